@@ -1,0 +1,19 @@
+#include "Garde.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+bool afficherErreur(QWidget* parent, const QString& texte, const std::function<void()>& terminer) {
+    QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"), texte, QMessageBox::NoButton,
+                      parent);
+    boite.setObjectName(QStringLiteral("boiteErreur"));
+    QPushButton* continuer = boite.addButton(QStringLiteral("Continuer"), QMessageBox::AcceptRole);
+    boite.addButton(QStringLiteral("Quitter le programme"), QMessageBox::DestructiveRole);
+    boite.setDefaultButton(continuer);
+    boite.setEscapeButton(continuer); // Esc goes on: ending the program takes a deliberate click
+    boite.exec();
+    if (boite.clickedButton() == continuer)
+        return true;
+    terminer();
+    return false;
+}

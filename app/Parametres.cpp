@@ -1,0 +1,153 @@
+// Individual parameters: the record's file, applying it, and the teacher's panel.
+#include "Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include "Conversion.h"
+#include "FichierParametres.h"
+#include "FichierTexte.h"
+#include "NomEleve.h"
+#include "RegleBornes.h"
+
+#include <QTimer>
+
+QString TForm1::cheminParametres(const QString& nom) const {
+    return etat.dossierParam + nom + ".param";
+}
+
+void TForm1::creerParametres(const QString& nom) {
+    ecrireParametres(cheminParametres(nom), parametresParDefaut());
+}
+
+void TForm1::sauverParametres(const QString& nom) {
+    ecrireParametres(cheminParametres(nom), etat.parametres);
+}
+
+void TForm1::chargeParametres(const QString& nom) {
+    const QString chemin = cheminParametres(nom);
+    if (!estNomDeFichierSimple(nom) || !estFichierOrdinaire(chemin))
+        return;
+    etat.parametres = lireParametres(chemin);
+}
+
+void TForm1::differenciation() {
+    const auto& p = etat.parametres;
+    etat.typeSuite = p[3];
+    etat.nbCases = enEntier(p[5]);
+    etat.ecart = enEntier(p[4]);
+    etat.pourcentVides = enEntier(p[6]);
+    etat.minimum = enEntier(p[7]);
+    etat.maximum = enEntier(p[8]);
+    etat.afficherOperateur = p[9];
+}
+
+void TForm1::MenuItem8Click() {
+    if (!estEleveInscrit(etat.dossierEleves, etat.joueur)) {
+        afficherMessage(QStringLiteral("Choisissez un joueur SVP."));
+        return;
+    }
+    Timer2->stop();
+    ui_->BitBtn6->hide();
+    // Over the entry panel too, when it is shown: the panel is the teacher's to use.
+    ui_->Param->raise();
+    ui_->Param->show();
+    enregistrer(etat.joueur, ligneDetaillee());
+    afficherParam();
+}
+
+void TForm1::afficherParam() {
+    const auto& p = etat.parametres;
+    Timer2->stop();
+    ui_->ComboBox3->setCurrentIndex(p[3] == "C" ? 0 : 1);
+    ui_->ComboBox2->setEditText(p[4]);
+    ui_->TrackBar1->setValue(enEntier(p[5]));
+    ui_->Label7->setText(p[5]);
+    ui_->TrackBar2->setValue(enEntier(p[6]) / 10);
+    ui_->Label6->setText(p[6] + " %");
+    ui_->Edit3->setText(p[7]);
+    ui_->Edit4->setText(p[8]);
+    ui_->ComboBox4->setEditText(p[9]);
+    ui_->Param->raise();
+    ui_->Param->show();
+}
+
+void TForm1::quitterParam() {
+    auto& p = etat.parametres;
+    p[3] = ui_->ComboBox3->currentText() == "Croissante" ? "C" : "D";
+    p[4] = ui_->ComboBox2->currentText();
+    p[5] = QString::number(ui_->TrackBar1->value());
+    p[6] = QString::number(10 * ui_->TrackBar2->value());
+    p[7] = ui_->Edit3->text();
+    p[8] = ui_->Edit4->text();
+    p[9] = ui_->ComboBox4->currentText();
+    differenciation();
+}
+
+void TForm1::BitBtn10Click() {
+    effacerCases(etat.nbCases);
+    etat.parametres[1] = "oui";
+    quitterParam();
+    sauverParametres(etat.joueur);
+    jouer();
+    ui_->Param->hide();
+}
+
+void TForm1::BitBtn5Click() {
+    const bool rangeePresente = caseNumero(1) != nullptr;
+    effacerCases(etat.nbCases);
+    etat.parametres[1] = "non";
+    sauverParametres(etat.joueur);
+    // A game started since "Commencer" was last offered is set up anew; a row that was waiting
+    // for "Commencer" is laid out again, so that "Commencer" still has a row to fill.
+    if (ui_->BitBtn8->isHidden() || rangeePresente)
+        jouer();
+    ui_->Param->hide();
+}
+
+void TForm1::BitBtn7Click() {
+    ui_->Param->hide();
+    if (etat.progression <= 99 && !Timer2->isActive())
+        Timer2->start();
+}
+
+void TForm1::TrackBar1Change() { ui_->Label7->setText(QString::number(ui_->TrackBar1->value())); }
+
+void TForm1::TrackBar2Change() {
+    ui_->Label6->setText(QString::number(10 * ui_->TrackBar2->value()) + " %");
+}
+
+namespace {
+
+// The range rule on the panel's fields, read as they stand: the advised minimum of the upper
+// bound when it is below it.
+std::optional<long long> conseilDuPanneau(const Ui::TForm1& ui) {
+    const int de = enEntier(ui.Edit3->text());
+    const int a = enEntier(ui.Edit4->text());
+    const int ecart = enEntier(ui.ComboBox2->currentText());
+    return minimumConseille(de, a, ecart, ui.TrackBar1->value());
+}
+
+// Leaving the step, the lower bound or the number of boxes raises the upper bound silently.
+void releverBorneHaute(Ui::TForm1& ui) {
+    if (const auto conseille = conseilDuPanneau(ui))
+        ui.Edit4->setText(QString::number(*conseille));
+}
+
+} // namespace
+
+void TForm1::ComboBox2Exit() { releverBorneHaute(*ui_); }
+
+void TForm1::Edit3Exit() { releverBorneHaute(*ui_); }
+
+void TForm1::TrackBar1Exit() { releverBorneHaute(*ui_); }
+
+void TForm1::Edit4Exit() {
+    if (const auto conseille = conseilDuPanneau(*ui_)) {
+        afficherMessage(messageBorneTropPetite(ui_->Edit4->text(), *conseille));
+        ui_->Edit4->setText(QString::number(*conseille));
+    }
+}
+
+void TForm1::Edit3DblClick() { ui_->Edit3->clear(); }
+
+void TForm1::Edit4DblClick() { ui_->Edit4->clear(); }

@@ -1,0 +1,126 @@
+// The row of boxes: building it, removing it, and the boxes' own behaviour.
+#include "Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include "Cases.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+QHBoxLayout* dispositionDuPanneau(QWidget* panneau) {
+    // One line of equal cells filling the panel, 4 pixels of margin and of gap.
+    if (auto* disposition = qobject_cast<QHBoxLayout*>(panneau->layout()))
+        return disposition;
+    auto* disposition = new QHBoxLayout(panneau);
+    disposition->setContentsMargins(4, 4, 4, 4);
+    disposition->setSpacing(4);
+    return disposition;
+}
+
+} // namespace
+
+QLineEdit* TForm1::caseNumero(int k) const {
+    return ui_->Panel1->findChild<QLineEdit*>(nomCase(k), Qt::FindDirectChildrenOnly);
+}
+
+void TForm1::colorierCase(QLineEdit* boite, TColor couleur) {
+    QPalette palette = boite->palette();
+    palette.setColor(QPalette::Base, depuisTColor(couleur));
+    boite->setPalette(palette);
+    boite->setProperty("couleur", QVariant::fromValue(couleur));
+}
+
+TColor TForm1::couleurCase(const QLineEdit* boite) const {
+    return boite->property("couleur").value<TColor>();
+}
+
+void TForm1::miseEnPlace(int n) {
+    // Settings with which no sequence can be drawn (a hand-edited record, a typed step) set no
+    // game up: the teacher is told which one is wrong.
+    if (const auto defaut = defautDesReglages(reglagesRangee()))
+        throw ErreurReglages(QStringLiteral("Impossible de préparer la partie : ") + *defaut);
+    creerCases(n);
+    etat.suite.resize(std::max(n, 0));
+}
+
+void TForm1::creerCases(int n) {
+    ui_->Panel1->hide();
+    hasard.resemer();
+    QHBoxLayout* disposition = dispositionDuPanneau(ui_->Panel1);
+    QWidget* precedent = ui_->BitBtn5;
+    for (int k = 1; k <= n; ++k) {
+        // Owned through the row's panel by the window, which destroys what is left of the row.
+        DynEdit = new QLineEdit(ui_->Panel1);
+        DynEdit->setObjectName(nomCase(k));
+        DynEdit->setEnabled(true);
+        colorierCase(DynEdit, clBlanc);
+        QFont police = DynEdit->font();
+        police.setFamily(etat.police);
+        police.setPointSize(taillePoliceInitiale(etat.nbCases));
+        DynEdit->setFont(police);
+        DynEdit->setAlignment(Qt::AlignCenter);
+        DynEdit->setText(QString::number(k));
+        DynEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
+        DynEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        DynEdit->installEventFilter(this);
+        QLineEdit* boite = DynEdit;
+        connect(boite, &QLineEdit::textChanged, this,
+                [this, boite] { protege([&] { changeCEdit(boite); }); });
+        disposition->addWidget(DynEdit, 1);
+        setTabOrder(precedent, DynEdit);
+        precedent = DynEdit;
+    }
+    setTabOrder(precedent, ui_->BitBtn6);
+}
+
+void TForm1::effacerCases(int n) {
+    if (n == 0)
+        return;
+    for (int k = 1; k <= n; ++k)
+        delete caseNumero(k); // at once: a box waiting for deletion would still be found
+    ui_->BitBtn6->hide();
+    // The pause after a solved row belongs to the row that is gone.
+    Timer4->stop();
+}
+
+void TForm1::calibrer(const QString& prefixe) {
+    for (int k = 1; k <= etat.nbCases; ++k) {
+        auto* boite =
+            ui_->Panel1->findChild<QLineEdit*>(prefixe + QString::number(k), Qt::FindDirectChildrenOnly);
+        if (!boite)
+            continue;
+        if (const auto taille = tailleDePolice(boite->text(), etat.nbCases)) {
+            QFont police = boite->font();
+            police.setPointSize(*taille);
+            boite->setFont(police);
+        }
+    }
+}
+
+bool TForm1::keyPressCEdit(QLineEdit* boite, QKeyEvent* touche) {
+    return filtrerTouche(boite, touche);
+}
+
+bool TForm1::Edit3KeyPress(QKeyEvent* touche) { return filtrerTouche(ui_->Edit3, touche); }
+
+bool TForm1::Edit4KeyPress(QKeyEvent* touche) { return filtrerTouche(ui_->Edit4, touche); }
+
+void TForm1::dblClicCEdit(QLineEdit* boite) {
+    if (boite->isReadOnly())
+        return;
+    boite->setText(QString());
+    colorierCase(boite, clBlanc);
+}
+
+void TForm1::changeCEdit(QLineEdit* boite) {
+    if (const auto taille = tailleDePolice(boite->text(), etat.nbCases)) {
+        QFont police = boite->font();
+        police.setPointSize(*taille);
+        boite->setFont(police);
+    }
+    boite->setAlignment(Qt::AlignCenter);
+}

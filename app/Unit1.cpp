@@ -1,0 +1,251 @@
+#include "Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include "Cases.h"
+#include "NomEleve.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
+    Q_INIT_RESOURCE(images);
+    terminer = [] { QCoreApplication::exit(0); };
+    maintenant = [] { return QDateTime::currentDateTime(); };
+    ui_->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/icone.svg")));
+    placerImages();
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(3000);
+    Timer4 = new QTimer(this);
+    Timer4->setObjectName(QStringLiteral("Timer4"));
+    Timer4->setInterval(300);
+
+    // Every combo box takes typed text as typed: no completion, never added to the list.
+    for (QComboBox* liste : findChildren<QComboBox*>()) {
+        liste->setCompleter(nullptr);
+        liste->setInsertPolicy(QComboBox::NoInsert);
+    }
+    // Bounds and boxes take their characters one key at a time through the key filter.
+    ui_->Edit3->setAttribute(Qt::WA_InputMethodEnabled, false);
+    ui_->Edit4->setAttribute(Qt::WA_InputMethodEnabled, false);
+
+    connecterSignaux();
+    installerFiltres();
+    FormCreate();
+    Timer4->start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::placerImages() {
+    // Drawn from vector pictures at the screen's pixel ratio, so they stay sharp when scaled.
+    const qreal ratio = devicePixelRatioF();
+    ui_->Image1->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(QSize(126, 126), ratio));
+    ui_->Image2->setPixmap(QIcon(QStringLiteral(":/fleche.svg")).pixmap(QSize(160, 80), ratio));
+}
+
+void TForm1::connecterSignaux() {
+    connect(Timer2, &QTimer::timeout, this, gere(&TForm1::Timer2Timer));
+    connect(Timer4, &QTimer::timeout, this, gere(&TForm1::Timer4Timer));
+
+    connect(ui_->MenuItem2, &QAction::triggered, this, gere(&TForm1::MenuItem2Click));
+    connect(ui_->MenuItem1, &QMenu::aboutToShow, this, gere(&TForm1::MenuItem1Click));
+    connect(ui_->MenuItem4, &QAction::triggered, this, gere(&TForm1::MenuItem4Click));
+    connect(ui_->MenuItem5, &QAction::triggered, this, gere(&TForm1::MenuItem5Click));
+    connect(ui_->MenuItem6, &QAction::triggered, this, gere(&TForm1::MenuItem6Click));
+    connect(ui_->MenuItem8, &QAction::triggered, this, gere(&TForm1::MenuItem8Click));
+
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, gere(&TForm1::BitBtn1Click));
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, gere(&TForm1::BitBtn2Click));
+    connect(ui_->BitBtn3, &QPushButton::clicked, this, gere(&TForm1::BitBtn3Click));
+    connect(ui_->BitBtn4, &QPushButton::clicked, this, gere(&TForm1::BitBtn4Click));
+    connect(ui_->BitBtn5, &QPushButton::clicked, this, gere(&TForm1::BitBtn5Click));
+    connect(ui_->BitBtn6, &QPushButton::clicked, this, gere(&TForm1::BitBtn6Click));
+    connect(ui_->BitBtn7, &QPushButton::clicked, this, gere(&TForm1::BitBtn7Click));
+    connect(ui_->BitBtn8, &QPushButton::clicked, this, gere(&TForm1::BitBtn8Click));
+    connect(ui_->BitBtn10, &QPushButton::clicked, this, gere(&TForm1::BitBtn10Click));
+    connect(ui_->Button5, &QPushButton::clicked, this, gere(&TForm1::Button5Click));
+
+    connect(ui_->TrackBar1, &QSlider::valueChanged, this, gere(&TForm1::TrackBar1Change));
+    connect(ui_->TrackBar2, &QSlider::valueChanged, this, gere(&TForm1::TrackBar2Change));
+    connect(ui_->Edit3, &QLineEdit::textChanged, this, gere(&TForm1::Edit3Change));
+
+    // A combo box's change handler runs for the user's changes only: picking an item or typing.
+    // The program's own setting of a list's text or items runs nothing.
+    for (auto [liste, gestionnaire] : {std::pair{ui_->ComboBox1, &TForm1::ComboBox1Change},
+                                       std::pair{ui_->ComboBox5, &TForm1::ComboBox5Change}}) {
+        connect(liste, &QComboBox::textActivated, this, gere(gestionnaire));
+        connect(liste->lineEdit(), &QLineEdit::textEdited, this, gere(gestionnaire));
+    }
+}
+
+void TForm1::installerFiltres() {
+    for (QObject* controle : std::initializer_list<QObject*>{
+             ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->ComboBox2, ui_->TrackBar1})
+        controle->installEventFilter(this);
+}
+
+void TForm1::FormCreate() {
+    etat.minimum = 0;
+    etat.maximum = 99;
+    Toutdebut();
+    hasard.resemer();
+    etat.joueur = aucunJoueur;
+    Dimensions();
+    ui_->ComboBox5->addItems(QFontDatabase::families());
+    modifierTexteProgramme(ui_->ComboBox5, etat.police);
+}
+
+void TForm1::Dimensions() {
+    const QScreen* ecran = screen();
+    appliquerLargeurs(ecran ? ecran->geometry().width() : 1024);
+}
+
+void TForm1::appliquerLargeurs(int largeurEcran) {
+    // Wider screens widen the window and six controls; from 1025 to 1053 pixels the extra is
+    // negative, as it always was.
+    const int extra = largeurEcran > 1024 ? largeurEcran - 1054 : 0;
+    const Tableau1<QWidget*, 7> controles{this,         ui_->Entree,    ui_->Memo1, ui_->Param,
+                                          ui_->GroupBox1, ui_->Panel1, ui_->gauge};
+    for (std::size_t i = 1; i <= 7; ++i) {
+        QWidget* c = controles[i];
+        const int largeur = etat.largeurs[i] + extra;
+        if (c == this)
+            resize(largeur, menuBar()->sizeHint().height() + 423);
+        else
+            c->resize(largeur, c->height());
+    }
+    ui_->gauge->setFixedSize(ui_->gauge->size());
+    // Centred on the screen at the new width.
+    if (const QScreen* ecran = screen()) {
+        QRect cadre = frameGeometry();
+        cadre.moveCenter(ecran->availableGeometry().center());
+        move(cadre.topLeft());
+    }
+}
+
+void TForm1::modifierTexteProgramme(QWidget* controle, const QString& texte) {
+    // Adding items to an empty editable combo box selects the first one: leave none selected,
+    // then show the text. Neither counts as a change by the user.
+    auto* liste = qobject_cast<QComboBox*>(controle);
+    liste->setCurrentIndex(-1);
+    liste->setEditText(texte);
+}
+
+void TForm1::ComboBox5Change() {
+    etat.police = ui_->ComboBox5->currentText();
+    if (etat.nbCases == 0)
+        return;
+    for (int k = 1; k <= etat.nbCases; ++k) {
+        if (QLineEdit* boite = caseNumero(k)) {
+            QFont police = boite->font();
+            police.setFamily(etat.police);
+            boite->setFont(police);
+        }
+    }
+}
+
+namespace {
+
+const QString auteur = QStringLiteral("l'équipe du projet Suites numériques");
+const QString contact = QStringLiteral("suites-numeriques@example.org");
+
+} // namespace
+
+void TForm1::MenuItem2Click() {
+    afficherMessage(QStringLiteral("Ce logiciel vous est proposé par ") + auteur + "\n" + contact,
+                    QStringLiteral(":/information.svg"));
+}
+
+void TForm1::afficherMessage(const QString& texte, const QString& image) {
+    // A simple modal box with OK; its nested loop lets the timers tick, as the program expects.
+    QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Suites numériques"), texte,
+                      QMessageBox::Ok, this);
+    boite.setObjectName(QStringLiteral("boiteMessage"));
+    boite.setTextFormat(Qt::PlainText);
+    if (!image.isEmpty())
+        boite.setIconPixmap(QIcon(image).pixmap(QSize(60, 60), devicePixelRatioF()));
+    boite.exec();
+}
+
+void TForm1::mousePressEvent(QMouseEvent* evenement) {
+    QMainWindow::mousePressEvent(evenement);
+    protege([this] { FormClick(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* evenement) {
+    // The window closes only once the close handler has succeeded (a failed save keeps it open).
+    evenement->ignore();
+    if (protege([this] { FormClose(); }))
+        evenement->accept();
+}
+
+bool TForm1::sortieComptee(QEvent* evenement) const {
+    // A focus loss counts when the focus goes to another control of this window: not when a
+    // combo box opens its list, a message box opens, the menu bar is used or another
+    // application is activated.
+    const auto raison = static_cast<QFocusEvent*>(evenement)->reason();
+    if (raison == Qt::PopupFocusReason || raison == Qt::ActiveWindowFocusReason ||
+        raison == Qt::MenuBarFocusReason)
+        return false;
+    const QWidget* nouveau = QApplication::focusWidget();
+    return nouveau && nouveau->window() == this;
+}
+
+bool TForm1::filtrerTouche(QLineEdit* champ, QKeyEvent* touche) const {
+    // Judges printable characters only: Tab, Delete, arrows and the like pass. The limit of three
+    // characters applies to typing only; text set by the program is never cut.
+    const QString texte = touche->text();
+    bool imprimable = false;
+    for (QChar c : texte) {
+        if (!c.isPrint())
+            continue;
+        imprimable = true;
+        if (!caractereAdmis(c))
+            return true;
+    }
+    return imprimable && champ->text().size() >= 3 && !champ->hasSelectedText();
+}
+
+bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
+    const QEvent::Type type = evenement->type();
+    bool avale = false;
+    auto* champ = qobject_cast<QLineEdit*>(objet);
+    if (champ && champ->objectName().startsWith(QStringLiteral("CaEdit"))) {
+        if (type == QEvent::KeyPress)
+            protege([&] { avale = keyPressCEdit(champ, static_cast<QKeyEvent*>(evenement)); });
+        else if (type == QEvent::MouseButtonDblClick)
+            protege([&] { dblClicCEdit(champ); });
+        return avale;
+    }
+    if (objet == ui_->Edit2 && type == QEvent::MouseButtonDblClick)
+        protege([this] { Edit2DblClick(); });
+    if (objet == ui_->Edit3 && type == QEvent::KeyPress)
+        avale = Edit3KeyPress(static_cast<QKeyEvent*>(evenement));
+    if (objet == ui_->Edit4 && type == QEvent::KeyPress)
+        avale = Edit4KeyPress(static_cast<QKeyEvent*>(evenement));
+    if (objet == ui_->Edit3 && type == QEvent::MouseButtonDblClick)
+        protege([this] { Edit3DblClick(); });
+    if (objet == ui_->Edit4 && type == QEvent::MouseButtonDblClick)
+        protege([this] { Edit4DblClick(); });
+    if (type == QEvent::FocusOut && sortieComptee(evenement)) {
+        if (objet == ui_->ComboBox2)
+            protege([this] { ComboBox2Exit(); });
+        else if (objet == ui_->Edit3)
+            protege([this] { Edit3Exit(); });
+        else if (objet == ui_->TrackBar1)
+            protege([this] { TrackBar1Exit(); });
+        else if (objet == ui_->Edit4)
+            protege([this] { Edit4Exit(); });
+    }
+    return avale || QMainWindow::eventFilter(objet, evenement);
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "EtatJeu.h"
+#include "Garde.h"
+#include "Generateur.h"
+#include "LignesResultat.h"
+#include "Suite.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+class QLineEdit;
+class QTimer;
+class QKeyEvent;
+
+// The program's one window. It owns the game state and every control; its methods apply the
+// rules of game/, players/ and params/ to the controls, one file of them per subsystem.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    EtatJeu etat;
+    Generateur hasard;
+    // Ends the program: leaves the event loop directly (Qt's quit() would close the window and
+    // run the close handler a second time). Tests put a probe in its place.
+    std::function<void()> terminer;
+    // The moment written into the detailed result lines; the clock unless a test fixes it.
+    std::function<QDateTime()> maintenant;
+
+    Ui::TForm1& ui() { return *ui_; }
+    QTimer* Timer2 = nullptr;
+    QTimer* Timer4 = nullptr;
+    QPointer<QLineEdit> DynEdit; // the box being set up, then the last box created
+
+    // Start-up and the shell (Unit1.cpp).
+    void FormCreate();
+    void Dimensions();
+    void appliquerLargeurs(int largeurEcran);
+    void ComboBox5Change();
+    void MenuItem2Click();
+    void MenuItem1Click() {}
+    void FormClick() {}
+
+    // The row of boxes (Rangee.cpp).
+    void miseEnPlace(int n);
+    void creerCases(int n);
+    void effacerCases(int n);
+    void calibrer(const QString& prefixe);
+    bool keyPressCEdit(QLineEdit* boite, QKeyEvent* touche);
+    void dblClicCEdit(QLineEdit* boite);
+    void changeCEdit(QLineEdit* boite);
+    QLineEdit* caseNumero(int k) const;
+    void colorierCase(QLineEdit* boite, TColor couleur);
+    TColor couleurCase(const QLineEdit* boite) const;
+
+    // The game (Partie.cpp).
+    void leniveau();
+    void proposer1();
+    void verifier();
+    void BitBtn6Click();
+    void Timer4Timer();
+    void jouer();
+    void BitBtn8Click();
+    void reinitialiser();
+    void Timer2Timer();
+    void gaugeProgress(int p);
+    void lescore(int s);
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void MenuItem4Click();
+    void MenuItem5Click();
+    void MenuItem6Click();
+    void FormClose();
+    QString ligneDetaillee() const;
+    DetailPartie detailPartie() const;
+    ReglagesRangee reglagesRangee() const;
+
+    // Pupils and their files (Eleves.cpp).
+    void Toutdebut();
+    void Button5Click();
+    void inscrit(const QString& nom, const QString& premierNiveau, const QString& dossier);
+    void Edit2DblClick();
+    void ComboBox1Change();
+    void BitBtn1Click();
+    void chargeinfos(const QString& nom);
+    void enregistrer(const QString& nom, const QString& ligneResultat);
+
+    // Individual parameters (Parametres.cpp).
+    void creerParametres(const QString& nom);
+    void sauverParametres(const QString& nom);
+    void chargeParametres(const QString& nom);
+    void differenciation();
+    void MenuItem8Click();
+    void afficherParam();
+    void quitterParam();
+    void BitBtn10Click();
+    void BitBtn5Click();
+    void BitBtn7Click();
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void ComboBox2Exit();
+    void Edit3Exit();
+    void TrackBar1Exit();
+    void Edit4Exit();
+    void Edit3DblClick();
+    void Edit4DblClick();
+    void Edit3Change() {}
+    // Key filters: true when the key is discarded.
+    bool Edit3KeyPress(QKeyEvent* touche);
+    bool Edit4KeyPress(QKeyEvent* touche);
+
+    // Runs a handler through the guard: an error stops it and shows the error box.
+    template <typename F> bool protege(F&& gestionnaire) {
+        return garde(this, terminer, std::forward<F>(gestionnaire));
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
+
+private:
+    // A slot for connect() that runs the handler through the guard.
+    auto gere(void (TForm1::*gestionnaire)()) {
+        return [this, gestionnaire] { protege([&] { (this->*gestionnaire)(); }); };
+    }
+    void connecterSignaux();
+    void installerFiltres();
+    void placerImages();
+    void modifierTexteProgramme(QWidget* liste, const QString& texte);
+    void afficherListeEleves(const QStringList& noms);
+    void legendeDuJoueur();
+    bool filtrerTouche(QLineEdit* champ, QKeyEvent* touche) const;
+    bool sortieComptee(QEvent* evenement) const;
+    void afficherMessage(const QString& texte, const QString& image = {});
+    QString cheminEleve(const QString& nom) const;
+    QString cheminParametres(const QString& nom) const;
+
+    std::unique_ptr<Ui::TForm1> ui_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// An error raised by a rule or a file operation. The handler that ran it stops at the failing
+// step and the window's guard shows the text in the error box.
+class Erreur : public std::runtime_error {
+public:
+    explicit Erreur(const QString& texte)
+        : std::runtime_error(texte.toStdString()), texte_(texte) {}
+    const QString& texte() const { return texte_; }
+
+private:
+    QString texte_;
+};
+
+// A text that should have held a decimal integer.
+class ErreurConversion : public Erreur {
+public:
+    using Erreur::Erreur;
+};
+
+// A file that could not be created, written, opened or read.
+class ErreurFichier : public Erreur {
+public:
+    using Erreur::Erreur;
+};
+
+// Row settings with which no sequence can be drawn (a hand-edited parameter file, a typed step).
+class ErreurReglages : public Erreur {
+public:
+    using Erreur::Erreur;
+};

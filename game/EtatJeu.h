@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Couleurs.h"
+#include "Tableau1.h"
+
+#include <QString>
+#include <QVector>
+
+// The whole state of the program, under the names every part of it uses, with its start values.
+// The window owns the one instance; nothing else holds state.
+struct EtatJeu {
+    // The pupil and the mode of play.
+    QString joueur;                 // "null" once the window exists: no pupil chosen
+    Tableau1<QString, 9> parametres{"non", "1", "C", "1", "5", "60", "0", "99", "oui"};
+    int niveau = 1;
+
+    // Settings of the rows of the current game.
+    int nbCases = 0;
+    int ecart = 1;
+    int pourcentVides = 40;
+    QString typeSuite = "C";
+    int minimum = 0;
+    int maximum = 0;
+    QString afficherOperateur = "oui";
+
+    // The current row.
+    QVector<int> suite;             // suite[k - 1] is the number expected in box k
+    QVector<int> positionsVisibles; // given boxes while a sequence is set up
+    int nbVisibles = 4;
+    int depart = 0;
+    Tableau1<int, 4> historiqueDeparts{0, 0, 0, 0};
+    TColor couleurDonnee = clDonnee;
+    QString libelleEcart;
+
+    // The game in progress.
+    int score = 0;
+    int progression = 0;
+    int attente = 0;
+    int resultatEnregistre = 0;
+    QString libelleType;
+    TColor couleurJauge = 0x00AA10AA;
+
+    // Presentation and files.
+    QString police = "Arial";
+    const Tableau1<int, 7> largeurs{1000, 985, 608, 980, 966, 945, 326};
+    const QString dossierEleves = "Eleves/KORALI/";
+    const QString dossierParam = "Eleves/KORALI/Param/";
+    QString ligne;
+};

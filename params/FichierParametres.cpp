@@ -1,0 +1,22 @@
+#include "FichierParametres.h"
+
+#include "FichierTexte.h"
+
+#include <QStringList>
+
+Parametres parametresParDefaut() { return {"non", "1", "C", "1", "5", "40", "0", "99", "oui"}; }
+
+Parametres lireParametres(const QString& chemin) {
+    const QStringList lignes = lireLignes(chemin);
+    Parametres p;
+    for (qsizetype i = 1; i <= 9; ++i)
+        p[i] = i <= lignes.size() ? lignes[i - 1] : QString();
+    return p;
+}
+
+void ecrireParametres(const QString& chemin, const Parametres& p) {
+    QStringList lignes;
+    for (std::size_t i = 1; i <= Parametres::taille(); ++i)
+        lignes << p[i];
+    ecrireLignes(chemin, lignes);
+}

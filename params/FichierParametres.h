@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Tableau1.h"
+
+#include <QString>
+
+using Parametres = Tableau1<QString, 9>;
+
+// The record a new pupil's parameter file holds.
+Parametres parametresParDefaut();
+
+// Reads the first nine lines of the file into the record; missing lines give empty entries and
+// lines after the ninth are ignored. Throws ErreurFichier when the file cannot be read.
+Parametres lireParametres(const QString& chemin);
+
+// Writes the nine entries, one a line. Throws ErreurFichier on failure; the old file stays.
+void ecrireParametres(const QString& chemin, const Parametres& p);
