@@ -1,0 +1,106 @@
+#pragma once
+
+// Shared helpers of the window tests: a fresh working directory, a window with a seeded
+// generator and a probe in place of ending the program, ticks sent to the timers, and modal
+// boxes closed as a user would.
+
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+// Runs a test in a working directory of its own, so that "Eleves/KORALI/" is created there.
+class DossierDeTravail {
+public:
+    DossierDeTravail() : precedent_(QDir::currentPath()) { QDir::setCurrent(dossier_.path()); }
+    ~DossierDeTravail() { QDir::setCurrent(precedent_); }
+    QString chemin(const QString& relatif) const { return dossier_.filePath(relatif); }
+
+private:
+    QTemporaryDir dossier_;
+    QString precedent_;
+};
+
+// Closes every modal box that opens while it lives, recording its text; clicks the button
+// whose text is given, or the default one.
+class FermeBoites : public QObject {
+public:
+    explicit FermeBoites(QString bouton = {}) : bouton_(std::move(bouton)) {
+        minuteur_.setInterval(0);
+        connect(&minuteur_, &QTimer::timeout, this, &FermeBoites::fermer);
+        minuteur_.start();
+    }
+    QStringList textes;
+
+private:
+    void fermer() {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale)
+            return;
+        auto* boite = qobject_cast<QMessageBox*>(modale);
+        if (!boite) {
+            modale->close();
+            return;
+        }
+        textes << boite->text();
+        QAbstractButton* cible = boite->defaultButton();
+        for (QAbstractButton* b : boite->buttons())
+            if (!bouton_.isEmpty() && b->text() == bouton_)
+                cible = b;
+        if (!cible)
+            cible = boite->buttons().value(0);
+        cible->click();
+    }
+    QString bouton_;
+    QTimer minuteur_;
+};
+
+inline QByteArray lireOctets(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+inline void ecrireOctets(const QString& chemin, const QByteArray& octets) {
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+}
+
+// A window as the program builds it, with a fixed seed and a probe in place of ending.
+struct Fenetre {
+    Fenetre() {
+        f = std::make_unique<TForm1>();
+        f->hasard.changerSource([] { return 20261215u; });
+        f->terminer = [this] { ++finDemandee; };
+        f->maintenant = [] { return QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)); };
+    }
+    TForm1* operator->() { return f.get(); }
+    Ui::TForm1& ui() { return f->ui(); }
+    std::unique_ptr<TForm1> f;
+    int finDemandee = 0;
+};
+
+// One tick of a running timer, as the event loop would deliver it.
+inline void tic(QTimer* minuteur) {
+    QVERIFY2(minuteur->isActive(), qPrintable(minuteur->objectName() + " n'est pas actif"));
+    QTimerEvent evenement(minuteur->timerId());
+    QCoreApplication::sendEvent(minuteur, &evenement);
+}
+
+// Types text into a widget key by key, accented letters included.
+inline void taper(QWidget* cible, const QString& texte) {
+    for (QChar c : texte)
+        QTest::sendKeyEvent(QTest::Click, cible, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}

@@ -1,0 +1,454 @@
+// The rules without a window: conversion, level table, drawing a sequence, result lines,
+// font sizes, the key filter, the range rule and the name rule.
+#include "Cases.h"
+#include "Conversion.h"
+#include "Erreurs.h"
+#include "Generateur.h"
+#include "LignesResultat.h"
+#include "NomEleve.h"
+#include "RegleBornes.h"
+#include "Suite.h"
+#include "TableNiveaux.h"
+#include "Verification.h"
+
+#include <QTest>
+#include <set>
+
+class TestRegles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void conversion_data();
+    void conversion();
+    void conversionRefuseeNommeLeTexte();
+
+    void tableParPaires();
+    void tableGardeAssezDeDeparts();
+    void lignesDeLaTable_data();
+    void lignesDeLaTable();
+    void horsDeLaTable();
+
+    void dansLarrayParcourtJusquAuPremierZero();
+    void zeroEssayeEnPremier();
+    void departsRefuses();
+    void departJamaisProcheDesRecents();
+    void suiteDansLesDeuxSens();
+    void derniereCaseJamaisDonnee();
+    void reglages_data();
+    void reglages();
+    void reglagesImpossiblesNeBouclentPas();
+    void libelles();
+
+    void lignesDeResultat();
+    void heureSansFuseau_data();
+    void heureSansFuseau();
+    void dateHeureRegionale();
+
+    void tailleParLongueur_data();
+    void tailleParLongueur();
+    void filtreDesTouches();
+    void caseJugee_data();
+    void caseJugee();
+
+    void regleDesBornes_data();
+    void regleDesBornes();
+    void messageDeLaBorne();
+
+    void nomsRefuses_data();
+    void nomsRefuses();
+};
+
+void TestRegles::conversion_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("valide");
+    QTest::addColumn<int>("valeur");
+    QTest::newRow("simple") << "42" << true << 42;
+    QTest::newRow("zéro") << "0" << true << 0;
+    QTest::newRow("zéros devant") << "007" << true << 7;
+    QTest::newRow("plus") << "+5" << true << 5;
+    QTest::newRow("moins") << "-12" << true << -12;
+    QTest::newRow("limite haute") << "2147483647" << true << 2147483647;
+    QTest::newRow("limite basse") << "-2147483648" << true << int(-2147483648LL);
+    QTest::newRow("vide") << "" << false << 0;
+    QTest::newRow("signe seul") << "-" << false << 0;
+    QTest::newRow("point") << "." << false << 0;
+    QTest::newRow("décimal") << "7." << false << 0;
+    QTest::newRow("espace") << " 7" << false << 0;
+    QTest::newRow("lettres") << "12a" << false << 0;
+    QTest::newRow("trop grand") << "2147483648" << false << 0;
+    QTest::newRow("très long") << "99999999999999999999999" << false << 0;
+    QTest::newRow("chiffres arabes") << QString::fromUtf8("٣") << false << 0;
+}
+
+void TestRegles::conversion() {
+    QFETCH(QString, texte);
+    QFETCH(bool, valide);
+    QFETCH(int, valeur);
+    if (valide)
+        QCOMPARE(enEntier(texte), valeur);
+    else
+        QVERIFY_THROWS_EXCEPTION(ErreurConversion, enEntier(texte));
+}
+
+void TestRegles::conversionRefuseeNommeLeTexte() {
+    try {
+        enEntier("1a");
+        QFAIL("aucune erreur");
+    } catch (const ErreurConversion& e) {
+        QCOMPARE(e.texte(), QStringLiteral("« 1a » n'est pas un nombre entier valide."));
+    }
+}
+
+void TestRegles::tableParPaires() {
+    for (int n = 1; n <= niveauMax; n += 2) {
+        const auto impair = *reglagesDuNiveau(n);
+        const auto pair = *reglagesDuNiveau(n + 1);
+        QCOMPARE(impair.typeSuite, 'C');
+        QCOMPARE(pair.typeSuite, 'D');
+        QCOMPARE(pair.nbCases, impair.nbCases);
+        QCOMPARE(pair.ecart, impair.ecart);
+        QCOMPARE(pair.maximum, impair.maximum);
+        // The three exceptions the table keeps on purpose.
+        if (n == 29) {
+            QCOMPARE(impair.intervalle, 3400);
+            QCOMPARE(pair.intervalle, 3200);
+        } else {
+            QCOMPARE(pair.intervalle, impair.intervalle);
+        }
+        if (n == 49 || n == 51) {
+            QCOMPARE(impair.pourcentVides, 70);
+            QCOMPARE(pair.pourcentVides, 60);
+        } else {
+            QCOMPARE(pair.pourcentVides, impair.pourcentVides);
+        }
+    }
+}
+
+void TestRegles::tableGardeAssezDeDeparts() {
+    for (int n = 1; n <= niveauMax; ++n) {
+        const auto r = *reglagesDuNiveau(n);
+        QVERIFY2(r.maximum - r.nbCases * r.ecart >= 19, qPrintable(QString::number(n)));
+        QVERIFY(r.maximum - r.ecart - 1 <= 999); // three characters at most
+        const ReglagesRangee rangee{r.nbCases, r.ecart, r.pourcentVides,
+                                    QString(QChar(r.typeSuite)), 0, r.maximum};
+        QVERIFY(!defautDesReglages(rangee));
+    }
+}
+
+void TestRegles::lignesDeLaTable_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("cases");
+    QTest::addColumn<int>("ecart");
+    QTest::addColumn<int>("vides");
+    QTest::addColumn<char>("sens");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("intervalle");
+    QTest::addColumn<int>("donnees");
+    QTest::newRow("1") << 1 << 5 << 1 << 40 << 'C' << 99 << 3000 << 3;
+    QTest::newRow("2") << 2 << 5 << 1 << 40 << 'D' << 99 << 3000 << 3;
+    QTest::newRow("5") << 5 << 7 << 1 << 60 << 'C' << 99 << 3000 << 2;
+    QTest::newRow("12") << 12 << 6 << 10 << 50 << 'D' << 99 << 3200 << 3;
+    QTest::newRow("16") << 16 << 8 << 10 << 60 << 'D' << 99 << 3400 << 3;
+    QTest::newRow("21") << 21 << 8 << 6 << 60 << 'C' << 99 << 3600 << 3;
+    QTest::newRow("29") << 29 << 9 << 1 << 60 << 'C' << 199 << 3400 << 3;
+    QTest::newRow("30") << 30 << 9 << 1 << 60 << 'D' << 199 << 3200 << 3;
+    QTest::newRow("41") << 41 << 9 << 1 << 70 << 'C' << 999 << 3400 << 2;
+    QTest::newRow("49") << 49 << 9 << 3 << 70 << 'C' << 999 << 3800 << 2;
+    QTest::newRow("50") << 50 << 9 << 3 << 60 << 'D' << 999 << 3800 << 3;
+    QTest::newRow("52") << 52 << 9 << 4 << 60 << 'D' << 999 << 3800 << 3;
+}
+
+void TestRegles::lignesDeLaTable() {
+    QFETCH(int, niveau);
+    const auto r = reglagesDuNiveau(niveau);
+    QVERIFY(r);
+    QTEST(r->nbCases, "cases");
+    QTEST(r->ecart, "ecart");
+    QTEST(r->pourcentVides, "vides");
+    QTEST(r->typeSuite, "sens");
+    QTEST(r->maximum, "maximum");
+    QTEST(r->intervalle, "intervalle");
+    QTEST(nbVisiblesPour(r->pourcentVides, r->nbCases), "donnees");
+}
+
+void TestRegles::horsDeLaTable() {
+    QVERIFY(!reglagesDuNiveau(0));
+    QVERIFY(!reglagesDuNiveau(-3));
+    QVERIFY(!reglagesDuNiveau(53));
+}
+
+void TestRegles::dansLarrayParcourtJusquAuPremierZero() {
+    QVERIFY(dansLarray(3, {2, 3, 0}));
+    QVERIFY(!dansLarray(4, {2, 3, 0}));
+    QVERIFY(!dansLarray(5, {2, 0, 5})); // the scan stops at the first unfilled entry
+    QVERIFY(!dansLarray(1, {}));
+}
+
+namespace {
+
+ReglagesRangee niveau1() { return {5, 1, 40, "C", 0, 99}; }
+
+Generateur generateurFixe(std::uint32_t graine) {
+    Generateur g;
+    g.changerSource([graine] { return graine; });
+    return g;
+}
+
+} // namespace
+
+void TestRegles::zeroEssayeEnPremier() {
+    Generateur g = generateurFixe(1);
+    // No 0 among the three older starts and a last start of 5 or more: 0 without a draw.
+    QCOMPARE(choisirDepart({7, 20, 33, 50}, niveau1(), g), 0);
+    // The same with a lower bound above 0: 0 is refused.
+    ReglagesRangee r = niveau1();
+    r.minimum = 10;
+    for (int essai = 0; essai < 200; ++essai)
+        QVERIFY(choisirDepart({7, 20, 33, 50}, r, g) >= 10);
+}
+
+void TestRegles::departsRefuses() {
+    Generateur g = generateurFixe(2);
+    // From the start of a run (history 0, 0, 0, 0) a start lies from 5 to 93 at level 1.
+    std::set<int> vus;
+    for (int essai = 0; essai < 2000; ++essai) {
+        const int d = choisirDepart({0, 0, 0, 0}, niveau1(), g);
+        QVERIFY2(d >= 5 && d <= 93, qPrintable(QString::number(d)));
+        vus.insert(d);
+    }
+    QCOMPARE(int(vus.size()), 89); // every admissible value is reached
+}
+
+void TestRegles::departJamaisProcheDesRecents() {
+    Generateur g = generateurFixe(3);
+    Tableau1<int, 4> historique{0, 0, 0, 0};
+    int zeros = 0;
+    for (int partie = 0; partie < 3000; ++partie) {
+        const int d = choisirDepart(historique, niveau1(), g);
+        QVERIFY(d != historique[1] && d != historique[2] && d != historique[3]);
+        QVERIFY(std::abs(d - historique[4]) >= 5);
+        QVERIFY(d >= 0 && d < 94);
+        zeros += d == 0;
+        decalerHistorique(historique, d);
+    }
+    QVERIFY(zeros > 0); // 0 comes back once it has left the history
+}
+
+void TestRegles::suiteDansLesDeuxSens() {
+    QCOMPARE(valeursDeLaSuite(12, 5, 5, "C"), (QVector<int>{12, 17, 22, 27, 32}));
+    QCOMPARE(valeursDeLaSuite(12, 5, 5, "D"), (QVector<int>{32, 27, 22, 17, 12}));
+    QCOMPARE(valeursDeLaSuite(3, 1, 0, "C"), QVector<int>{});
+}
+
+void TestRegles::derniereCaseJamaisDonnee() {
+    Generateur g = generateurFixe(4);
+    for (int cases = 2; cases <= 12; ++cases) {
+        for (int vides : {1, 40, 60, 70, 100}) {
+            const int visibles = nbVisiblesPour(vides, cases);
+            for (int essai = 0; essai < 50; ++essai) {
+                const QVector<int> donnees = choisirCasesDonnees(visibles, cases, g);
+                QCOMPARE(donnees.size(), visibles);
+                const std::set<int> distinctes(donnees.begin(), donnees.end());
+                QCOMPARE(int(distinctes.size()), visibles);
+                for (int p : donnees)
+                    QVERIFY(p >= 1 && p <= cases - 1);
+            }
+        }
+    }
+}
+
+void TestRegles::reglages_data() {
+    QTest::addColumn<int>("cases");
+    QTest::addColumn<int>("ecart");
+    QTest::addColumn<int>("vides");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("motif"); // a word of the message, or empty when sound
+    QTest::newRow("niveau 1") << 5 << 1 << 40 << 0 << 99 << "";
+    QTest::newRow("13 départs tout juste") << 5 << 1 << 60 << 0 << 18 << "";
+    QTest::newRow("12 départs") << 5 << 1 << 60 << 0 << 17 << "borne supérieure";
+    QTest::newRow("12 cases") << 12 << 1 << 60 << 0 << 99 << "";
+    QTest::newRow("aucune case") << 0 << 1 << 60 << 0 << 99 << "";
+    QTest::newRow("cases négatives") << -3 << 1 << 60 << 0 << 99 << "négatif";
+    QTest::newRow("cases sans fin") << 5000 << 0 << 60 << 0 << 99 << "maximum";
+    QTest::newRow("aucune case vide") << 5 << 1 << 0 << 0 << 99 << "pourcentage";
+    QTest::newRow("plus de 100 % vides") << 5 << 1 << 101 << 0 << 99 << "pourcentage";
+    QTest::newRow("borne basse négative") << 5 << 1 << 60 << -4 << 99 << "négative";
+    QTest::newRow("bornes croisées") << 5 << 1 << 60 << 200 << 99 << "borne supérieure";
+    QTest::newRow("nombres démesurés") << 9 << -300000000 << 60 << 0 << 99 << "trop grands";
+}
+
+void TestRegles::reglages() {
+    QFETCH(int, cases);
+    QFETCH(int, ecart);
+    QFETCH(int, vides);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QString, motif);
+    const auto defaut = defautDesReglages({cases, ecart, vides, "C", minimum, maximum});
+    if (motif.isEmpty())
+        QVERIFY2(!defaut, qPrintable(defaut.value_or(QString())));
+    else
+        QVERIFY2(defaut && defaut->contains(motif), qPrintable(defaut.value_or("(accepté)")));
+}
+
+void TestRegles::reglagesImpossiblesNeBouclentPas() {
+    // Even when called with settings that admit no start or no given box, the draws end.
+    Generateur g = generateurFixe(5);
+    const ReglagesRangee serre{5, 1, 60, "C", 0, 10};
+    QVERIFY(choisirDepart({0, 1, 2, 3}, serre, g) >= 0);
+    QCOMPARE(choisirCasesDonnees(5, 5, g).size(), 5);
+    QCOMPARE(choisirCasesDonnees(3, 1, g).size(), 0);
+}
+
+void TestRegles::libelles() {
+    QCOMPARE(libelleEcartPour("C", 5), QStringLiteral(" (+5) "));
+    QCOMPARE(libelleEcartPour("D", 5), QStringLiteral(" (- 5) "));
+    QCOMPARE(libelleEcartPour("D", 10), QStringLiteral(" (- 10) "));
+    QCOMPARE(libelleOperateur("C", 1), QStringLiteral("+ 1"));
+    QCOMPARE(libelleOperateur("D", 10), QStringLiteral("- 10"));
+    QCOMPARE(libelleOperateur("X", 3), QStringLiteral("- 3"));
+}
+
+void TestRegles::lignesDeResultat() {
+    const DetailPartie detail{" Suites croissantes ", " (+2) ", "0", "99"};
+    QCOMPARE(ligneCourte(3, 7), QStringLiteral("Niveau 3 : 7 point(s)."));
+    QCOMPARE(ligneNiveau("D", 3, detail, 7),
+             QStringLiteral("D -> Niveau 3 ->  Suites croissantes -> (+2)  de 0 à 99 : 7 point(s)."));
+    QCOMPARE(ligneParametres("D", {" Suites décroissantes ", " (- 5) ", "10", "150"}, 8),
+             QStringLiteral("D ->  Suites décroissantes -> (- 5)  de 10 à 150 : 8 point(s)."));
+}
+
+void TestRegles::heureSansFuseau_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("français") << "HH:mm:ss t" << "HH:mm:ss";
+    QTest::newRow("anglais") << "h:mm:ss AP t" << "h:mm:ss AP";
+    QTest::newRow("sans fuseau") << "HH:mm:ss" << "HH:mm:ss";
+    QTest::newRow("fuseau devant") << "t HH:mm" << "HH:mm";
+    QTest::newRow("texte cité") << "HH 'h' mm 'temps' t" << "HH 'h' mm 'temps'";
+}
+
+void TestRegles::heureSansFuseau() {
+    QFETCH(QString, format);
+    QTEST(formatHeureSansFuseau(format), "attendu");
+}
+
+void TestRegles::dateHeureRegionale() {
+    const QDateTime moment(QDate(2026, 3, 4), QTime(8, 5, 9));
+    const QString fr = dateHeure(moment, QLocale(QLocale::French, QLocale::France));
+    QCOMPARE(fr, QStringLiteral("04/03/2026 08:05:09"));
+    const QString en = dateHeure(moment, QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY2(en.startsWith("3/4/26 8:05:09"), qPrintable(en));
+    QVERIFY(!en.contains("UTC") && !en.endsWith(' '));
+}
+
+void TestRegles::tailleParLongueur_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("cases");
+    QTest::addColumn<int>("taille"); // 0: unchanged
+    QTest::newRow("vide") << "" << 5 << 0;
+    QTest::newRow("1 car., 5 cases") << "7" << 5 << 50;
+    QTest::newRow("2 car., 5 cases") << "42" << 5 << 42;
+    QTest::newRow("3 car., 5 cases") << "123" << 5 << 35;
+    QTest::newRow("1 car., 9 cases") << "7" << 9 << 46;
+    QTest::newRow("2 car., 7 cases") << "42" << 7 << 40;
+    QTest::newRow("3 car., 9 cases") << "123" << 9 << 31;
+    QTest::newRow("4 car.") << "1104" << 5 << 0;
+}
+
+void TestRegles::tailleParLongueur() {
+    QFETCH(QString, texte);
+    QFETCH(int, cases);
+    QFETCH(int, taille);
+    QCOMPARE(tailleDePolice(texte, cases).value_or(0), taille);
+}
+
+void TestRegles::filtreDesTouches() {
+    for (QChar c : QStringLiteral("0123456789."))
+        QVERIFY(caractereAdmis(c));
+    QVERIFY(caractereAdmis(QChar(8)));
+    QVERIFY(caractereAdmis(QChar(13)));
+    for (QChar c : QStringLiteral("a- ,+éZ"))
+        QVERIFY2(!caractereAdmis(c), qPrintable(QString(c)));
+}
+
+void TestRegles::caseJugee_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("attendu");
+    QTest::addColumn<bool>("juste");
+    QTest::newRow("juste") << "7" << 7 << true;
+    QTest::newRow("faux") << "8" << 7 << false;
+    QTest::newRow("vide") << "" << 7 << false;
+    QTest::newRow("zéro devant") << "07" << 7 << false;
+    QTest::newRow("point") << "7." << 7 << false;
+    QTest::newRow("zéro") << "0" << 0 << true;
+}
+
+void TestRegles::caseJugee() {
+    QFETCH(QString, texte);
+    QFETCH(int, attendu);
+    QTEST(caseJuste(texte, attendu), "juste");
+}
+
+void TestRegles::regleDesBornes_data() {
+    QTest::addColumn<int>("de");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("ecart");
+    QTest::addColumn<int>("cases");
+    QTest::addColumn<long long>("conseil"); // 0: nothing to change
+    QTest::newRow("19 trop petit") << 0 << 19 << 1 << 5 << 20LL;
+    QTest::newRow("20 suffit") << 0 << 20 << 1 << 5 << 0LL;
+    QTest::newRow("écart 10, 9 cases") << 0 << 99 << 10 << 9 << 105LL;
+    QTest::newRow("quatre chiffres") << 999 << 99 << 10 << 9 << 1104LL;
+    QTest::newRow("de au-dessus de à") << 50 << 40 << 1 << 5 << 70LL;
+    QTest::newRow("sans débordement") << 2147483647 << 0 << 2147483647 << 9 << 21474836485LL;
+}
+
+void TestRegles::regleDesBornes() {
+    QFETCH(int, de);
+    QFETCH(int, a);
+    QFETCH(int, ecart);
+    QFETCH(int, cases);
+    QFETCH(long long, conseil);
+    QCOMPARE(minimumConseille(de, a, ecart, cases).value_or(0), conseil);
+}
+
+void TestRegles::messageDeLaBorne() {
+    QCOMPARE(messageBorneTropPetite("19", 20),
+             QStringLiteral("Le nombre choisit est trop petit.\nIl faut réduire le nombre de "
+                            "gauche\nou choisir un nombre supérieur à 19.\nJe conseille un "
+                            "minimum de 20."));
+}
+
+void TestRegles::nomsRefuses_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("deja");
+    QTest::addColumn<int>("issue"); // 0 accepted, 1 refused silently, 2 refused with a message
+    QTest::newRow("simple") << "Léa" << false << 0;
+    QTest::newRow("deux espaces") << "  " << false << 0;
+    QTest::newRow("Param") << "Param" << false << 0;
+    QTest::newRow("null") << "null" << false << 0;
+    QTest::newRow("vide") << "" << false << 1;
+    QTest::newRow("un espace") << " " << false << 1;
+    QTest::newRow("invitation") << "Inscrire nouveau joueur ici." << false << 1;
+    QTest::newRow("barre") << "a/b" << false << 1;
+    QTest::newRow("contre-barre") << "a\\b" << false << 1;
+    QTest::newRow("point") << "." << false << 1;
+    QTest::newRow("deux points") << ".." << false << 1;
+    QTest::newRow("déjà inscrit") << "Léa" << true << 1;
+    QTest::newRow("249 octets") << QString(249, u'a') << false << 0;
+    QTest::newRow("250 octets") << QString(250, u'a') << false << 2;
+    QTest::newRow("accents trop longs") << QString(125, u'é') << false << 2;
+}
+
+void TestRegles::nomsRefuses() {
+    QFETCH(QString, nom);
+    QFETCH(bool, deja);
+    QFETCH(int, issue);
+    const auto refus = refusInscription(nom, deja);
+    QCOMPARE(!refus ? 0 : refus->message.isEmpty() ? 1 : 2, issue);
+}
+
+QTEST_GUILESS_MAIN(TestRegles)
+#include "tst_regles.moc"
