@@ -67,9 +67,12 @@ void ecrireLignes(const QString& chemin, const QStringList& lignes) {
     if (!fichier.open(QIODevice::WriteOnly))
         echec(fichier.errorString());
     const QByteArray octets = assemblerLignes(lignes);
-    if (fichier.write(octets) != octets.size()) {
+    // QSaveFile::commit() does not notice a write that fails while its buffer is flushed (a
+    // full disk): flush first and give up on the new file if anything was lost.
+    if (fichier.write(octets) != octets.size() || !fichier.flush()) {
         const QString raison = fichier.errorString();
         fichier.cancelWriting();
+        fichier.commit(); // removes the new file; the old one stays as it was
         echec(raison);
     }
     if (!fichier.commit())

@@ -1,6 +1,233 @@
+// The program's files without a window: line rules, whole-file replacement, player files,
+// parameter files and the listing of the players' directory.
+#include "Erreurs.h"
+#include "FichierEleve.h"
+#include "FichierParametres.h"
+#include "FichierTexte.h"
+#include "NomEleve.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
-class T : public QObject {
-    Q_OBJECT
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+void ecrire(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+}
+
+QByteArray lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Files cannot grow past this many bytes while it lives: writes then fail as on a full disk.
+class LimiteDeTaille {
+public:
+    explicit LimiteDeTaille(rlim_t octets) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &avant_);
+        rlimit limite = avant_;
+        limite.rlim_cur = octets;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteDeTaille() { setrlimit(RLIMIT_FSIZE, &avant_); }
+
+private:
+    rlimit avant_{};
 };
-QTEST_MAIN(T)
+
+} // namespace
+
+class TestFichiers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        dossier_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dossier_->isValid());
+    }
+
+    void decoupage_data();
+    void decoupage();
+    void octetsEcrits();
+    void fichierRemplaceEntier();
+    void echecDEcritureGardeLAncien();
+    void pasDEcritureATraversUnLien();
+    void fichierIntrouvable();
+
+    void nouvelEleve();
+    void lectureEleve();
+    void niveauIllisible_data();
+    void niveauIllisible();
+    void lignesDeLaVue();
+
+    void parametres_data();
+    void parametres();
+    void parametresRecrits();
+
+    void listeDesEleves();
+
+private:
+    QString chemin(const QString& nom) const { return dossier_->filePath(nom); }
+    std::unique_ptr<QTemporaryDir> dossier_;
+};
+
+void TestFichiers::decoupage_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::newRow("CR LF") << "a\r\nb\r\n" << QStringList{"a", "b"};
+    QTest::newRow("LF") << "a\nb\n" << QStringList{"a", "b"};
+    QTest::newRow("CR seul") << "a\rb\r" << QStringList{"a", "b"};
+    QTest::newRow("mélange") << "a\rb\nc\r\nd" << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("dernière sans fin") << "a\r\nb" << QStringList{"a", "b"};
+    QTest::newRow("lignes vides") << "\r\n\r\nx\r\n" << QStringList{"", "", "x"};
+    QTest::newRow("LF CR") << "a\n\rb" << QStringList{"a", "", "b"};
+    QTest::newRow("vide") << "" << QStringList{};
+    QTest::newRow("espaces gardés") << "  a \r\n" << QStringList{"  a "};
+}
+
+void TestFichiers::decoupage() {
+    QFETCH(QString, texte);
+    QTEST(decouperLignes(texte), "lignes");
+}
+
+void TestFichiers::octetsEcrits() {
+    QCOMPARE(assemblerLignes({"é", ""}), QByteArray("\xC3\xA9\r\n\r\n"));
+    QCOMPARE(assemblerLignes({}), QByteArray());
+}
+
+void TestFichiers::fichierRemplaceEntier() {
+    const QString c = chemin("f");
+    ecrire(c, "ancien contenu plus long\r\n");
+    ecrireLignes(c, {"a"});
+    QCOMPARE(lire(c), QByteArray("a\r\n"));
+    QCOMPARE(QDir(dossier_->path()).entryList(QDir::Files), QStringList{"f"}); // no stray file
+}
+
+void TestFichiers::echecDEcritureGardeLAncien() {
+    const QString c = chemin("eleve");
+    const QByteArray ancien = "*_*\r\n3\r\nTes résultats :\r\n";
+    ecrire(c, ancien);
+    {
+        LimiteDeTaille limite(16);
+        QVERIFY_THROWS_EXCEPTION(ErreurFichier,
+                                 ecrireLignes(c, lignesSauvegarde(4, {"Tes résultats :"}, "ligne")));
+    }
+    QCOMPARE(lire(c), ancien);
+    QCOMPARE(QDir(dossier_->path()).entryList(QDir::Files), QStringList{"eleve"});
+}
+
+void TestFichiers::pasDEcritureATraversUnLien() {
+    const QString cible = chemin("ailleurs");
+    ecrire(cible, "intact");
+    QVERIFY(QFile::link(cible, chemin("lien")));
+    QVERIFY_THROWS_EXCEPTION(ErreurFichier, ecrireLignes(chemin("lien"), {"x"}));
+    QCOMPARE(lire(cible), QByteArray("intact"));
+    QVERIFY(!estFichierOrdinaire(chemin("lien")));
+}
+
+void TestFichiers::fichierIntrouvable() {
+    QVERIFY_THROWS_EXCEPTION(ErreurFichier, lireLignes(chemin("absent")));
+    QVERIFY_THROWS_EXCEPTION(ErreurFichier, ecrireLignes(chemin("absent/dossier/f"), {"x"}));
+}
+
+void TestFichiers::nouvelEleve() {
+    const QString c = chemin("Léa");
+    ecrireLignes(c, lignesNouvelEleve("1"));
+    const QByteArray octets = lire(c);
+    QCOMPARE(octets, QByteArray("*_*\r\n1\r\nTes r\xC3\xA9sultats :\r\n"));
+    QCOMPARE(octets.size(), 26);
+}
+
+void TestFichiers::lectureEleve() {
+    ecrire(chemin("e"), "autre chose\n12\nTes résultats :\rNiveau 3 : 7 point(s).\r\nsans fin");
+    const ContenuEleve c = lireFichierEleve(chemin("e"));
+    QCOMPARE(c.niveau, 12);
+    QCOMPARE(c.historique,
+             (QStringList{"Tes résultats :", "Niveau 3 : 7 point(s).", "sans fin"}));
+    ecrire(chemin("court"), "*_*\r\n5\r\n");
+    QCOMPARE(lireFichierEleve(chemin("court")).historique, QStringList{});
+}
+
+void TestFichiers::niveauIllisible_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::newRow("vide") << QByteArray();
+    QTest::newRow("une ligne") << QByteArray("*_*\r\n");
+    QTest::newRow("niveau vide") << QByteArray("*_*\r\n\r\nTes résultats :\r\n");
+    QTest::newRow("niveau en lettres") << QByteArray("*_*\r\ncinq\r\n");
+}
+
+void TestFichiers::niveauIllisible() {
+    QFETCH(QByteArray, octets);
+    ecrire(chemin("e"), octets);
+    QVERIFY_THROWS_EXCEPTION(ErreurConversion, lireFichierEleve(chemin("e")));
+}
+
+void TestFichiers::lignesDeLaVue() {
+    QCOMPARE(::lignesDeLaVue(""), QStringList{});
+    QCOMPARE(::lignesDeLaVue("a\nb"), (QStringList{"a", "b"}));
+    QCOMPARE(::lignesDeLaVue("a\n"), (QStringList{"a", ""}));
+}
+
+void TestFichiers::parametres_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QStringList>("attendu");
+    const QStringList neuf{"oui", "1", "D", "3", "7", "60", "10", "150", "non"};
+    QTest::newRow("CR LF") << QByteArray("oui\r\n1\r\nD\r\n3\r\n7\r\n60\r\n10\r\n150\r\nnon\r\n")
+                           << neuf;
+    QTest::newRow("LF") << QByteArray("oui\n1\nD\n3\n7\n60\n10\n150\nnon\n") << neuf;
+    QTest::newRow("CR") << QByteArray("oui\r1\rD\r3\r7\r60\r10\r150\rnon") << neuf;
+    QTest::newRow("lignes en trop")
+        << QByteArray("oui\n1\nD\n3\n7\n60\n10\n150\nnon\nbavardage\n") << neuf;
+    QTest::newRow("cinq lignes") << QByteArray("oui\r\n1\r\nC\r\n2\r\n6\r\n")
+                                 << QStringList{"oui", "1", "C", "2", "6", "", "", "", ""};
+    QTest::newRow("première vide") << QByteArray("\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n")
+                                   << QStringList{"", "1", "C", "1", "5", "40", "0", "99", "oui"};
+    QTest::newRow("espaces gardés") << QByteArray(" oui \n")
+                                    << QStringList{" oui ", "", "", "", "", "", "", "", ""};
+}
+
+void TestFichiers::parametres() {
+    QFETCH(QByteArray, octets);
+    QFETCH(QStringList, attendu);
+    ecrire(chemin("p.param"), octets);
+    const Parametres p = lireParametres(chemin("p.param"));
+    for (int i = 1; i <= 9; ++i)
+        QCOMPARE(p[i], attendu[i - 1]);
+}
+
+void TestFichiers::parametresRecrits() {
+    ecrireParametres(chemin("neuf.param"), parametresParDefaut());
+    const QByteArray neuf = lire(chemin("neuf.param"));
+    QCOMPARE(neuf, QByteArray("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
+    QCOMPARE(neuf.size(), 33);
+    ecrire(chemin("sept.param"), "non\n7\nC\n1\n5\n40\n0\n99\noui\n");
+    ecrireParametres(chemin("sept.param"), lireParametres(chemin("sept.param")));
+    QCOMPARE(lire(chemin("sept.param")),
+             QByteArray("non\r\n7\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
+}
+
+void TestFichiers::listeDesEleves() {
+    QDir d(dossier_->path());
+    for (const char* nom : {"Zoé", "Élodie", "emma", "Bob.txt", ".cache"})
+        ecrire(chemin(QString::fromUtf8(nom)), "*_*\r\n1\r\n");
+    QVERIFY(d.mkdir("Param"));
+    QVERIFY(QFile::link(chemin("Zoé"), chemin("lien")));
+    QCOMPARE(listerEleves(dossier_->path() + "/"),
+             (QStringList{".cache", "Bob.txt", "Élodie", "emma", "Zoé"}));
+    QVERIFY(estEleveInscrit(dossier_->path() + "/", "emma"));
+    QVERIFY(!estEleveInscrit(dossier_->path() + "/", "lien"));
+    QVERIFY(!estEleveInscrit(dossier_->path() + "/", "Param"));
+    QVERIFY(!estEleveInscrit(dossier_->path() + "/", "../" + QDir(dossier_->path()).dirName()));
+    QCOMPARE(listerEleves(chemin("absent/")), QStringList{});
+}
+
+QTEST_GUILESS_MAIN(TestFichiers)
 #include "tst_fichiers.moc"
