@@ -121,10 +121,11 @@ void TForm1::appliquerLargeurs(int largeurEcran) {
         const int largeur = etat.largeurs[i] + extra;
         if (c == this)
             resize(largeur, menuBar()->sizeHint().height() + 423);
+        else if (c == ui_->gauge)
+            c->setFixedSize(largeur, c->height()); // the gauge keeps its size
         else
             c->resize(largeur, c->height());
     }
-    ui_->gauge->setFixedSize(ui_->gauge->size());
     // Centred on the screen at the new width.
     if (const QScreen* ecran = screen()) {
         QRect cadre = frameGeometry();

@@ -1,6 +1,384 @@
-#include <QTest>
-class T : public QObject {
+// The window at start-up, its widths on wide screens, the row of boxes and the error box.
+#include "Outils.h"
+
+#include "Cases.h"
+
+#include <QComboBox>
+#include <QLayout>
+#include <QCompleter>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSlider>
+
+class TestFenetre : public QObject {
     Q_OBJECT
+
+private slots:
+    void demarrage();
+    void couleursEtPolices();
+    void menus();
+    void listeDesEleves();
+    void largeurs_data();
+    void largeurs();
+    void policeDesCases();
+
+    void rangee();
+    void filtreDesCases_data();
+    void filtreDesCases();
+    void doubleClic();
+    void effacerDeuxFois();
+    void reconstruireSousLesMemesNoms();
+
+    void boiteDErreur();
+    void boiteDErreurQuitter();
+    void premierePause();
+    void aPropos();
 };
-QTEST_MAIN(T)
+
+void TestFenetre::demarrage() {
+    DossierDeTravail dossier;
+    Fenetre f;
+    auto& ui = f.ui();
+    QCOMPARE(f->windowTitle(), QStringLiteral("Compléter des suites numériques."));
+    QVERIFY(!ui.Entree->isHidden());
+    QVERIFY(ui.Param->isHidden());
+    QVERIFY(ui.Fini->isHidden());
+    QVERIFY(!ui.BitBtn8->isHidden());
+    QVERIFY(ui.BitBtn6->isHidden());
+    QVERIFY(!ui.BitBtn1->isEnabled());
+    QCOMPARE(ui.Edit2->text(), QStringLiteral("Inscrire nouveau joueur ici."));
+    QCOMPARE(ui.Memo1->toPlainText(), QString());
+    QCOMPARE(ui.ComboBox5->currentText(), QStringLiteral("Arial"));
+    QCOMPARE(ui.ComboBox5->currentIndex(), -1);
+    QVERIFY(ui.ComboBox5->count() > 0);
+    QCOMPARE(f->etat.joueur, QStringLiteral("null"));
+    QCOMPARE(f->etat.minimum, 0);
+    QCOMPARE(f->etat.maximum, 99);
+    QCOMPARE(f->etat.nbCases, 0);
+    QCOMPARE(f->etat.police, QStringLiteral("Arial"));
+    QCOMPARE(f->etat.parametres[1], QStringLiteral("non"));
+    QCOMPARE(f->etat.parametres[6], QStringLiteral("60"));
+    auto* timer2 = f->findChild<QTimer*>("Timer2");
+    auto* timer4 = f->findChild<QTimer*>("Timer4");
+    QVERIFY(timer2 && timer4);
+    QCOMPARE(timer2->interval(), 3000);
+    QVERIFY(!timer2->isActive());
+    QCOMPARE(timer4->interval(), 300);
+    QVERIFY(timer4->isActive());
+    QVERIFY(QDir("Eleves/KORALI").exists());
+    QVERIFY(!QDir("Eleves/KORALI/Param").exists());
+    // The entry panel lies above every other control.
+    QCOMPARE(ui.centralwidget->children().constLast(), ui.Entree);
+}
+
+void TestFenetre::couleursEtPolices() {
+    DossierDeTravail dossier;
+    Fenetre f;
+    auto& ui = f.ui();
+    f->ensurePolished();
+    for (QWidget* w : f->findChildren<QWidget*>())
+        w->ensurePolished();
+    auto fond = [](QWidget* w) { return w->palette().color(w->backgroundRole()).name(); };
+    QCOMPARE(fond(ui.Entree), QStringLiteral("#ddddff"));   // $00FFDDDD
+    QCOMPARE(fond(ui.Param), QStringLiteral("#8324f7"));    // $00F72483
+    QCOMPARE(fond(ui.Fini), QStringLiteral("#30aa00"));     // $0000AA30
+    QCOMPARE(fond(ui.Panel1), QStringLiteral("#000037"));   // $00370000
+    QCOMPARE(fond(ui.gauge), QStringLiteral("#aa10aa"));    // $00AA10AA
+    QCOMPARE(fond(ui.centralwidget), QStringLiteral("#f9aeff")); // $00FFAEF9
+    QCOMPARE(ui.Memo1->palette().color(QPalette::Base).name(), QStringLiteral("#d0ffcf"));
+    QCOMPARE(ui.Edit4->palette().color(QPalette::Base).name(), QStringLiteral("#ddffff"));
+    QCOMPARE(ui.ComboBox1->palette().color(QPalette::Text).name(), QStringLiteral("#800080"));
+    QCOMPARE(ui.BitBtn10->palette().color(QPalette::ButtonText).name(), QStringLiteral("#800000"));
+    QCOMPARE(ui.ComboBox3->palette().color(QPalette::Text).name(), QStringLiteral("#0000ff"));
+    QCOMPARE(ui.BitBtn1->font().pixelSize(), 48);
+    QVERIFY(ui.BitBtn1->font().bold());
+    QCOMPARE(ui.Label1->font().pixelSize(), 32);
+    QCOMPARE(ui.Label1->font().family(), QStringLiteral("Times New Roman"));
+    QVERIFY(ui.BitBtn4->font().italic());
+    QCOMPARE(ui.BitBtn4->font().pixelSize(), 19);
+    QCOMPARE(ui.Edit3->alignment(), Qt::AlignCenter);
+    QCOMPARE(ui.Label11->text().size(), 26 + 25 + 1 + 62 + 22);
+    QCOMPARE(ui.Param->geometry(), QRect(11, 11, ui.Param->width(), 401));
+    QCOMPARE(ui.BitBtn8->geometry(), QRect(362, 309, 272, 100));
+    QCOMPARE(ui.TrackBar1->tickPosition(), QSlider::TicksBothSides);
+    QCOMPARE(ui.TrackBar1->pageStep(), 1);
+    QCOMPARE(ui.TrackBar2->value(), 6);
+    for (QComboBox* c : f->findChildren<QComboBox*>()) {
+        QVERIFY(c->isEditable());
+        QVERIFY(!c->completer());
+        QCOMPARE(c->insertPolicy(), QComboBox::NoInsert);
+    }
+}
+
+void TestFenetre::menus() {
+    DossierDeTravail dossier;
+    Fenetre f;
+    auto& ui = f.ui();
+    QCOMPARE(ui.MenuItem3->title(), QStringLiteral("Fichier"));
+    QCOMPARE(ui.MenuItem3->actions(), (QList<QAction*>{ui.MenuItem5, ui.MenuItem6, ui.MenuItem4}));
+    QCOMPARE(ui.MenuItem7->actions(), QList<QAction*>{ui.MenuItem8});
+    QCOMPARE(ui.MenuItem1->actions(), QList<QAction*>{ui.MenuItem2});
+    QCOMPARE(ui.MenuItem5->text(), QStringLiteral("Niveau précédent"));
+    QCOMPARE(ui.MenuItem8->text(), QStringLiteral("Paramètres individuels"));
+    QVERIFY(!ui.MenuItem2->icon().isNull());
+    for (QAction* a : {ui.MenuItem2, ui.MenuItem4, ui.MenuItem5, ui.MenuItem6, ui.MenuItem8}) {
+        QVERIFY(a->isEnabled());
+        QVERIFY(a->shortcut().isEmpty());
+    }
+}
+
+void TestFenetre::listeDesEleves() {
+    DossierDeTravail dossier;
+    ecrireOctets("Eleves/KORALI/Zoé", "*_*\r\n1\r\n");
+    ecrireOctets("Eleves/KORALI/Adam", "*_*\r\n1\r\n");
+    QDir().mkpath("Eleves/KORALI/Param");
+    Fenetre f;
+    QComboBox* liste = f.ui().ComboBox1;
+    QCOMPARE(liste->count(), 2);
+    QCOMPARE(liste->itemText(0), QStringLiteral("Adam"));
+    QCOMPARE(liste->itemText(1), QStringLiteral("Zoé"));
+    QCOMPARE(liste->currentIndex(), -1);
+    QCOMPARE(liste->currentText(), QStringLiteral("Qui joue ?"));
+    // Setting the list loads nobody.
+    QCOMPARE(f->etat.joueur, QStringLiteral("null"));
+    QVERIFY(!f.ui().BitBtn1->isEnabled());
+}
+
+void TestFenetre::largeurs_data() {
+    QTest::addColumn<int>("ecran");
+    QTest::addColumn<QList<int>>("attendues"); // window, Entree, Memo1, Param, GroupBox1, Panel1, gauge
+    QTest::newRow("800") << 800 << QList<int>{1000, 985, 608, 980, 966, 945, 326};
+    QTest::newRow("1024") << 1024 << QList<int>{1000, 985, 608, 980, 966, 945, 326};
+    QTest::newRow("1025") << 1025 << QList<int>{971, 956, 579, 951, 937, 916, 297};
+    QTest::newRow("1040") << 1040 << QList<int>{986, 971, 594, 966, 952, 931, 312};
+    QTest::newRow("1280") << 1280 << QList<int>{1226, 1211, 834, 1206, 1192, 1171, 552};
+    QTest::newRow("1920") << 1920 << QList<int>{1866, 1851, 1474, 1846, 1832, 1811, 1192};
+}
+
+void TestFenetre::largeurs() {
+    QFETCH(int, ecran);
+    QFETCH(QList<int>, attendues);
+    DossierDeTravail dossier;
+    Fenetre f;
+    auto& ui = f.ui();
+    f->appliquerLargeurs(ecran);
+    const QList<int> obtenues{f->width(),          ui.Entree->width(), ui.Memo1->width(),
+                              ui.Param->width(),   ui.GroupBox1->width(), ui.Panel1->width(),
+                              ui.gauge->width()};
+    QCOMPARE(obtenues, attendues);
+    // Heights and positions stay as laid out.
+    QCOMPARE(ui.Memo1->geometry().topLeft(), QPoint(363, 72));
+    QCOMPARE(ui.gauge->height(), 100);
+    f->show();
+    QCOMPARE(f->centralWidget()->height(), 423);
+}
+
+void TestFenetre::policeDesCases() {
+    DossierDeTravail dossier;
+    Fenetre f;
+    QComboBox* polices = f.ui().ComboBox5;
+    // Before any game the choice is only stored; the next row takes it.
+    polices->lineEdit()->selectAll();
+    taper(polices->lineEdit(), "Liberation Serif");
+    QCOMPARE(f->etat.police, QStringLiteral("Liberation Serif"));
+    f->etat.nbCases = 5;
+    f->miseEnPlace(5);
+    QCOMPARE(f->caseNumero(1)->font().family(), QStringLiteral("Liberation Serif"));
+    // While a row is shown every box changes at once; sizes stay.
+    const int taille = f->caseNumero(3)->font().pointSize();
+    polices->setCurrentIndex(-1);
+    taper(polices->lineEdit(), "X");
+    for (int k = 1; k <= 5; ++k)
+        QCOMPARE(f->caseNumero(k)->font().family(), QStringLiteral("X"));
+    QCOMPARE(f->caseNumero(3)->font().pointSize(), taille);
+    // After the row is gone a change names missing boxes and fails nothing.
+    f->effacerCases(5);
+    taper(polices->lineEdit(), "Y");
+    QCOMPARE(f->etat.police, QStringLiteral("XY"));
+}
+
+void TestFenetre::rangee() {
+    DossierDeTravail dossier;
+    Fenetre f;
+    auto& ui = f.ui();
+    f->etat.nbCases = 5;
+    f->miseEnPlace(5);
+    QVERIFY(ui.Panel1->isHidden());
+    QCOMPARE(f->etat.suite.size(), 5);
+    for (int k = 1; k <= 5; ++k) {
+        QLineEdit* boite = f->caseNumero(k);
+        QVERIFY(boite);
+        QCOMPARE(boite->parentWidget(), ui.Panel1);
+        QCOMPARE(boite->text(), QString::number(k));
+        QCOMPARE(boite->font().pointSize(), 42);
+        QCOMPARE(boite->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(boite->alignment(), Qt::AlignCenter);
+        QCOMPARE(f->couleurCase(boite), clBlanc);
+    }
+    QVERIFY(!f->caseNumero(6));
+    // Laid out in one line filling the panel: equal widths, 4 pixels of margin and gap.
+    ui.Panel1->show();
+    ui.Panel1->layout()->activate();
+    QCOMPARE(f->caseNumero(1)->x(), 4);
+    QCOMPARE(f->caseNumero(1)->y(), 4);
+    QCOMPARE(f->caseNumero(1)->height(), ui.Panel1->height() - 8);
+    QVERIFY(std::abs(f->caseNumero(1)->width() - f->caseNumero(5)->width()) <= 1);
+    QCOMPARE(f->caseNumero(2)->x() - f->caseNumero(1)->geometry().right(), 5);
+    QCOMPARE(ui.Panel1->width() - 1 - f->caseNumero(5)->geometry().right(), 4);
+    // Font size follows the length of the text.
+    f->caseNumero(1)->setText("7");
+    QCOMPARE(f->caseNumero(1)->font().pointSize(), 50);
+    f->caseNumero(1)->setText("123");
+    QCOMPARE(f->caseNumero(1)->font().pointSize(), 35);
+    f->caseNumero(1)->setText("");
+    QCOMPARE(f->caseNumero(1)->font().pointSize(), 35);
+    QCOMPARE(f->DynEdit.data(), f->caseNumero(5));
+}
+
+void TestFenetre::filtreDesCases_data() {
+    QTest::addColumn<QString>("frappe");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("chiffre") << "7" << "7";
+    QTest::newRow("point") << "." << ".";
+    QTest::newRow("lettre") << "a" << "";
+    QTest::newRow("moins") << "-" << "";
+    QTest::newRow("espace") << " " << "";
+    QTest::newRow("accent") << "é" << "";
+    QTest::newRow("trois au plus") << "12345" << "123";
+    QTest::newRow("mélange") << "1a2-3" << "123";
+}
+
+void TestFenetre::filtreDesCases() {
+    QFETCH(QString, frappe);
+    DossierDeTravail dossier;
+    Fenetre f;
+    f->etat.nbCases = 5;
+    f->miseEnPlace(5);
+    QLineEdit* boite = f->caseNumero(2);
+    boite->clear();
+    taper(boite, frappe);
+    QTEST(boite->text(), "texte");
+}
+
+void TestFenetre::doubleClic() {
+    DossierDeTravail dossier;
+    Fenetre f;
+    f->etat.nbCases = 5;
+    f->miseEnPlace(5);
+    f.ui().Panel1->show();
+    f->show();
+    QLineEdit* libre = f->caseNumero(1);
+    QLineEdit* donnee = f->caseNumero(2);
+    f->colorierCase(libre, clFaux);
+    libre->setText("12");
+    f->colorierCase(donnee, clDonnee);
+    donnee->setReadOnly(true);
+    QTest::mouseDClick(libre, Qt::LeftButton);
+    QTest::mouseDClick(donnee, Qt::LeftButton);
+    QCOMPARE(libre->text(), QString());
+    QCOMPARE(f->couleurCase(libre), clBlanc);
+    QCOMPARE(libre->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(donnee->text(), QStringLiteral("2"));
+    QCOMPARE(f->couleurCase(donnee), clDonnee);
+    // Tab still moves the focus out of a box: the filter passes keys without a character.
+    libre->setFocus();
+    QTest::keyClick(libre, Qt::Key_Tab);
+    QVERIFY(!libre->hasFocus());
+}
+
+void TestFenetre::effacerDeuxFois() {
+    DossierDeTravail dossier;
+    Fenetre f;
+    auto& ui = f.ui();
+    f->etat.nbCases = 5;
+    f->miseEnPlace(5);
+    ui.BitBtn6->show();
+    f->effacerCases(0);
+    QVERIFY(!ui.BitBtn6->isHidden());
+    f->effacerCases(5);
+    QVERIFY(ui.BitBtn6->isHidden());
+    QVERIFY(!f->caseNumero(1));
+    f->effacerCases(5);
+    f->calibrer("CaEdit");
+    QVERIFY(ui.Panel1->findChildren<QLineEdit*>().isEmpty());
+}
+
+void TestFenetre::reconstruireSousLesMemesNoms() {
+    DossierDeTravail dossier;
+    Fenetre f;
+    f->etat.nbCases = 7;
+    f->miseEnPlace(7);
+    f->effacerCases(7);
+    f->etat.nbCases = 5;
+    f->miseEnPlace(5);
+    QCOMPARE(f.ui().Panel1->findChildren<QLineEdit*>().size(), 5);
+    QCOMPARE(f->findChildren<QLineEdit*>(nomCase(1)).size(), 1);
+    QCOMPARE(f->caseNumero(1)->font().pointSize(), 42);
+    QVERIFY(!f->caseNumero(6));
+}
+
+void TestFenetre::boiteDErreur() {
+    DossierDeTravail dossier;
+    Fenetre f;
+    FermeBoites boites("Continuer");
+    int apres = 0;
+    const bool fini = f->protege([&] {
+        throw ErreurFichier("Impossible d'écrire le fichier « x »");
+        ++apres;
+    });
+    QVERIFY(!fini);
+    QCOMPARE(apres, 0);
+    QCOMPARE(boites.textes, QStringList{"Impossible d'écrire le fichier « x »"});
+    QCOMPARE(f.finDemandee, 0);
+    // A handler run from a signal is guarded the same way, and the program goes on.
+    f->etat.parametres[1] = "oui";
+    f->etat.parametres[5] = "";
+    f->etat.joueur = "Léa";
+    ecrireOctets("Eleves/KORALI/Léa", "*_*\r\n1\r\n");
+    f.ui().BitBtn1->setEnabled(true);
+    f.ui().BitBtn1->click();
+    QCOMPARE(boites.textes.size(), 2);
+    QCOMPARE(boites.textes[1], QStringLiteral("«  » n'est pas un nombre entier valide."));
+    QVERIFY(f->protege([] {}));
+}
+
+void TestFenetre::boiteDErreurQuitter() {
+    DossierDeTravail dossier;
+    Fenetre f;
+    FermeBoites boites("Quitter le programme");
+    f->protege([] { throw std::runtime_error("panne"); });
+    QCOMPARE(boites.textes, QStringList{"panne"});
+    QCOMPARE(f.finDemandee, 1);
+}
+
+void TestFenetre::premierePause() {
+    DossierDeTravail dossier;
+    Fenetre f;
+    auto& ui = f.ui();
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    QVERIFY(!f->Timer4->isActive());
+    QCOMPARE(f->etat.attente, 3);
+    const int depart = f->etat.historiqueDeparts[4];
+    QVERIFY(depart >= 5 && depart <= 98);
+    QCOMPARE(f->etat.historiqueDeparts[3], 0);
+    QCOMPARE(ui.Label2->text(), QStringLiteral("+ 1"));
+    QVERIFY(!ui.Label2->isHidden());
+    QCOMPARE(f->etat.libelleEcart, QStringLiteral(" (+1) "));
+    // Centred on the ellipse.
+    QCOMPARE(ui.Label2->x(), (ui.Shape3->width() - ui.Label2->width()) / 2 + ui.Shape3->x());
+}
+
+void TestFenetre::aPropos() {
+    DossierDeTravail dossier;
+    Fenetre f;
+    FermeBoites boites;
+    f.ui().MenuItem2->trigger();
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY(boites.textes[0].startsWith("Ce logiciel vous est proposé par "));
+    QVERIFY(boites.textes[0].contains('\n'));
+    QVERIFY(boites.textes[0].contains('@'));
+}
+
+QTEST_MAIN(TestFenetre)
 #include "tst_fenetre.moc"
