@@ -104,3 +104,40 @@ inline void taper(QWidget* cible, const QString& texte) {
     for (QChar c : texte)
         QTest::sendKeyEvent(QTest::Click, cible, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
+
+// A registered pupil: the player file and, when given, the parameter file.
+inline void inscrireEleve(const QString& nom, const QByteArray& fichier = "*_*\r\n1\r\nTes résultats :\r\n",
+                          const QByteArray& parametres = {}) {
+    ecrireOctets("Eleves/KORALI/" + nom, fichier);
+    if (!parametres.isEmpty())
+        ecrireOctets("Eleves/KORALI/Param/" + nom + ".param", parametres);
+}
+
+// Picks a pupil in the list as a user would.
+inline void choisir(Fenetre& f, const QString& nom) {
+    QComboBox* liste = f.ui().ComboBox1;
+    f->Toutdebut();
+    const int index = liste->findText(nom);
+    QVERIFY2(index >= 0, qPrintable(nom));
+    liste->setCurrentIndex(index);
+    emit liste->textActivated(nom);
+}
+
+// The right answers typed into every box the pupil can fill.
+inline void repondreJuste(Fenetre& f) {
+    for (int k = 1; k <= f->etat.nbCases; ++k) {
+        QLineEdit* boite = f->caseNumero(k);
+        if (!boite->isReadOnly())
+            boite->setText(QString::number(f->etat.suite[k - 1]));
+    }
+}
+
+// Ticks the game clock up to the tick before the end.
+inline void avancerJusquAvantLaFin(Fenetre& f) {
+    while (f->etat.progression < 99)
+        tic(f->Timer2);
+}
+
+inline QStringList lignesDuFichier(const QString& chemin) {
+    return QString::fromUtf8(lireOctets(chemin)).split("\r\n", Qt::SkipEmptyParts);
+}

@@ -1,6 +1,481 @@
-#include <QTest>
-class T : public QObject {
+// The game in the window: levels applied, sequences drawn, rows checked, whole timed games
+// driven tick by tick, and the level rule with the result lines.
+#include "Outils.h"
+
+#include "Cases.h"
+
+#include <QComboBox>
+#include <QImage>
+
+namespace {
+
+const QString fichierLea = QStringLiteral("Eleves/KORALI/Léa");
+
+// A pupil chosen and a game set up, not started.
+void preparerPartie(Fenetre& f, const QByteArray& fichier = "*_*\r\n1\r\nTes résultats :\r\n",
+                    const QByteArray& parametres = {}) {
+    inscrireEleve("Léa", fichier, parametres);
+    for (int i = 0; i < 3; ++i) // the pause that follows start-up ends first
+        tic(f->Timer4);
+    choisir(f, "Léa");
+    f.ui().BitBtn1->click();
+}
+
+QList<QLineEdit*> cases(Fenetre& f) {
+    QList<QLineEdit*> liste;
+    for (int k = 1; k <= f->etat.nbCases; ++k)
+        liste << f->caseNumero(k);
+    return liste;
+}
+
+} // namespace
+
+class TestPartie : public QObject {
     Q_OBJECT
+
+private slots:
+    void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
+    void cleanup() { dossier_.reset(); }
+
+    void niveauApplique();
+    void niveauHorsTable();
+    void differenciationArreteeALEntreeFautive();
+    void sequenceProposee();
+    void sequenceDecroissante();
+    void operateurCache();
+    void verificationEtPoint();
+    void verificationPartielle();
+    void secondPointPendantLaPause();
+    void pauseSansCases();
+    void partieEntiere();
+    void jaugeDessinee();
+    void regleDuNiveau_data();
+    void regleDuNiveau();
+    void regleAvecParametres_data();
+    void regleAvecParametres();
+    void niveau52();
+    void reglagesRefuses_data();
+    void reglagesRefuses();
+    void douzeCases();
+    void finDePartieEnregistreeUneFois();
+
+private:
+    std::unique_ptr<DossierDeTravail> dossier_;
 };
-QTEST_MAIN(T)
+
+void TestPartie::niveauApplique() {
+    Fenetre f;
+    f->etat.niveau = 41;
+    f->leniveau();
+    QCOMPARE(f->etat.maximum, 999);
+    QCOMPARE(f->Timer2->interval(), 3400);
+    f->effacerCases(f->etat.nbCases);
+    f->etat.niveau = 1;
+    f->leniveau();
+    QCOMPARE(f->etat.nbCases, 5);
+    QCOMPARE(f->etat.ecart, 1);
+    QCOMPARE(f->etat.pourcentVides, 40);
+    QCOMPARE(f->etat.typeSuite, QStringLiteral("C"));
+    QCOMPARE(f->etat.maximum, 99);
+    QCOMPARE(f->etat.minimum, 0);
+    QCOMPARE(f->Timer2->interval(), 3000);
+    QVERIFY(!f->Timer2->isActive());
+    QCOMPARE(cases(f).size(), 5);
+    QVERIFY(f->caseNumero(5));
+    f->effacerCases(5);
+    f->etat.niveau = 30;
+    f->leniveau();
+    QCOMPARE(f->Timer2->interval(), 3200);
+    QCOMPARE(f->etat.typeSuite, QStringLiteral("D"));
+}
+
+void TestPartie::niveauHorsTable() {
+    Fenetre f;
+    f->etat.niveau = 54;
+    f->leniveau();
+    QCOMPARE(f->etat.niveau, 52);
+    QCOMPARE(f->etat.nbCases, 9);
+    QCOMPARE(f->etat.pourcentVides, 60);
+    f->effacerCases(9);
+    // Below 1: bounds, direction and pace of level 1, the rest as it was.
+    f->etat.niveau = 0;
+    f->leniveau();
+    QCOMPARE(f->etat.niveau, 0);
+    QCOMPARE(f->etat.nbCases, 9);
+    QCOMPARE(f->etat.ecart, 4);
+    QCOMPARE(f->etat.typeSuite, QStringLiteral("C"));
+    QCOMPARE(f->etat.maximum, 99);
+    QCOMPARE(f->Timer2->interval(), 3000);
+}
+
+void TestPartie::differenciationArreteeALEntreeFautive() {
+    Fenetre f;
+    FermeBoites boites;
+    f->etat.parametres = {"oui", "1", "D", "3", "7", "", "0", "99", "non"};
+    const int videsAvant = f->etat.pourcentVides;
+    QVERIFY(!f->protege([&] { f->differenciation(); }));
+    QCOMPARE(boites.textes, QStringList{"«  » n'est pas un nombre entier valide."});
+    QCOMPARE(f->etat.typeSuite, QStringLiteral("D"));
+    QCOMPARE(f->etat.nbCases, 7);
+    QCOMPARE(f->etat.ecart, 3);
+    QCOMPARE(f->etat.pourcentVides, videsAvant);
+    QCOMPARE(f->etat.afficherOperateur, QStringLiteral("oui"));
+}
+
+void TestPartie::sequenceProposee() {
+    Fenetre f;
+    preparerPartie(f);
+    auto& ui = f.ui();
+    QVERIFY(ui.Entree->isHidden());
+    QVERIFY(!ui.BitBtn8->isHidden());
+    QVERIFY(!ui.BitBtn1->isEnabled());
+    QVERIFY(ui.Panel1->isHidden());
+    ui.BitBtn8->click();
+    QVERIFY(ui.BitBtn8->isHidden());
+    QVERIFY(!ui.BitBtn6->isHidden());
+    QVERIFY(!ui.Panel1->isHidden());
+    QVERIFY(f->Timer2->isActive());
+    QCOMPARE(f->windowTitle(),
+             QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 1."));
+    const int depart = f->etat.depart;
+    QCOMPARE(f->etat.historiqueDeparts[4], depart);
+    QCOMPARE(f->etat.suite, (QVector<int>{depart, depart + 1, depart + 2, depart + 3, depart + 4}));
+    QVERIFY(f->etat.suite.last() <= 97);
+    int donnees = 0;
+    for (int k = 1; k <= 5; ++k) {
+        QLineEdit* boite = f->caseNumero(k);
+        if (boite->isReadOnly()) {
+            ++donnees;
+            QCOMPARE(f->couleurCase(boite), clDonnee);
+            QCOMPARE(boite->text(), QString::number(f->etat.suite[k - 1]));
+            QVERIFY(k != 5);
+        } else {
+            QCOMPARE(f->couleurCase(boite), clBlanc);
+            QCOMPARE(boite->text(), QString());
+        }
+    }
+    QCOMPARE(donnees, 3);
+    QVERIFY(f->etat.positionsVisibles.isEmpty());
+    QCOMPARE(ui.Label2->text(), QStringLiteral("+ 1"));
+    QCOMPARE(f->etat.libelleEcart, QStringLiteral(" (+1) "));
+    QCOMPARE(f->etat.libelleType, QStringLiteral(" Suites croissantes "));
+}
+
+void TestPartie::sequenceDecroissante() {
+    Fenetre f;
+    preparerPartie(f, "*_*\r\n12\r\nTes résultats :\r\n");
+    f.ui().BitBtn8->click();
+    QCOMPARE(f->etat.nbCases, 6);
+    QCOMPARE(f->etat.suite.last(), f->etat.depart); // the last box holds the start
+    QCOMPARE(f->etat.suite.first(), f->etat.depart + 50);
+    QVERIFY(!f->caseNumero(6)->isReadOnly());
+    QCOMPARE(f.ui().Label2->text(), QStringLiteral("- 10"));
+    QCOMPARE(f->etat.libelleEcart, QStringLiteral(" (- 10) "));
+    QCOMPARE(f->etat.libelleType, QStringLiteral(" Suites décroissantes "));
+}
+
+void TestPartie::operateurCache() {
+    Fenetre f;
+    preparerPartie(f, "*_*\r\n1\r\n", "oui\r\n1\r\nD\r\n10\r\n9\r\n70\r\n0\r\n999\r\nnon\r\n");
+    f.ui().BitBtn8->click();
+    QVERIFY(f.ui().Label2->isHidden());
+    QCOMPARE(f->etat.libelleEcart, QStringLiteral(" (- 10) "));
+    QCOMPARE(f->windowTitle(),
+             QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues avec tes paramètres."));
+    int donnees = 0;
+    for (QLineEdit* boite : cases(f))
+        donnees += boite->isReadOnly();
+    QCOMPARE(donnees, 2);
+}
+
+void TestPartie::verificationEtPoint() {
+    Fenetre f;
+    preparerPartie(f);
+    f.ui().BitBtn8->click();
+    const QVector<int> premiere = f->etat.suite;
+    repondreJuste(f);
+    f.ui().BitBtn6->click();
+    QCOMPARE(f->etat.score, 1);
+    for (QLineEdit* boite : cases(f))
+        QCOMPARE(f->couleurCase(boite), boite->isReadOnly() ? clDonnee : clJuste);
+    QVERIFY(f->Timer4->isActive());
+    QCOMPARE(f->etat.attente, 0);
+    tic(f->Timer4);
+    tic(f->Timer4);
+    QCOMPARE(f->etat.suite, premiere); // the row stays green during the pause
+    tic(f->Timer4);
+    QVERIFY(!f->Timer4->isActive());
+    QVERIFY(f->etat.suite != premiere);
+    for (QLineEdit* boite : cases(f))
+        QVERIFY(f->couleurCase(boite) == clBlanc || f->couleurCase(boite) == clDonnee);
+}
+
+void TestPartie::verificationPartielle() {
+    Fenetre f;
+    preparerPartie(f);
+    f.ui().BitBtn8->click();
+    QList<QLineEdit*> libres;
+    for (QLineEdit* boite : cases(f))
+        if (!boite->isReadOnly())
+            libres << boite;
+    QCOMPARE(libres.size(), 2);
+    const int k1 = libres[0]->objectName().mid(6).toInt();
+    libres[0]->setText("0" + QString::number(f->etat.suite[k1 - 1])); // "07" for 7: wrong
+    const int k2 = libres[1]->objectName().mid(6).toInt();
+    libres[1]->setText(QString::number(f->etat.suite[k2 - 1]));
+    f.ui().BitBtn6->click();
+    QCOMPARE(f->couleurCase(libres[0]), clFaux);
+    QCOMPARE(f->couleurCase(libres[1]), clJuste);
+    QCOMPARE(f->etat.score, 0);
+    QVERIFY(!f->Timer4->isActive());
+    // Corrected, the red box stays red until the next check.
+    libres[0]->setText(QString::number(f->etat.suite[k1 - 1]));
+    QCOMPARE(f->couleurCase(libres[0]), clFaux);
+    f.ui().BitBtn6->click();
+    QCOMPARE(f->couleurCase(libres[0]), clJuste);
+    QCOMPARE(f->etat.score, 1);
+}
+
+void TestPartie::secondPointPendantLaPause() {
+    Fenetre f;
+    preparerPartie(f);
+    f.ui().BitBtn8->click();
+    repondreJuste(f);
+    f.ui().BitBtn6->click();
+    tic(f->Timer4);
+    tic(f->Timer4);
+    f.ui().BitBtn6->click();
+    QCOMPARE(f->etat.score, 2);
+    QCOMPARE(f->etat.attente, 0);
+    tic(f->Timer4);
+    tic(f->Timer4);
+    QVERIFY(f->Timer4->isActive());
+    tic(f->Timer4);
+    QVERIFY(!f->Timer4->isActive());
+}
+
+void TestPartie::pauseSansCases() {
+    Fenetre f;
+    preparerPartie(f);
+    f.ui().BitBtn8->click();
+    const auto historique = f->etat.historiqueDeparts;
+    const auto suite = f->etat.suite;
+    // The row is gone while the state says it exists: the end of the pause changes nothing.
+    for (int k = 1; k <= f->etat.nbCases; ++k)
+        delete f->caseNumero(k);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(f->protege([&] { f->Timer4Timer(); }));
+    QCOMPARE(f->etat.historiqueDeparts, historique);
+    QCOMPARE(f->etat.suite, suite);
+    QVERIFY(f->protege([&] { f->verifier(); }));
+    QCOMPARE(f->etat.score, 0);
+}
+
+void TestPartie::partieEntiere() {
+    Fenetre f;
+    preparerPartie(f);
+    auto& ui = f.ui();
+    ui.BitBtn8->click();
+    for (int point = 0; point < 7; ++point) {
+        repondreJuste(f);
+        ui.BitBtn6->click();
+        for (int i = 0; i < 3; ++i)
+            tic(f->Timer4);
+        tic(f->Timer2);
+    }
+    avancerJusquAvantLaFin(f);
+    QVERIFY(!ui.BitBtn6->isHidden());
+    FermeBoites boites;
+    tic(f->Timer2);
+    QCOMPARE(boites.textes, QStringList{"C'est fini pour cette fois."});
+    QCOMPARE(f->etat.progression, 100);
+    QVERIFY(!f->Timer2->isActive());
+    QVERIFY(!f->caseNumero(1));
+    QVERIFY(ui.BitBtn6->isHidden());
+    QVERIFY(!ui.Fini->isHidden());
+    QCOMPARE(f->etat.resultatEnregistre, 1);
+    QCOMPARE(lignesDuFichier(fichierLea),
+             (QStringList{"*_*", "2", "Tes résultats :", "Niveau 1 : 7 point(s)."}));
+    QCOMPARE(f->etat.niveau, 2);
+    QCOMPARE(f->windowTitle(),
+             QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 2."));
+    QCOMPARE(ui.Memo1->toPlainText(), QStringLiteral("Tes résultats :\nNiveau 1 : 7 point(s)."));
+    // "Continuer" sets the next game up at the level now held.
+    ui.BitBtn2->click();
+    QVERIFY(ui.Fini->isHidden());
+    QVERIFY(!ui.BitBtn8->isHidden());
+    QCOMPARE(f->etat.typeSuite, QStringLiteral("D"));
+    QCOMPARE(f->etat.score, 0);
+    // "Autre joueur" after a game; "Quitter" ends the program without a word.
+    ui.BitBtn8->click();
+    for (int i = 0; i < 99; ++i)
+        tic(f->Timer2);
+    tic(f->Timer2);
+    ui.BitBtn3->click();
+    QVERIFY(!ui.Entree->isHidden());
+    QVERIFY(ui.Fini->isHidden());
+    ui.BitBtn4->click();
+    QCOMPARE(f.finDemandee, 1);
+}
+
+void TestPartie::jaugeDessinee() {
+    Fenetre f;
+    preparerPartie(f);
+    f.ui().BitBtn8->click();
+    auto pixel = [&](int x, int y) {
+        const QPixmap image = f.ui().gauge->pixmap();
+        const qreal r = image.devicePixelRatio();
+        return image.toImage().pixelColor(int(x * r), int(y * r)).name();
+    };
+    const int w = f.ui().gauge->width();
+    const int h = f.ui().gauge->height();
+    QCOMPARE(pixel(0, 0), QStringLiteral("#00ffff"));     // frame, $FFFF00
+    QCOMPARE(pixel(w / 4, 10), QStringLiteral("#aa10aa")); // background: no time gone
+    for (int i = 0; i < 50; ++i)
+        tic(f->Timer2);
+    QCOMPARE(pixel(w / 4, 10), QStringLiteral("#00ff00")); // the bar
+    QCOMPARE(pixel(w / 2 + 10, 10), QStringLiteral("#aa10aa"));
+    QCOMPARE(pixel(w - 1, h - 1), QStringLiteral("#00ffff"));
+    // The score is drawn at once, in black, in the middle.
+    repondreJuste(f);
+    f.ui().BitBtn6->click();
+    const QImage image = f.ui().gauge->pixmap().toImage();
+    int noirs = 0;
+    for (int x = 0; x < image.width(); ++x)
+        noirs += image.pixelColor(x, image.height() / 2).name() == "#000000";
+    QVERIFY(noirs > 0);
+}
+
+void TestPartie::regleDuNiveau_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QStringList>("fichier");
+    QTest::addColumn<int>("niveau");
+    const QString ligne = "Niveau 5 : %1 point(s).";
+    QTest::newRow("0") << 0 << QStringList{"*_*", "5", "Tes résultats :"} << 5;
+    QTest::newRow("5") << 5 << QStringList{"*_*", "5", "Tes résultats :", ligne.arg(5)} << 5;
+    QTest::newRow("6") << 6 << QStringList{"*_*", "6", "Tes résultats :", ligne.arg(6)} << 6;
+    QTest::newRow("8") << 8 << QStringList{"*_*", "6", "Tes résultats :", ligne.arg(8)} << 6;
+    QTest::newRow("10") << 10 << QStringList{"*_*", "6", "Tes résultats :", ligne.arg(10)} << 6;
+    QTest::newRow("11") << 11 << QStringList{"*_*", "7", "Tes résultats :", ligne.arg(11)} << 7;
+}
+
+void TestPartie::regleDuNiveau() {
+    QFETCH(int, points);
+    Fenetre f;
+    preparerPartie(f, "*_*\r\n5\r\nTes résultats :\r\n");
+    f.ui().BitBtn8->click();
+    avancerJusquAvantLaFin(f);
+    f->etat.score = points;
+    FermeBoites boites;
+    tic(f->Timer2);
+    QTEST(lignesDuFichier(fichierLea), "fichier");
+    QTEST(f->etat.niveau, "niveau");
+    QVERIFY(!f.ui().Fini->isHidden());
+}
+
+void TestPartie::regleAvecParametres_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("ligne");
+    QTest::newRow("3") << 3 << "Niveau 5 : 3 point(s).";
+    QTest::newRow("8") << 8 << "%1 ->  Suites décroissantes -> (- 3)  de 0 à 99 : 8 point(s).";
+    QTest::newRow("11") << 11 << "%1 ->  Suites décroissantes -> (- 3)  de 0 à 99 : 11 point(s).";
+}
+
+void TestPartie::regleAvecParametres() {
+    QFETCH(int, points);
+    QFETCH(QString, ligne);
+    Fenetre f;
+    preparerPartie(f, "*_*\r\n5\r\nTes résultats :\r\n",
+                   "oui\r\n1\r\nD\r\n3\r\n7\r\n60\r\n0\r\n99\r\noui\r\n");
+    f.ui().BitBtn8->click();
+    avancerJusquAvantLaFin(f);
+    f->etat.score = points;
+    FermeBoites boites;
+    tic(f->Timer2);
+    const QString date = dateHeure(f->maintenant(), QLocale::system());
+    QCOMPARE(lignesDuFichier(fichierLea).value(3), ligne.arg(date));
+    QCOMPARE(lignesDuFichier(fichierLea).value(1), QStringLiteral("5"));
+    QCOMPARE(f->etat.niveau, 5);
+}
+
+void TestPartie::niveau52() {
+    Fenetre f;
+    preparerPartie(f, "*_*\r\n52\r\nTes résultats :\r\n");
+    f.ui().BitBtn8->click();
+    avancerJusquAvantLaFin(f);
+    f->etat.score = 11;
+    FermeBoites boites;
+    tic(f->Timer2);
+    QCOMPARE(lignesDuFichier(fichierLea).value(1), QStringLiteral("54"));
+    QCOMPARE(lignesDuFichier(fichierLea).value(3), QStringLiteral("Niveau 52 : 11 point(s)."));
+    QVERIFY(f->windowTitle().endsWith("au niveau 54."));
+    f.ui().BitBtn2->click();
+    QCOMPARE(f->etat.niveau, 52);
+    f.ui().BitBtn8->click();
+    QVERIFY(f->windowTitle().endsWith("au niveau 52."));
+}
+
+void TestPartie::reglagesRefuses_data() {
+    QTest::addColumn<QByteArray>("parametres");
+    QTest::addColumn<QString>("motif");
+    QTest::newRow("bornes trop serrées")
+        << QByteArray("oui\r\n1\r\nC\r\n1\r\n5\r\n60\r\n0\r\n17\r\noui\r\n") << "borne supérieure";
+    QTest::newRow("aucune case vide")
+        << QByteArray("oui\r\n1\r\nC\r\n1\r\n5\r\n0\r\n0\r\n99\r\noui\r\n") << "pourcentage";
+    QTest::newRow("cases négatives")
+        << QByteArray("oui\r\n1\r\nC\r\n1\r\n-2\r\n60\r\n0\r\n99\r\noui\r\n") << "négatif";
+    QTest::newRow("cases innombrables")
+        << QByteArray("oui\r\n1\r\nC\r\n0\r\n100000\r\n60\r\n0\r\n99\r\noui\r\n") << "dépasse";
+}
+
+void TestPartie::reglagesRefuses() {
+    QFETCH(QByteArray, parametres);
+    QFETCH(QString, motif);
+    Fenetre f;
+    FermeBoites boites;
+    preparerPartie(f, "*_*\r\n1\r\nTes résultats :\r\n", parametres);
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY2(boites.textes[0].contains(motif), qPrintable(boites.textes[0]));
+    QVERIFY(f.ui().Panel1->findChildren<QLineEdit*>().isEmpty());
+    QVERIFY(!f.ui().Entree->isHidden()); // no game was set up
+    // "Commencer" and the pause on such settings set nothing up and fail nothing.
+    f->BitBtn8Click();
+    QVERIFY(f->protege([&] { f->proposer1(); }));
+    QCOMPARE(boites.textes.size(), 1);
+}
+
+void TestPartie::douzeCases() {
+    Fenetre f;
+    preparerPartie(f, "*_*\r\n1\r\n", "oui\r\n1\r\nC\r\n2\r\n12\r\n50\r\n0\r\n99\r\noui\r\n");
+    f.ui().BitBtn8->click();
+    QCOMPARE(cases(f).size(), 12);
+    QCOMPARE(f->etat.suite.size(), 12);
+    int donnees = 0;
+    for (QLineEdit* boite : cases(f))
+        donnees += boite->isReadOnly();
+    QCOMPARE(donnees, 6);
+    QVERIFY(!f->caseNumero(12)->isReadOnly());
+}
+
+void TestPartie::finDePartieEnregistreeUneFois() {
+    Fenetre f;
+    preparerPartie(f);
+    f.ui().BitBtn8->click();
+    avancerJusquAvantLaFin(f);
+    f->etat.score = 4;
+    FermeBoites boites;
+    tic(f->Timer2);
+    QCOMPARE(lignesDuFichier(fichierLea).size(), 4);
+    // Closing or changing pupil afterwards writes nothing more.
+    f.ui().MenuItem6->trigger();
+    f->FormClose();
+    QCOMPARE(lignesDuFichier(fichierLea).size(), 4);
+    // "Continuer" then a command before "Commencer": the old points are not written again.
+    f.ui().BitBtn1->setEnabled(true);
+    f.ui().BitBtn1->click();
+    f.ui().MenuItem6->trigger();
+    QCOMPARE(lignesDuFichier(fichierLea).size(), 4);
+}
+
+QTEST_MAIN(TestPartie)
 #include "tst_partie.moc"
