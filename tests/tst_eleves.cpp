@@ -1,6 +1,378 @@
-#include <QTest>
-class T : public QObject {
+// Pupils in the window: registration, choosing, loading and saving their files.
+#include "Outils.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString nouveau = QStringLiteral("*_*\r\n1\r\nTes résultats :\r\n");
+
+void inscrire(Fenetre& f, const QString& nom) {
+    f.ui().Edit2->setText(nom);
+    f.ui().Button5->click();
+}
+
+QStringList elevesListes(Fenetre& f) {
+    QStringList noms;
+    for (int i = 0; i < f.ui().ComboBox1->count(); ++i)
+        noms << f.ui().ComboBox1->itemText(i);
+    return noms;
+}
+
+// A game of the current pupil, started and left with these points.
+void jouerAvec(Fenetre& f, int points) {
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    f->etat.score = points;
+}
+
+} // namespace
+
+class TestEleves : public QObject {
     Q_OBJECT
+
+private slots:
+    void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
+    void cleanup() { dossier_.reset(); }
+
+    void inscription();
+    void inscriptionsRefusees_data();
+    void inscriptionsRefusees();
+    void nomTropLong();
+    void inscriptionParam();
+    void choixParLaListe();
+    void frappeLettreParLettre();
+    void lectureFinsDeLigne_data();
+    void lectureFinsDeLigne();
+    void niveauIllisible();
+    void sauvegardes_data();
+    void sauvegardes();
+    void sauvegardeAvecParametres();
+    void joueurNull();
+    void sauvegardeRateeGardeLAncien();
+    void rechargeLeJoueurQuiAJoue();
+    void lienSymbolique();
+    void histoireLongueRecopiee();
+    void parametresCharges();
+
+private:
+    std::unique_ptr<DossierDeTravail> dossier_;
 };
-QTEST_MAIN(T)
+
+void TestEleves::inscription() {
+    Fenetre f;
+    inscrireEleve("Zoé", nouveau.toUtf8());
+    choisir(f, "Zoé");
+    inscrire(f, "Léa");
+    QCOMPARE(lireOctets("Eleves/KORALI/Léa"), nouveau.toUtf8());
+    QCOMPARE(lireOctets("Eleves/KORALI/Léa").size(), 26);
+    const QByteArray parametres = lireOctets("Eleves/KORALI/Param/Léa.param");
+    QCOMPARE(parametres, QByteArray("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
+    QCOMPARE(parametres.size(), 33);
+    QCOMPARE(elevesListes(f), (QStringList{"Léa", "Zoé"}));
+    QCOMPARE(f.ui().ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    QCOMPARE(f.ui().Edit2->text(), QStringLiteral("Léa"));
+    // The pupil chosen before stays current; the record in memory is untouched.
+    QCOMPARE(f->etat.joueur, QStringLiteral("Zoé"));
+    QVERIFY(f.ui().BitBtn1->isEnabled());
+    QCOMPARE(f->etat.parametres[6], QStringLiteral("60"));
+    // Two spaces make a name.
+    inscrire(f, "  ");
+    QVERIFY(QFile::exists("Eleves/KORALI/  "));
+    // Double-clicking the name field empties it.
+    f->show();
+    QTest::mouseDClick(f.ui().Edit2, Qt::LeftButton);
+    QCOMPARE(f.ui().Edit2->text(), QString());
+}
+
+void TestEleves::inscriptionsRefusees_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("invitation") << "Inscrire nouveau joueur ici.";
+    QTest::newRow("vide") << "";
+    QTest::newRow("un espace") << " ";
+    QTest::newRow("déjà inscrit") << "Zoé";
+    QTest::newRow("barre") << "a/b";
+    QTest::newRow("contre-barre") << "a\\b";
+    QTest::newRow("point") << ".";
+    QTest::newRow("deux points") << "..";
+    QTest::newRow("remontée") << "../x";
+}
+
+void TestEleves::inscriptionsRefusees() {
+    QFETCH(QString, nom);
+    Fenetre f;
+    inscrireEleve("Zoé", "*_*\r\n4\r\n");
+    f->Toutdebut();
+    FermeBoites boites;
+    inscrire(f, nom);
+    QCOMPARE(boites.textes, QStringList{});
+    QCOMPARE(QDir("Eleves/KORALI").entryList(QDir::Files), QStringList{"Zoé"});
+    QCOMPARE(QDir("Eleves/KORALI/Param").entryList(QDir::Files), QStringList{});
+    QCOMPARE(lireOctets("Eleves/KORALI/Zoé"), QByteArray("*_*\r\n4\r\n"));
+    QVERIFY(!QFile::exists("Eleves/x"));
+}
+
+void TestEleves::nomTropLong() {
+    Fenetre f;
+    FermeBoites boites;
+    inscrire(f, QString(250, u'a'));
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY(boites.textes[0].contains("trop long"));
+    QCOMPARE(QDir("Eleves/KORALI").entryList(QDir::Files), QStringList{});
+    inscrire(f, QString(249, u'a'));
+    QCOMPARE(QDir("Eleves/KORALI").entryList(QDir::Files).size(), 1);
+    QCOMPARE(QDir("Eleves/KORALI/Param").entryList(QDir::Files).size(), 1);
+}
+
+void TestEleves::inscriptionParam() {
+    Fenetre f;
+    inscrire(f, "Léa");
+    FermeBoites boites;
+    inscrire(f, "Param");
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY(boites.textes[0].contains("Param"));
+    QVERIFY(!QFile::exists("Eleves/KORALI/Param/Param.param"));
+    QCOMPARE(elevesListes(f), QStringList{"Léa"});
+    // A parameter file that cannot be created stops the registration before the list.
+    QFile::remove("Eleves/KORALI/Param/Léa.param");
+    QDir().mkpath("Eleves/KORALI/Param/Tom.param");
+    inscrire(f, "Tom");
+    QCOMPARE(boites.textes.size(), 2);
+    QVERIFY(QFile::exists("Eleves/KORALI/Tom"));
+    QCOMPARE(elevesListes(f), QStringList{"Léa"});
+}
+
+void TestEleves::choixParLaListe() {
+    Fenetre f;
+    inscrireEleve("Léa", "*_*\r\n7\r\nTes résultats :\r\nNiveau 6 : 8 point(s).\r\n");
+    choisir(f, "Léa");
+    QCOMPARE(f->etat.joueur, QStringLiteral("Léa"));
+    QCOMPARE(f->etat.niveau, 7);
+    QCOMPARE(f.ui().Memo1->toPlainText(),
+             QStringLiteral("Tes résultats :\nNiveau 6 : 8 point(s)."));
+    QVERIFY(f.ui().BitBtn1->isEnabled());
+    QCOMPARE(f->windowTitle(),
+             QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 7."));
+    QCOMPARE(f->etat.ligne, QStringLiteral("Niveau 6 : 8 point(s)."));
+    // A name that is not a file leaves level, title and "Jouer" as they were.
+    f.ui().ComboBox1->setEditText("Personne");
+    emit f.ui().ComboBox1->textActivated("Personne");
+    QCOMPARE(f->etat.joueur, QStringLiteral("Personne"));
+    QCOMPARE(f.ui().Memo1->toPlainText(), QString());
+    QCOMPARE(f->etat.niveau, 7);
+    QVERIFY(f.ui().BitBtn1->isEnabled());
+    f.ui().BitBtn1->click(); // nothing to play
+    QVERIFY(!f.ui().Entree->isHidden());
+}
+
+void TestEleves::frappeLettreParLettre() {
+    Fenetre f;
+    inscrireEleve("Al", "*_*\r\n3\r\nTes résultats :\r\n");
+    inscrireEleve("Alice", "*_*\r\n9\r\nTes résultats :\r\n");
+    f->Toutdebut();
+    QLineEdit* saisie = f.ui().ComboBox1->lineEdit();
+    saisie->clear();
+    taper(saisie, "Al");
+    QCOMPARE(f->etat.joueur, QStringLiteral("Al"));
+    QCOMPARE(f->etat.niveau, 3);
+    taper(saisie, "i");
+    QCOMPARE(f->etat.joueur, QStringLiteral("Ali"));
+    QCOMPARE(f.ui().Memo1->toPlainText(), QString());
+    QVERIFY(f.ui().BitBtn1->isEnabled());
+    taper(saisie, "ce");
+    QCOMPARE(f->etat.niveau, 9);
+}
+
+void TestEleves::lectureFinsDeLigne_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::newRow("CR LF") << QByteArray("*_*\r\n4\r\nTes résultats :\r\nune\r\ndeux\r\n");
+    QTest::newRow("LF") << QByteArray("*_*\n4\nTes résultats :\nune\ndeux\n");
+    QTest::newRow("CR") << QByteArray("*_*\r4\rTes résultats :\rune\rdeux\r");
+    QTest::newRow("sans fin") << QByteArray("x\r\n4\r\nTes résultats :\r\nune\r\ndeux");
+}
+
+void TestEleves::lectureFinsDeLigne() {
+    QFETCH(QByteArray, octets);
+    Fenetre f;
+    inscrireEleve("Léa", octets);
+    choisir(f, "Léa");
+    QCOMPARE(f->etat.niveau, 4);
+    QCOMPARE(f.ui().Memo1->toPlainText(), QStringLiteral("Tes résultats :\nune\ndeux"));
+    // The next save writes CR LF everywhere.
+    jouerAvec(f, 2);
+    f.ui().MenuItem6->trigger();
+    const QStringList lignes = QString::fromUtf8(lireOctets("Eleves/KORALI/Léa")).split("\r\n");
+    QCOMPARE(lignes.size(), 7);
+    QCOMPARE(lignes.mid(0, 5), (QStringList{"*_*", "4", "Tes résultats :", "une", "deux"}));
+    QVERIFY(lignes[5].endsWith("Niveau 4 ->  Suites décroissantes -> (- 2)  de 0 à 99 : 2 point(s)."));
+    QCOMPARE(lignes[6], QString());
+}
+
+void TestEleves::niveauIllisible() {
+    Fenetre f;
+    inscrireEleve("Bon", "*_*\r\n6\r\nTes résultats :\r\n", "non\r\n1\r\nD\r\n2\r\n6\r\n50\r\n0\r\n99\r\noui\r\n");
+    inscrireEleve("Abîmé", "*_*\r\nsix\r\nTes résultats :\r\nune\r\n",
+                  "oui\r\n1\r\nC\r\n9\r\n9\r\n70\r\n0\r\n999\r\noui\r\n");
+    choisir(f, "Bon");
+    FermeBoites boites;
+    choisir(f, "Abîmé");
+    QCOMPARE(boites.textes, QStringList{"« six » n'est pas un nombre entier valide."});
+    QCOMPARE(f->etat.joueur, QStringLiteral("Abîmé"));
+    QCOMPARE(f->etat.niveau, 6);
+    QCOMPARE(f.ui().Memo1->toPlainText(), QString());
+    QVERIFY(f->windowTitle().contains("Tu es Bon"));
+    QCOMPARE(f->etat.parametres[3], QStringLiteral("D")); // the parameters were not loaded
+    // An unreadable file is never played, so never overwritten.
+    QVERIFY(!f.ui().BitBtn1->isEnabled());
+}
+
+void TestEleves::sauvegardes_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("niveauFichier");
+    QTest::newRow("4 points") << 4 << "7";
+    QTest::newRow("12 points") << 12 << "8";
+}
+
+void TestEleves::sauvegardes() {
+    QFETCH(int, points);
+    QFETCH(QString, niveauFichier);
+    Fenetre f;
+    inscrireEleve("Léa", "*_*\r\n7\r\nTes résultats :\r\n");
+    choisir(f, "Léa");
+    jouerAvec(f, points);
+    f.ui().MenuItem6->trigger();
+    const QStringList lignes = lignesDuFichier("Eleves/KORALI/Léa");
+    QCOMPARE(lignes.value(1), niveauFichier);
+    const QString date = dateHeure(f->maintenant(), QLocale::system());
+    QCOMPARE(lignes.value(3),
+             QStringLiteral("%1 -> Niveau 7 ->  Suites croissantes -> (+2)  de 0 à 99 : %2 point(s).")
+                 .arg(date)
+                 .arg(points));
+    QCOMPARE(f->etat.niveau, niveauFichier.toInt());
+    QVERIFY(!f.ui().Entree->isHidden());
+    QCOMPARE(f->etat.resultatEnregistre, 1);
+}
+
+void TestEleves::sauvegardeAvecParametres() {
+    Fenetre f;
+    inscrireEleve("Léa", "*_*\r\n7\r\nTes résultats :\r\n",
+                  "oui\r\n1\r\nC\r\n5\r\n6\r\n50\r\n10\r\n150\r\nnon\r\n");
+    choisir(f, "Léa");
+    jouerAvec(f, 12);
+    f.ui().MenuItem6->trigger();
+    const QStringList lignes = lignesDuFichier("Eleves/KORALI/Léa");
+    QCOMPARE(lignes.value(1), QStringLiteral("7"));
+    QVERIFY(lignes.value(3).endsWith(" ->  Suites croissantes -> (+5)  de 10 à 150 : 12 point(s)."));
+    QVERIFY(!lignes.value(3).contains("Niveau"));
+}
+
+void TestEleves::joueurNull() {
+    Fenetre f;
+    inscrireEleve("null");
+    choisir(f, "null");
+    jouerAvec(f, 9);
+    f.ui().MenuItem6->trigger();
+    QCOMPARE(lireOctets("Eleves/KORALI/null"), nouveau.toUtf8());
+    QCOMPARE(f->etat.resultatEnregistre, 1);
+}
+
+void TestEleves::sauvegardeRateeGardeLAncien() {
+    Fenetre f;
+    const QByteArray ancien = "*_*\r\n7\r\nTes résultats :\r\nNiveau 6 : 8 point(s).\r\n";
+    inscrireEleve("Léa", ancien);
+    choisir(f, "Léa");
+    jouerAvec(f, 12);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit avant{};
+    getrlimit(RLIMIT_FSIZE, &avant);
+    rlimit limite = avant;
+    limite.rlim_cur = 40;
+    {
+        FermeBoites boites;
+        setrlimit(RLIMIT_FSIZE, &limite);
+        f.ui().MenuItem6->trigger();
+        setrlimit(RLIMIT_FSIZE, &avant);
+        QCOMPARE(boites.textes.size(), 1);
+        QVERIFY(boites.textes[0].contains("Impossible d'écrire"));
+    }
+    QCOMPARE(lireOctets("Eleves/KORALI/Léa"), ancien);
+    QCOMPARE(f->etat.niveau, 7);
+    QCOMPARE(f->etat.resultatEnregistre, 0);
+    QVERIFY(f.ui().Entree->isHidden()); // the command stopped
+    // Tried again, the game is written once, promoted once.
+    f.ui().MenuItem6->trigger();
+    QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").value(1), QStringLiteral("8"));
+    QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").size(), 5);
+}
+
+void TestEleves::rechargeLeJoueurQuiAJoue() {
+    Fenetre f;
+    inscrireEleve("Léa");
+    choisir(f, "Léa");
+    jouerAvec(f, 3);
+    // A registration puts "Qui joue ?" back in the list while Léa plays on.
+    inscrire(f, "Tom");
+    f.ui().MenuItem6->trigger();
+    QCOMPARE(f->etat.joueur, QStringLiteral("Léa"));
+    QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").size(), 4);
+    QVERIFY(!QFile::exists("Eleves/KORALI/Qui joue ?"));
+    QVERIFY(f.ui().BitBtn1->isEnabled());
+    QCOMPARE(lireOctets("Eleves/KORALI/Tom"), nouveau.toUtf8());
+}
+
+void TestEleves::lienSymbolique() {
+    Fenetre f;
+    ecrireOctets("ailleurs", "*_*\r\n3\r\nTes résultats :\r\n");
+    QVERIFY(QFile::link(QDir::current().filePath("ailleurs"), "Eleves/KORALI/Lien"));
+    f->Toutdebut();
+    QCOMPARE(elevesListes(f), QStringList{});
+    f.ui().ComboBox1->setEditText("Lien");
+    emit f.ui().ComboBox1->textActivated("Lien");
+    QCOMPARE(f.ui().Memo1->toPlainText(), QString());
+    QVERIFY(!f.ui().BitBtn1->isEnabled());
+    FermeBoites boites;
+    f->etat.score = 5;
+    f->etat.resultatEnregistre = 0;
+    QVERIFY(!f->protege([&] { f->enregistrer("Lien", "ligne"); }));
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY(boites.textes[0].contains("lien symbolique"));
+    f.ui().Edit2->setText("Lien");
+    f.ui().Button5->click(); // already taken: refused without a word
+    QCOMPARE(boites.textes.size(), 1);
+    QCOMPARE(lireOctets("ailleurs"), QByteArray("*_*\r\n3\r\nTes résultats :\r\n"));
+}
+
+void TestEleves::histoireLongueRecopiee() {
+    Fenetre f;
+    QByteArray fichier = "*_*\r\n2\r\nTes résultats :\r\n";
+    QString longue(400, u'x');
+    fichier += longue.toUtf8() + "\r\n";
+    for (int i = 0; i < 50; ++i)
+        fichier += "Niveau 1 : " + QByteArray::number(i + 1) + " point(s).\r\n";
+    inscrireEleve("Léa", fichier);
+    choisir(f, "Léa");
+    jouerAvec(f, 1);
+    f.ui().MenuItem6->trigger();
+    const QByteArray apres = lireOctets("Eleves/KORALI/Léa");
+    QVERIFY(apres.startsWith(fichier.replace("\r\n2\r\n", "\r\n2\r\n")));
+    QCOMPARE(apres.count("\r\n"), 3 + 1 + 50 + 1);
+}
+
+void TestEleves::parametresCharges() {
+    Fenetre f;
+    inscrireEleve("Léa", nouveau.toUtf8(), "oui\n7\nD\n4\n8\n70\n5\n150\nnon\n");
+    inscrireEleve("Tom");
+    choisir(f, "Léa");
+    QCOMPARE(f->etat.parametres[2], QStringLiteral("7"));
+    QCOMPARE(f->etat.parametres[8], QStringLiteral("150"));
+    // A pupil without a parameter file keeps the record of the pupil before.
+    choisir(f, "Tom");
+    QCOMPARE(f->etat.parametres[1], QStringLiteral("oui"));
+    QCOMPARE(f->etat.parametres[3], QStringLiteral("D"));
+}
+
+QTEST_MAIN(TestEleves)
 #include "tst_eleves.moc"
