@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString TForm1::cheminEleve(const QString& nom) const { return etat.dossierEleves + nom; }
+QString TForm1::cheminEleve(const QString& nom) const {
+    return etat.dossierEleves + nom;
+}
 
 void TForm1::Toutdebut() {
     QDir().mkpath(etat.dossierEleves); // a failure only leaves the list empty
@@ -45,7 +47,9 @@ void TForm1::inscrit(const QString& nom, const QString& premierNiveau, const QSt
     creerParametres(nom);
 }
 
-void TForm1::Edit2DblClick() { ui_->Edit2->clear(); }
+void TForm1::Edit2DblClick() {
+    ui_->Edit2->clear();
+}
 
 void TForm1::ComboBox1Change() {
     const QString nom = ui_->ComboBox1->currentText();

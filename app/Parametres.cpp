@@ -110,7 +110,9 @@ void TForm1::BitBtn7Click() {
         Timer2->start();
 }
 
-void TForm1::TrackBar1Change() { ui_->Label7->setText(QString::number(ui_->TrackBar1->value())); }
+void TForm1::TrackBar1Change() {
+    ui_->Label7->setText(QString::number(ui_->TrackBar1->value()));
+}
 
 void TForm1::TrackBar2Change() {
     ui_->Label6->setText(QString::number(10 * ui_->TrackBar2->value()) + " %");
@@ -135,11 +137,17 @@ void releverBorneHaute(Ui::TForm1& ui) {
 
 } // namespace
 
-void TForm1::ComboBox2Exit() { releverBorneHaute(*ui_); }
+void TForm1::ComboBox2Exit() {
+    releverBorneHaute(*ui_);
+}
 
-void TForm1::Edit3Exit() { releverBorneHaute(*ui_); }
+void TForm1::Edit3Exit() {
+    releverBorneHaute(*ui_);
+}
 
-void TForm1::TrackBar1Exit() { releverBorneHaute(*ui_); }
+void TForm1::TrackBar1Exit() {
+    releverBorneHaute(*ui_);
+}
 
 void TForm1::Edit4Exit() {
     if (const auto conseille = conseilDuPanneau(*ui_)) {
@@ -148,6 +156,10 @@ void TForm1::Edit4Exit() {
     }
 }
 
-void TForm1::Edit3DblClick() { ui_->Edit3->clear(); }
+void TForm1::Edit3DblClick() {
+    ui_->Edit3->clear();
+}
 
-void TForm1::Edit4DblClick() { ui_->Edit4->clear(); }
+void TForm1::Edit4DblClick() {
+    ui_->Edit4->clear();
+}

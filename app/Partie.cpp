@@ -13,7 +13,7 @@
 #include <QTimer>
 
 ReglagesRangee TForm1::reglagesRangee() const {
-    return {etat.nbCases, etat.ecart,   etat.pourcentVides,
+    return {etat.nbCases,   etat.ecart,   etat.pourcentVides,
             etat.typeSuite, etat.minimum, etat.maximum};
 }
 
@@ -80,7 +80,8 @@ void TForm1::proposer1() {
         operateur->setText(libelleOperateur(etat.typeSuite, etat.ecart));
         operateur->resize(operateur->sizeHint().width(), operateur->height());
         const QRect ellipse = ui_->Shape3->geometry();
-        operateur->move((ellipse.width() - operateur->width()) / 2 + ellipse.left(), operateur->y());
+        operateur->move((ellipse.width() - operateur->width()) / 2 + ellipse.left(),
+                        operateur->y());
     } else {
         ui_->Label2->hide();
     }
@@ -185,8 +186,8 @@ void TForm1::Timer2Timer() {
         ++etat.niveau;
         ligne = ligneCourte(etat.niveau - 1, etat.score);
     } else {
-        ligne = ligneParametres(dateHeure(maintenant(), QLocale::system()), detailPartie(),
-                                etat.score);
+        ligne =
+            ligneParametres(dateHeure(maintenant(), QLocale::system()), detailPartie(), etat.score);
     }
     enregistrer(etat.joueur, ligne);
 }
@@ -211,7 +212,9 @@ void TForm1::BitBtn3Click() {
     ui_->Entree->show();
 }
 
-void TForm1::BitBtn4Click() { terminer(); }
+void TForm1::BitBtn4Click() {
+    terminer();
+}
 
 DetailPartie TForm1::detailPartie() const {
     return {etat.libelleType, etat.libelleEcart, etat.parametres[7], etat.parametres[8]};
@@ -246,4 +249,6 @@ void TForm1::MenuItem6Click() {
     ui_->Entree->show();
 }
 
-void TForm1::FormClose() { enregistrer(etat.joueur, ligneDetaillee()); }
+void TForm1::FormClose() {
+    enregistrer(etat.joueur, ligneDetaillee());
+}

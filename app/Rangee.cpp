@@ -89,8 +89,8 @@ void TForm1::effacerCases(int n) {
 
 void TForm1::calibrer(const QString& prefixe) {
     for (int k = 1; k <= etat.nbCases; ++k) {
-        auto* boite =
-            ui_->Panel1->findChild<QLineEdit*>(prefixe + QString::number(k), Qt::FindDirectChildrenOnly);
+        auto* boite = ui_->Panel1->findChild<QLineEdit*>(prefixe + QString::number(k),
+                                                         Qt::FindDirectChildrenOnly);
         if (!boite)
             continue;
         if (const auto taille = tailleDePolice(boite->text(), etat.nbCases)) {
@@ -105,9 +105,13 @@ bool TForm1::keyPressCEdit(QLineEdit* boite, QKeyEvent* touche) {
     return filtrerTouche(boite, touche);
 }
 
-bool TForm1::Edit3KeyPress(QKeyEvent* touche) { return filtrerTouche(ui_->Edit3, touche); }
+bool TForm1::Edit3KeyPress(QKeyEvent* touche) {
+    return filtrerTouche(ui_->Edit3, touche);
+}
 
-bool TForm1::Edit4KeyPress(QKeyEvent* touche) { return filtrerTouche(ui_->Edit4, touche); }
+bool TForm1::Edit4KeyPress(QKeyEvent* touche) {
+    return filtrerTouche(ui_->Edit4, touche);
+}
 
 void TForm1::dblClicCEdit(QLineEdit* boite) {
     if (boite->isReadOnly())

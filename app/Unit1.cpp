@@ -21,6 +21,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     ui_->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icone.svg")));
     placerImages();
+    ajusterEtiquettes();
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -51,6 +52,18 @@ void TForm1::placerImages() {
     const qreal ratio = devicePixelRatioF();
     ui_->Image1->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(QSize(126, 126), ratio));
     ui_->Image2->setPixmap(QIcon(QStringLiteral(":/fleche.svg")).pixmap(QSize(160, 80), ratio));
+}
+
+void TForm1::ajusterEtiquettes() {
+    // A caption is shown whole: a label grows to its text where the fonts at hand are wider
+    // than those the layout was drawn with. It never shrinks and never moves.
+    for (QLabel* etiquette : findChildren<QLabel*>()) {
+        if (etiquette->text().isEmpty())
+            continue;
+        const QSize voulue = etiquette->sizeHint();
+        etiquette->resize(std::max(etiquette->width(), voulue.width()),
+                          std::max(etiquette->height(), voulue.height()));
+    }
 }
 
 void TForm1::connecterSignaux() {
@@ -89,8 +102,8 @@ void TForm1::connecterSignaux() {
 }
 
 void TForm1::installerFiltres() {
-    for (QObject* controle : std::initializer_list<QObject*>{
-             ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->ComboBox2, ui_->TrackBar1})
+    for (QObject* controle : std::initializer_list<QObject*>{ui_->Edit2, ui_->Edit3, ui_->Edit4,
+                                                             ui_->ComboBox2, ui_->TrackBar1})
         controle->installEventFilter(this);
 }
 
@@ -114,7 +127,7 @@ void TForm1::appliquerLargeurs(int largeurEcran) {
     // Wider screens widen the window and six controls; from 1025 to 1053 pixels the extra is
     // negative, as it always was.
     const int extra = largeurEcran > 1024 ? largeurEcran - 1054 : 0;
-    const Tableau1<QWidget*, 7> controles{this,         ui_->Entree,    ui_->Memo1, ui_->Param,
+    const Tableau1<QWidget*, 7> controles{this,           ui_->Entree, ui_->Memo1, ui_->Param,
                                           ui_->GroupBox1, ui_->Panel1, ui_->gauge};
     for (std::size_t i = 1; i <= 7; ++i) {
         QWidget* c = controles[i];

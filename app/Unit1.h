@@ -136,6 +136,7 @@ private:
     void connecterSignaux();
     void installerFiltres();
     void placerImages();
+    void ajusterEtiquettes();
     void modifierTexteProgramme(QWidget* liste, const QString& texte);
     void afficherListeEleves(const QStringList& noms);
     void legendeDuJoueur();

@@ -21,8 +21,9 @@ void BenchFichiers::initTestCase() {
     dossier_ = std::make_unique<DossierDeTravail>();
     QByteArray fichier = "*_*\r\n12\r\nTes résultats :\r\n";
     for (int i = 0; i < 100000; ++i)
-        fichier += "15/12/2026 09:30:05 -> Niveau 12 ->  Suites décroissantes -> (- 10)  de 0 à 99 : " +
-                   QByteArray::number(i % 20) + " point(s).\r\n";
+        fichier +=
+            "15/12/2026 09:30:05 -> Niveau 12 ->  Suites décroissantes -> (- 10)  de 0 à 99 : " +
+            QByteArray::number(i % 20) + " point(s).\r\n";
     inscrireEleve("Léa", fichier);
     for (int i = 0; i < 10000; ++i)
         ecrireOctets(QStringLiteral("Eleves/KORALI/élève %1").arg(i), "*_*\r\n1\r\n");

@@ -8,11 +8,15 @@
 std::optional<int> tailleDePolice(const QString& texte, int nbCases);
 
 // The size a box is created with.
-inline int taillePoliceInitiale(int nbCases) { return 47 - nbCases; }
+inline int taillePoliceInitiale(int nbCases) {
+    return 47 - nbCases;
+}
 
 // The key filter of the boxes and of the two bounds: Backspace, Enter, "." and digits pass.
 bool caractereAdmis(QChar c);
 
 // The name of box k of the row: the prefix followed by k.
 inline const QString prefixeCase = QStringLiteral("CaEdit");
-inline QString nomCase(int k) { return prefixeCase + QString::number(k); }
+inline QString nomCase(int k) {
+    return prefixeCase + QString::number(k);
+}

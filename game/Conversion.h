@@ -7,4 +7,6 @@
 int enEntier(const QString& texte);
 
 // Integer to plain decimal text (no leading zeros, no spaces).
-inline QString enTexte(long long valeur) { return QString::number(valeur); }
+inline QString enTexte(long long valeur) {
+    return QString::number(valeur);
+}

@@ -10,7 +10,7 @@
 // The window owns the one instance; nothing else holds state.
 struct EtatJeu {
     // The pupil and the mode of play.
-    QString joueur;                 // "null" once the window exists: no pupil chosen
+    QString joueur; // "null" once the window exists: no pupil chosen
     Tableau1<QString, 9> parametres{"non", "1", "C", "1", "5", "60", "0", "99", "oui"};
     int niveau = 1;
 

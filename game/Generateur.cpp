@@ -13,7 +13,9 @@ std::uint32_t grainePendule() {
 
 Generateur::Generateur() : source_(grainePendule), moteur_(grainePendule()) {}
 
-void Generateur::resemer() { moteur_.seed(source_()); }
+void Generateur::resemer() {
+    moteur_.seed(source_());
+}
 
 void Generateur::changerSource(SourceGraine source) {
     source_ = std::move(source);

@@ -129,5 +129,6 @@ QString libelleEcartPour(const QString& typeSuite, int ecart) {
 }
 
 QString libelleOperateur(const QString& typeSuite, int ecart) {
-    return (typeSuite == "C" ? QStringLiteral("+ ") : QStringLiteral("- ")) + QString::number(ecart);
+    return (typeSuite == "C" ? QStringLiteral("+ ") : QStringLiteral("- ")) +
+           QString::number(ecart);
 }

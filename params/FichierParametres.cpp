@@ -4,7 +4,9 @@
 
 #include <QStringList>
 
-Parametres parametresParDefaut() { return {"non", "1", "C", "1", "5", "40", "0", "99", "oui"}; }
+Parametres parametresParDefaut() {
+    return {"non", "1", "C", "1", "5", "40", "0", "99", "oui"};
+}
 
 Parametres lireParametres(const QString& chemin) {
     const QStringList lignes = lireLignes(chemin);

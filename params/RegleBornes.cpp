@@ -1,7 +1,8 @@
 #include "RegleBornes.h"
 
 std::optional<long long> minimumConseille(int de, int a, int ecart, int cases) {
-    const long long conseille = static_cast<long long>(de) + static_cast<long long>(ecart) * cases + 15;
+    const long long conseille =
+        static_cast<long long>(de) + static_cast<long long>(ecart) * cases + 15;
     if (a < conseille)
         return conseille;
     return std::nullopt;

@@ -106,7 +106,8 @@ inline void taper(QWidget* cible, const QString& texte) {
 }
 
 // A registered pupil: the player file and, when given, the parameter file.
-inline void inscrireEleve(const QString& nom, const QByteArray& fichier = "*_*\r\n1\r\nTes résultats :\r\n",
+inline void inscrireEleve(const QString& nom,
+                          const QByteArray& fichier = "*_*\r\n1\r\nTes résultats :\r\n",
                           const QByteArray& parametres = {}) {
     ecrireOctets("Eleves/KORALI/" + nom, fichier);
     if (!parametres.isEmpty())

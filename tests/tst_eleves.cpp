@@ -154,8 +154,9 @@ void TestEleves::choixParLaListe() {
     QCOMPARE(f.ui().Memo1->toPlainText(),
              QStringLiteral("Tes résultats :\nNiveau 6 : 8 point(s)."));
     QVERIFY(f.ui().BitBtn1->isEnabled());
-    QCOMPARE(f->windowTitle(),
-             QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 7."));
+    QCOMPARE(
+        f->windowTitle(),
+        QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 7."));
     QCOMPARE(f->etat.ligne, QStringLiteral("Niveau 6 : 8 point(s)."));
     // A name that is not a file leaves level, title and "Jouer" as they were.
     f.ui().ComboBox1->setEditText("Personne");
@@ -207,13 +208,15 @@ void TestEleves::lectureFinsDeLigne() {
     const QStringList lignes = QString::fromUtf8(lireOctets("Eleves/KORALI/Léa")).split("\r\n");
     QCOMPARE(lignes.size(), 7);
     QCOMPARE(lignes.mid(0, 5), (QStringList{"*_*", "4", "Tes résultats :", "une", "deux"}));
-    QVERIFY(lignes[5].endsWith("Niveau 4 ->  Suites décroissantes -> (- 2)  de 0 à 99 : 2 point(s)."));
+    QVERIFY(
+        lignes[5].endsWith("Niveau 4 ->  Suites décroissantes -> (- 2)  de 0 à 99 : 2 point(s)."));
     QCOMPARE(lignes[6], QString());
 }
 
 void TestEleves::niveauIllisible() {
     Fenetre f;
-    inscrireEleve("Bon", "*_*\r\n6\r\nTes résultats :\r\n", "non\r\n1\r\nD\r\n2\r\n6\r\n50\r\n0\r\n99\r\noui\r\n");
+    inscrireEleve("Bon", "*_*\r\n6\r\nTes résultats :\r\n",
+                  "non\r\n1\r\nD\r\n2\r\n6\r\n50\r\n0\r\n99\r\noui\r\n");
     inscrireEleve("Abîmé", "*_*\r\nsix\r\nTes résultats :\r\nune\r\n",
                   "oui\r\n1\r\nC\r\n9\r\n9\r\n70\r\n0\r\n999\r\noui\r\n");
     choisir(f, "Bon");
@@ -247,10 +250,11 @@ void TestEleves::sauvegardes() {
     const QStringList lignes = lignesDuFichier("Eleves/KORALI/Léa");
     QCOMPARE(lignes.value(1), niveauFichier);
     const QString date = dateHeure(f->maintenant(), QLocale::system());
-    QCOMPARE(lignes.value(3),
-             QStringLiteral("%1 -> Niveau 7 ->  Suites croissantes -> (+2)  de 0 à 99 : %2 point(s).")
-                 .arg(date)
-                 .arg(points));
+    QCOMPARE(
+        lignes.value(3),
+        QStringLiteral("%1 -> Niveau 7 ->  Suites croissantes -> (+2)  de 0 à 99 : %2 point(s).")
+            .arg(date)
+            .arg(points));
     QCOMPARE(f->etat.niveau, niveauFichier.toInt());
     QVERIFY(!f.ui().Entree->isHidden());
     QCOMPARE(f->etat.resultatEnregistre, 1);
@@ -265,7 +269,8 @@ void TestEleves::sauvegardeAvecParametres() {
     f.ui().MenuItem6->trigger();
     const QStringList lignes = lignesDuFichier("Eleves/KORALI/Léa");
     QCOMPARE(lignes.value(1), QStringLiteral("7"));
-    QVERIFY(lignes.value(3).endsWith(" ->  Suites croissantes -> (+5)  de 10 à 150 : 12 point(s)."));
+    QVERIFY(
+        lignes.value(3).endsWith(" ->  Suites croissantes -> (+5)  de 10 à 150 : 12 point(s)."));
     QVERIFY(!lignes.value(3).contains("Niveau"));
 }
 

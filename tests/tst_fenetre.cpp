@@ -4,8 +4,8 @@
 #include "Cases.h"
 
 #include <QComboBox>
-#include <QLayout>
 #include <QCompleter>
+#include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -79,11 +79,11 @@ void TestFenetre::couleursEtPolices() {
     for (QWidget* w : f->findChildren<QWidget*>())
         w->ensurePolished();
     auto fond = [](QWidget* w) { return w->palette().color(w->backgroundRole()).name(); };
-    QCOMPARE(fond(ui.Entree), QStringLiteral("#ddddff"));   // $00FFDDDD
-    QCOMPARE(fond(ui.Param), QStringLiteral("#8324f7"));    // $00F72483
-    QCOMPARE(fond(ui.Fini), QStringLiteral("#30aa00"));     // $0000AA30
-    QCOMPARE(fond(ui.Panel1), QStringLiteral("#000037"));   // $00370000
-    QCOMPARE(fond(ui.gauge), QStringLiteral("#aa10aa"));    // $00AA10AA
+    QCOMPARE(fond(ui.Entree), QStringLiteral("#ddddff"));        // $00FFDDDD
+    QCOMPARE(fond(ui.Param), QStringLiteral("#8324f7"));         // $00F72483
+    QCOMPARE(fond(ui.Fini), QStringLiteral("#30aa00"));          // $0000AA30
+    QCOMPARE(fond(ui.Panel1), QStringLiteral("#000037"));        // $00370000
+    QCOMPARE(fond(ui.gauge), QStringLiteral("#aa10aa"));         // $00AA10AA
     QCOMPARE(fond(ui.centralwidget), QStringLiteral("#f9aeff")); // $00FFAEF9
     QCOMPARE(ui.Memo1->palette().color(QPalette::Base).name(), QStringLiteral("#d0ffcf"));
     QCOMPARE(ui.Edit4->palette().color(QPalette::Base).name(), QStringLiteral("#ddffff"));
@@ -146,7 +146,8 @@ void TestFenetre::listeDesEleves() {
 
 void TestFenetre::largeurs_data() {
     QTest::addColumn<int>("ecran");
-    QTest::addColumn<QList<int>>("attendues"); // window, Entree, Memo1, Param, GroupBox1, Panel1, gauge
+    QTest::addColumn<QList<int>>(
+        "attendues"); // window, Entree, Memo1, Param, GroupBox1, Panel1, gauge
     QTest::newRow("800") << 800 << QList<int>{1000, 985, 608, 980, 966, 945, 326};
     QTest::newRow("1024") << 1024 << QList<int>{1000, 985, 608, 980, 966, 945, 326};
     QTest::newRow("1025") << 1025 << QList<int>{971, 956, 579, 951, 937, 916, 297};
@@ -162,8 +163,8 @@ void TestFenetre::largeurs() {
     Fenetre f;
     auto& ui = f.ui();
     f->appliquerLargeurs(ecran);
-    const QList<int> obtenues{f->width(),          ui.Entree->width(), ui.Memo1->width(),
-                              ui.Param->width(),   ui.GroupBox1->width(), ui.Panel1->width(),
+    const QList<int> obtenues{f->width(),        ui.Entree->width(),    ui.Memo1->width(),
+                              ui.Param->width(), ui.GroupBox1->width(), ui.Panel1->width(),
                               ui.gauge->width()};
     QCOMPARE(obtenues, attendues);
     // Heights and positions stay as laid out.
@@ -238,14 +239,22 @@ void TestFenetre::rangee() {
 void TestFenetre::filtreDesCases_data() {
     QTest::addColumn<QString>("frappe");
     QTest::addColumn<QString>("texte");
-    QTest::newRow("chiffre") << "7" << "7";
-    QTest::newRow("point") << "." << ".";
-    QTest::newRow("lettre") << "a" << "";
-    QTest::newRow("moins") << "-" << "";
-    QTest::newRow("espace") << " " << "";
-    QTest::newRow("accent") << "é" << "";
-    QTest::newRow("trois au plus") << "12345" << "123";
-    QTest::newRow("mélange") << "1a2-3" << "123";
+    QTest::newRow("chiffre") << "7"
+                             << "7";
+    QTest::newRow("point") << "."
+                           << ".";
+    QTest::newRow("lettre") << "a"
+                            << "";
+    QTest::newRow("moins") << "-"
+                           << "";
+    QTest::newRow("espace") << " "
+                            << "";
+    QTest::newRow("accent") << "é"
+                            << "";
+    QTest::newRow("trois au plus") << "12345"
+                                   << "123";
+    QTest::newRow("mélange") << "1a2-3"
+                             << "123";
 }
 
 void TestFenetre::filtreDesCases() {

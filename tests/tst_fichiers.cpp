@@ -117,8 +117,8 @@ void TestFichiers::echecDEcritureGardeLAncien() {
     ecrire(c, ancien);
     {
         LimiteDeTaille limite(16);
-        QVERIFY_THROWS_EXCEPTION(ErreurFichier,
-                                 ecrireLignes(c, lignesSauvegarde(4, {"Tes résultats :"}, "ligne")));
+        QVERIFY_THROWS_EXCEPTION(
+            ErreurFichier, ecrireLignes(c, lignesSauvegarde(4, {"Tes résultats :"}, "ligne")));
     }
     QCOMPARE(lire(c), ancien);
     QCOMPARE(QDir(dossier_->path()).entryList(QDir::Files), QStringList{"eleve"});
@@ -150,8 +150,7 @@ void TestFichiers::lectureEleve() {
     ecrire(chemin("e"), "autre chose\n12\nTes résultats :\rNiveau 3 : 7 point(s).\r\nsans fin");
     const ContenuEleve c = lireFichierEleve(chemin("e"));
     QCOMPARE(c.niveau, 12);
-    QCOMPARE(c.historique,
-             (QStringList{"Tes résultats :", "Niveau 3 : 7 point(s).", "sans fin"}));
+    QCOMPARE(c.historique, (QStringList{"Tes résultats :", "Niveau 3 : 7 point(s).", "sans fin"}));
     ecrire(chemin("court"), "*_*\r\n5\r\n");
     QCOMPARE(lireFichierEleve(chemin("court")).historique, QStringList{});
 }
@@ -190,8 +189,8 @@ void TestFichiers::parametres_data() {
                                  << QStringList{"oui", "1", "C", "2", "6", "", "", "", ""};
     QTest::newRow("première vide") << QByteArray("\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n")
                                    << QStringList{"", "1", "C", "1", "5", "40", "0", "99", "oui"};
-    QTest::newRow("espaces gardés") << QByteArray(" oui \n")
-                                    << QStringList{" oui ", "", "", "", "", "", "", "", ""};
+    QTest::newRow("espaces gardés")
+        << QByteArray(" oui \n") << QStringList{" oui ", "", "", "", "", "", "", "", ""};
 }
 
 void TestFichiers::parametres() {

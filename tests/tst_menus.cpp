@@ -53,7 +53,9 @@ void montrer(Fenetre& f) {
     QVERIFY(f->isActiveWindow());
 }
 
-int lignes(const QString& chemin) { return lignesDuFichier(chemin).size(); }
+int lignes(const QString& chemin) {
+    return lignesDuFichier(chemin).size();
+}
 
 } // namespace
 
@@ -262,7 +264,8 @@ void TestMenus::panneauNouvelEleve() {
     QCOMPARE(ui.ComboBox4->currentText(), QStringLiteral("oui"));
     ui.BitBtn10->click();
     QVERIFY(ui.Param->isHidden());
-    QCOMPARE(lireOctets(parametresLea), QByteArray("oui\r\n1\r\nC\r\n1\r\n5\r\n50\r\n0\r\n99\r\noui\r\n"));
+    QCOMPARE(lireOctets(parametresLea),
+             QByteArray("oui\r\n1\r\nC\r\n1\r\n5\r\n50\r\n0\r\n99\r\noui\r\n"));
     QCOMPARE(f->etat.pourcentVides, 50);
     QVERIFY(!ui.BitBtn8->isHidden());
     QVERIFY(ui.Entree->isHidden());

@@ -135,8 +135,9 @@ void TestPartie::sequenceProposee() {
     QVERIFY(!ui.BitBtn6->isHidden());
     QVERIFY(!ui.Panel1->isHidden());
     QVERIFY(f->Timer2->isActive());
-    QCOMPARE(f->windowTitle(),
-             QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 1."));
+    QCOMPARE(
+        f->windowTitle(),
+        QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 1."));
     const int depart = f->etat.depart;
     QCOMPARE(f->etat.historiqueDeparts[4], depart);
     QCOMPARE(f->etat.suite, (QVector<int>{depart, depart + 1, depart + 2, depart + 3, depart + 4}));
@@ -181,7 +182,8 @@ void TestPartie::operateurCache() {
     QVERIFY(f.ui().Label2->isHidden());
     QCOMPARE(f->etat.libelleEcart, QStringLiteral(" (- 10) "));
     QCOMPARE(f->windowTitle(),
-             QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues avec tes paramètres."));
+             QStringLiteral(
+                 " Compléter des suites de nombres. Tu es Léa et tu joues avec tes paramètres."));
     int donnees = 0;
     for (QLineEdit* boite : cases(f))
         donnees += boite->isReadOnly();
@@ -297,8 +299,9 @@ void TestPartie::partieEntiere() {
     QCOMPARE(lignesDuFichier(fichierLea),
              (QStringList{"*_*", "2", "Tes résultats :", "Niveau 1 : 7 point(s)."}));
     QCOMPARE(f->etat.niveau, 2);
-    QCOMPARE(f->windowTitle(),
-             QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 2."));
+    QCOMPARE(
+        f->windowTitle(),
+        QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 2."));
     QCOMPARE(ui.Memo1->toPlainText(), QStringLiteral("Tes résultats :\nNiveau 1 : 7 point(s)."));
     // "Continuer" sets the next game up at the level now held.
     ui.BitBtn2->click();
@@ -329,7 +332,7 @@ void TestPartie::jaugeDessinee() {
     };
     const int w = f.ui().gauge->width();
     const int h = f.ui().gauge->height();
-    QCOMPARE(pixel(0, 0), QStringLiteral("#00ffff"));     // frame, $FFFF00
+    QCOMPARE(pixel(0, 0), QStringLiteral("#00ffff"));      // frame, $FFFF00
     QCOMPARE(pixel(w / 4, 10), QStringLiteral("#aa10aa")); // background: no time gone
     for (int i = 0; i < 50; ++i)
         tic(f->Timer2);

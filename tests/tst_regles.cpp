@@ -129,8 +129,8 @@ void TestRegles::tableGardeAssezDeDeparts() {
         const auto r = *reglagesDuNiveau(n);
         QVERIFY2(r.maximum - r.nbCases * r.ecart >= 19, qPrintable(QString::number(n)));
         QVERIFY(r.maximum - r.ecart - 1 <= 999); // three characters at most
-        const ReglagesRangee rangee{r.nbCases, r.ecart, r.pourcentVides,
-                                    QString(QChar(r.typeSuite)), 0, r.maximum};
+        const ReglagesRangee rangee{
+            r.nbCases, r.ecart, r.pourcentVides, QString(QChar(r.typeSuite)), 0, r.maximum};
         QVERIFY(!defautDesReglages(rangee));
     }
 }
@@ -186,7 +186,9 @@ void TestRegles::dansLarrayParcourtJusquAuPremierZero() {
 
 namespace {
 
-ReglagesRangee niveau1() { return {5, 1, 40, "C", 0, 99}; }
+ReglagesRangee niveau1() {
+    return {5, 1, 40, "C", 0, 99};
+}
 
 Generateur generateurFixe(std::uint32_t graine) {
     Generateur g;
@@ -313,8 +315,9 @@ void TestRegles::libelles() {
 void TestRegles::lignesDeResultat() {
     const DetailPartie detail{" Suites croissantes ", " (+2) ", "0", "99"};
     QCOMPARE(ligneCourte(3, 7), QStringLiteral("Niveau 3 : 7 point(s)."));
-    QCOMPARE(ligneNiveau("D", 3, detail, 7),
-             QStringLiteral("D -> Niveau 3 ->  Suites croissantes -> (+2)  de 0 à 99 : 7 point(s)."));
+    QCOMPARE(
+        ligneNiveau("D", 3, detail, 7),
+        QStringLiteral("D -> Niveau 3 ->  Suites croissantes -> (+2)  de 0 à 99 : 7 point(s)."));
     QCOMPARE(ligneParametres("D", {" Suites décroissantes ", " (- 5) ", "10", "150"}, 8),
              QStringLiteral("D ->  Suites décroissantes -> (- 5)  de 10 à 150 : 8 point(s)."));
 }
@@ -322,11 +325,16 @@ void TestRegles::lignesDeResultat() {
 void TestRegles::heureSansFuseau_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("français") << "HH:mm:ss t" << "HH:mm:ss";
-    QTest::newRow("anglais") << "h:mm:ss AP t" << "h:mm:ss AP";
-    QTest::newRow("sans fuseau") << "HH:mm:ss" << "HH:mm:ss";
-    QTest::newRow("fuseau devant") << "t HH:mm" << "HH:mm";
-    QTest::newRow("texte cité") << "HH 'h' mm 'temps' t" << "HH 'h' mm 'temps'";
+    QTest::newRow("français") << "HH:mm:ss t"
+                              << "HH:mm:ss";
+    QTest::newRow("anglais") << "h:mm:ss AP t"
+                             << "h:mm:ss AP";
+    QTest::newRow("sans fuseau") << "HH:mm:ss"
+                                 << "HH:mm:ss";
+    QTest::newRow("fuseau devant") << "t HH:mm"
+                                   << "HH:mm";
+    QTest::newRow("texte cité") << "HH 'h' mm 'temps' t"
+                                << "HH 'h' mm 'temps'";
 }
 
 void TestRegles::heureSansFuseau() {
