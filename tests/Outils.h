@@ -124,6 +124,15 @@ inline void choisir(Fenetre& f, const QString& nom) {
     emit liste->textActivated(nom);
 }
 
+// A pupil registered, then chosen once the pause that follows start-up has ended.
+inline void inscrireEtChoisir(Fenetre& f, const QString& nom, const QByteArray& fichier,
+                              const QByteArray& parametres) {
+    inscrireEleve(nom, fichier, parametres);
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    choisir(f, nom);
+}
+
 // The right answers typed into every box the pupil can fill.
 inline void repondreJuste(Fenetre& f) {
     for (int k = 1; k <= f->etat.nbCases; ++k) {

@@ -1,10 +1,9 @@
 // Pupils in the window: registration, choosing, loading and saving their files.
+#include "LimiteDeTaille.h"
 #include "Outils.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -290,16 +289,12 @@ void TestEleves::sauvegardeRateeGardeLAncien() {
     inscrireEleve("Léa", ancien);
     choisir(f, "Léa");
     jouerAvec(f, 12);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit avant{};
-    getrlimit(RLIMIT_FSIZE, &avant);
-    rlimit limite = avant;
-    limite.rlim_cur = 40;
     {
         FermeBoites boites;
-        setrlimit(RLIMIT_FSIZE, &limite);
-        f.ui().MenuItem6->trigger();
-        setrlimit(RLIMIT_FSIZE, &avant);
+        {
+            LimiteDeTaille limite(40);
+            f.ui().MenuItem6->trigger();
+        }
         QCOMPARE(boites.textes.size(), 1);
         QVERIFY(boites.textes[0].contains("Impossible d'écrire"));
     }

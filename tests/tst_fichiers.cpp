@@ -4,15 +4,14 @@
 #include "FichierEleve.h"
 #include "FichierParametres.h"
 #include "FichierTexte.h"
+#include "LimiteDeTaille.h"
 #include "NomEleve.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -26,22 +25,6 @@ QByteArray lire(const QString& chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// Files cannot grow past this many bytes while it lives: writes then fail as on a full disk.
-class LimiteDeTaille {
-public:
-    explicit LimiteDeTaille(rlim_t octets) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &avant_);
-        rlimit limite = avant_;
-        limite.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteDeTaille() { setrlimit(RLIMIT_FSIZE, &avant_); }
-
-private:
-    rlimit avant_{};
-};
 
 } // namespace
 

@@ -1,11 +1,10 @@
 // The "Fichier" commands, closing the window, and the teacher's parameter panel.
+#include "LimiteDeTaille.h"
 #include "Outils.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QSlider>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -15,10 +14,7 @@ const QByteArray parametresNeufs = "non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\n
 
 void choisirLea(Fenetre& f, const QByteArray& fichier = "*_*\r\n1\r\nTes résultats :\r\n",
                 const QByteArray& parametres = parametresNeufs) {
-    inscrireEleve("Léa", fichier, parametres);
-    for (int i = 0; i < 3; ++i)
-        tic(f->Timer4);
-    choisir(f, "Léa");
+    inscrireEtChoisir(f, "Léa", fichier, parametres);
 }
 
 void commencerAvec(Fenetre& f, int points) {
@@ -229,16 +225,13 @@ void TestMenus::sauvegardeRateeGardeOuvert() {
     Fenetre f;
     choisirLea(f);
     commencerAvec(f, 5);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit avant{};
-    getrlimit(RLIMIT_FSIZE, &avant);
-    rlimit limite = avant;
-    limite.rlim_cur = 10;
     FermeBoites boites;
-    setrlimit(RLIMIT_FSIZE, &limite);
-    f.ui().MenuItem4->trigger();
-    const bool ferme = fermer(f);
-    setrlimit(RLIMIT_FSIZE, &avant);
+    bool ferme = true;
+    {
+        LimiteDeTaille limite(10);
+        f.ui().MenuItem4->trigger();
+        ferme = fermer(f);
+    }
     QCOMPARE(f.finDemandee, 0);
     QVERIFY(!ferme);
     QCOMPARE(boites.textes.size(), 2);

@@ -14,10 +14,7 @@ const QString fichierLea = QStringLiteral("Eleves/KORALI/Léa");
 // A pupil chosen and a game set up, not started.
 void preparerPartie(Fenetre& f, const QByteArray& fichier = "*_*\r\n1\r\nTes résultats :\r\n",
                     const QByteArray& parametres = {}) {
-    inscrireEleve("Léa", fichier, parametres);
-    for (int i = 0; i < 3; ++i) // the pause that follows start-up ends first
-        tic(f->Timer4);
-    choisir(f, "Léa");
+    inscrireEtChoisir(f, "Léa", fichier, parametres);
     f.ui().BitBtn1->click();
 }
 
