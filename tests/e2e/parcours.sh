@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# A class's first minutes, in a real window: the built program is started in a fresh folder
+# and used with the mouse and the keyboard (xdotool), then its files are read back.
+# Usage (inside an X server): parcours.sh PROGRAM OUTPUT_FOLDER
+set -euo pipefail
+programme=$1
+sortie=$2
+rm -rf "$sortie" && mkdir -p "$sortie/travail"
+cd "$sortie/travail"
+
+etape=0
+photo() { # a screenshot of the screen for each step, kept in the output folder
+    etape=$((etape + 1))
+    import -window root "$sortie/$(printf %02d "$etape")-$1.png"
+}
+echec() {
+    echo "ÉCHEC : $*" >&2
+    photo echec || true
+    exit 1
+}
+# Waits (at most 10 s) until a window whose title matches is there; prints its id.
+attendre_titre() {
+    for _ in $(seq 200); do
+        if id=$(xdotool search --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+# Waits until a file exists, at most 5 s.
+attendre_fichier() {
+    for _ in $(seq 100); do [ -e "$1" ] && return 0; sleep 0.05; done
+    return 1
+}
+# The colour of one pixel of the screen, as #RRGGBB.
+couleur() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1
+}
+clic() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
+double_clic() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; }
+taper() { xdotool type --delay 30 "$1"; }
+pause() { sleep 0.3; } # lets the program draw what it just did
+
+"$programme" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+fenetre=$(attendre_titre "^Compléter des suites numériques\.$") || echec "la fenêtre ne s'ouvre pas"
+[ -d Eleves/KORALI ] || echec "le dossier des élèves n'est pas créé"
+pause
+eval "$(xdotool getwindowgeometry --shell "$fenetre")"
+# The client area starts under the menu bar; the controls' places are those of the layout.
+menu=$(( $(xdotool getwindowgeometry "$fenetre" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p') - 423 ))
+gx=$X; gy=$((Y + menu))
+ex=$((gx + 8)); ey=$((gy + 7)) # the entry panel
+photo demarrage
+
+inscrire() {
+    double_clic $((ex + 153 + 120)) $((ey + 24 + 14))
+    taper "$1"
+    clic $((ex + 233 + 47)) $((ey + 61 + 13))
+    pause
+}
+inscrire "Alice"
+attendre_fichier Eleves/KORALI/Alice || echec "Alice n'est pas inscrite"
+inscrire "Bruno"
+attendre_fichier Eleves/KORALI/Bruno || echec "Bruno n'est pas inscrit"
+inscrire "a/b"
+photo inscriptions
+
+# Choose Alice by typing her name in "Qui joue ?".
+clic $((ex + 42 + 120)) $((ey + 152 + 25))
+xdotool key ctrl+a
+taper "Alice"
+attendre_titre "Tu es Alice et tu joues au niveau 1\.$" >/dev/null || echec "Alice n'est pas chargée"
+photo choix
+
+clic $((ex + 112 + 77)) $((ey + 224 + 75)) # Jouer
+pause
+clic $((gx + 362 + 136)) $((gy + 309 + 50)) # Commencer
+pause
+photo partie
+
+# The last box of the row is never given: a wrong answer goes there.
+largeur=$(( $(xdotool getwindowgeometry "$fenetre" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p') - 1000 + 945 ))
+case_l=$(( (largeur - 8 - 4 * 4) / 5 ))
+cx=$((gx + 16 + 9 + largeur - 4 - case_l / 2)); cy=$((gy + 141 + 16 + 47))
+clic "$cx" "$cy"
+taper "999"
+clic $((gx + 408 + 94)) $((gy + 326 + 30)) # Vérifier
+pause
+photo verification
+rouge=$(couleur $((cx - case_l / 2 + 6)) $((cy + 30)))
+[ "$rouge" = "#FF0000" ] || echec "la case fausse n'est pas rouge ($rouge en $cx,$cy)"
+
+# Fichier > Changer de joueur, then Fichier > Quitter, by the keyboard in the menu.
+clic $((gx + 25)) $((Y + menu / 2))
+xdotool key Down Down Return
+pause
+photo changer
+clic $((gx + 25)) $((Y + menu / 2))
+xdotool key Down Down Down Return
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
+kill -0 $pid 2>/dev/null && echec "le programme ne se termine pas"
+trap - EXIT
+
+# The files, byte for byte: two new pupils, nothing for the refused name, nothing written for
+# a game left with 0 points.
+attendu=$(printf '*_*\r\n1\r\nTes r\xc3\xa9sultats :\r\n' | od -An -tx1)
+parametres=$(printf 'non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n' | od -An -tx1)
+for nom in Alice Bruno; do
+    [ "$(od -An -tx1 "Eleves/KORALI/$nom")" = "$attendu" ] || echec "fichier de $nom"
+    [ "$(od -An -tx1 "Eleves/KORALI/Param/$nom.param")" = "$parametres" ] || echec "paramètres de $nom"
+done
+[ "$(ls Eleves/KORALI | sort | tr '\n' ' ')" = "Alice Bruno Param " ] || echec "fichiers en trop : $(ls Eleves/KORALI)"
+[ "$(ls Eleves/KORALI/Param | tr '\n' ' ')" = "Alice.param Bruno.param " ] || echec "paramètres en trop"
+[ ! -e Eleves/a ] || echec "le nom refusé a créé un dossier"
+echo "Parcours réussi ; captures dans $sortie"
