@@ -3,6 +3,7 @@
 #include "ui_Unit1.h"
 
 #include "Cases.h"
+#include "FenetreSuivi.h"
 #include "NomEleve.h"
 
 #include <QCloseEvent>
@@ -72,6 +73,7 @@ void TForm1::connecterSignaux() {
 
     connect(ui_->MenuItem2, &QAction::triggered, this, gere(&TForm1::MenuItem2Click));
     connect(ui_->MenuItem1, &QMenu::aboutToShow, this, gere(&TForm1::MenuItem1Click));
+    connect(ui_->MenuItem9, &QAction::triggered, this, gere(&TForm1::MenuItem9Click));
     connect(ui_->MenuItem4, &QAction::triggered, this, gere(&TForm1::MenuItem4Click));
     connect(ui_->MenuItem5, &QAction::triggered, this, gere(&TForm1::MenuItem5Click));
     connect(ui_->MenuItem6, &QAction::triggered, this, gere(&TForm1::MenuItem6Click));
@@ -178,6 +180,19 @@ const QString contact = QStringLiteral("suites-numeriques@example.org");
 void TForm1::MenuItem2Click() {
     afficherMessage(QStringLiteral("Ce logiciel vous est proposé par ") + auteur + "\n" + contact,
                     QStringLiteral(":/information.svg"));
+}
+
+void TForm1::MenuItem9Click() {
+    // One overview window at a time, beside the game (not modal); opened again, it is read anew.
+    if (!suivi_) {
+        suivi_ = new FenetreSuivi(etat.dossierEleves, etat.dossierParam, this);
+        suivi_->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        suivi_->actualiser();
+    }
+    suivi_->show();
+    suivi_->raise();
+    suivi_->activateWindow();
 }
 
 void TForm1::afficherMessage(const QString& texte, const QString& image) {

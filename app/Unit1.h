@@ -17,6 +17,7 @@ class TForm1;
 class QLineEdit;
 class QTimer;
 class QKeyEvent;
+class FenetreSuivi;
 
 // The program's one window. It owns the game state and every control; its methods apply the
 // rules of game/, players/ and params/ to the controls, one file of them per subsystem.
@@ -47,6 +48,7 @@ public:
     void ComboBox5Change();
     void MenuItem2Click();
     void MenuItem1Click() {}
+    void MenuItem9Click(); // "Suivi de la classe"
     void FormClick() {}
 
     // The row of boxes (Rangee.cpp).
@@ -147,4 +149,5 @@ private:
     QString cheminParametres(const QString& nom) const;
 
     std::unique_ptr<Ui::TForm1> ui_;
+    QPointer<FenetreSuivi> suivi_; // the class overview, while it is open
 };

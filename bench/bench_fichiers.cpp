@@ -2,6 +2,8 @@
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_fichiers
 #include "Outils.h"
 
+#include "FenetreSuivi.h"
+
 #include <QPlainTextEdit>
 
 class BenchFichiers : public QObject {
@@ -12,6 +14,7 @@ private slots:
     void chargerCentMilleLignes();
     void sauverCentMilleLignes();
     void listerDixMilleEleves();
+    void suivreQuaranteEleves();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -55,6 +58,26 @@ void BenchFichiers::listerDixMilleEleves() {
         f->Toutdebut();
     }
     QCOMPARE(f.ui().ComboBox1->count(), 10001);
+}
+
+void BenchFichiers::suivreQuaranteEleves() {
+    // A class of 40 pupils with 1 000 games each, opened in the teacher's overview.
+    DossierDeTravail classe;
+    QByteArray fichier = "*_*\r\n12\r\nTes résultats :\r\n";
+    for (int i = 0; i < 1000; ++i)
+        fichier +=
+            (i % 2 ? "Niveau 12 : " + QByteArray::number(i % 15) + " point(s).\r\n"
+                   : "15/12/2026 09:30:05 -> Niveau 12 ->  Suites décroissantes -> (- 10)  de "
+                     "0 à 99 : " +
+                         QByteArray::number(i % 15) + " point(s).\r\n");
+    for (int i = 0; i < 40; ++i)
+        inscrireEleve(QStringLiteral("élève %1").arg(i), fichier,
+                      "non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
+    QBENCHMARK {
+        FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+        QCOMPARE(suivi.classe().size(), 40);
+        QCOMPARE(suivi.classe()[0].parties.size(), 1000);
+    }
 }
 
 QTEST_MAIN(BenchFichiers)

@@ -55,6 +55,10 @@ QStringList lireLignes(const QString& chemin) {
 }
 
 void ecrireLignes(const QString& chemin, const QStringList& lignes) {
+    ecrireFichier(chemin, assemblerLignes(lignes));
+}
+
+void ecrireFichier(const QString& chemin, const QByteArray& octets) {
     if (QFileInfo(chemin).isSymLink())
         throw ErreurFichier(
             QStringLiteral("« %1 » est un lien symbolique : le programme n'écrit pas à travers.")
@@ -66,7 +70,6 @@ void ecrireLignes(const QString& chemin, const QStringList& lignes) {
     };
     if (!fichier.open(QIODevice::WriteOnly))
         echec(fichier.errorString());
-    const QByteArray octets = assemblerLignes(lignes);
     // QSaveFile::commit() does not notice a write that fails while its buffer is flushed (a
     // full disk): flush first and give up on the new file if anything was lost.
     if (fichier.write(octets) != octets.size() || !fichier.flush()) {

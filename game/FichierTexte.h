@@ -20,3 +20,4 @@ QStringList lireLignes(const QString& chemin);
 // a failed write leaves the old file intact. Never writes through a symbolic link. Throws
 // ErreurFichier on any failure.
 void ecrireLignes(const QString& chemin, const QStringList& lignes);
+void ecrireFichier(const QString& chemin, const QByteArray& octets);

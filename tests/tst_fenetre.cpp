@@ -117,7 +117,8 @@ void TestFenetre::menus() {
     QCOMPARE(ui.MenuItem3->title(), QStringLiteral("Fichier"));
     QCOMPARE(ui.MenuItem3->actions(), (QList<QAction*>{ui.MenuItem5, ui.MenuItem6, ui.MenuItem4}));
     QCOMPARE(ui.MenuItem7->actions(), QList<QAction*>{ui.MenuItem8});
-    QCOMPARE(ui.MenuItem1->actions(), QList<QAction*>{ui.MenuItem2});
+    QCOMPARE(ui.MenuItem1->actions(), (QList<QAction*>{ui.MenuItem2, ui.MenuItem9}));
+    QCOMPARE(ui.MenuItem9->text(), QStringLiteral("Suivi de la classe"));
     QCOMPARE(ui.MenuItem5->text(), QStringLiteral("Niveau précédent"));
     QCOMPARE(ui.MenuItem8->text(), QStringLiteral("Paramètres individuels"));
     QVERIFY(!ui.MenuItem2->icon().isNull());

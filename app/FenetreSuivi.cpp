@@ -1,0 +1,215 @@
+#include "FenetreSuivi.h"
+
+#include "FichierTexte.h"
+#include "Garde.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+GraphiquePoints::GraphiquePoints(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("graphiquePoints"));
+    setMinimumSize(320, 200);
+}
+
+void GraphiquePoints::montrer(const QVector<ResultatPartie>& parties) {
+    parties_ = parties;
+    update();
+}
+
+void GraphiquePoints::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const QRect zone = rect().adjusted(36, 36, -12, -28);
+    p.setPen(Qt::black);
+    p.drawLine(zone.bottomLeft(), zone.bottomRight());
+    p.drawLine(zone.bottomLeft(), zone.topLeft());
+    if (parties_.isEmpty()) {
+        p.drawText(zone, Qt::AlignCenter, QStringLiteral("Aucune partie enregistrée."));
+        return;
+    }
+    int plusHaut = 10;
+    for (const auto& r : parties_)
+        plusHaut = std::max(plusHaut, r.points);
+    p.drawText(QRect(0, zone.top() - 8, 32, 16), Qt::AlignRight, QString::number(plusHaut));
+    p.drawText(QRect(0, zone.bottom() - 8, 32, 16), Qt::AlignRight, QStringLiteral("0"));
+    p.drawText(QRect(zone.left(), zone.bottom() + 4, zone.width(), 20), Qt::AlignCenter,
+               QStringLiteral("Parties, de la plus ancienne à la plus récente"));
+    p.drawText(QRect(zone.left(), 2, zone.width(), 16), Qt::AlignLeft,
+               QStringLiteral("Points de chaque partie (au-dessus : le niveau joué)"));
+    const qreal pas = qreal(zone.width()) / parties_.size();
+    const bool etiquettes = pas >= 14; // the level above each bar, when there is room
+    for (int i = 0; i < parties_.size(); ++i) {
+        const auto& r = parties_[i];
+        const int hauteur = int(qreal(r.points) * zone.height() / plusHaut);
+        const QRectF barre(zone.left() + i * pas + pas * 0.15, zone.bottom() - hauteur,
+                           std::max(1.0, pas * 0.7), hauteur);
+        p.fillRect(barre, QColor(0x2F, 0x6F, 0xD6));
+        if (etiquettes && r.niveau)
+            p.drawText(QRectF(barre.left() - 10, barre.top() - 16, barre.width() + 20, 14),
+                       Qt::AlignCenter, QString::number(*r.niveau));
+    }
+}
+
+namespace {
+
+const QStringList colonnes{
+    "Nom", "Niveau", "Parties", "Derniers points", "Meilleurs points", "Paramètres individuels"};
+
+// A cell that sorts as a number when it holds one.
+QTableWidgetItem* cellule(const QVariant& valeur) {
+    auto* item = new QTableWidgetItem;
+    item->setData(Qt::DisplayRole, valeur);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+QVariant nombre(std::optional<int> n) {
+    return n ? QVariant(*n) : QVariant(QString());
+}
+
+} // namespace
+
+FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam, QWidget* parent)
+    : QWidget(parent, Qt::Window), dossierEleves_(std::move(dossierEleves)),
+      dossierParam_(std::move(dossierParam)) {
+    setObjectName(QStringLiteral("FenetreSuivi"));
+    setWindowTitle(QStringLiteral("Suivi de la classe"));
+    resize(1000, 600);
+
+    tableau_ = new QTableWidget(0, colonnes.size(), this);
+    tableau_->setObjectName(QStringLiteral("tableauClasse"));
+    tableau_->setHorizontalHeaderLabels(colonnes);
+    tableau_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableau_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tableau_->verticalHeader()->hide();
+    tableau_->horizontalHeader()->setStretchLastSection(true);
+
+    titreEleve_ = new QLabel(QStringLiteral("Choisissez un élève dans le tableau."), this);
+    graphique_ = new GraphiquePoints(this);
+    historique_ = new QPlainTextEdit(this);
+    historique_->setObjectName(QStringLiteral("historiqueSuivi"));
+    historique_->setReadOnly(true);
+
+    auto* actualiserBouton = new QPushButton(QStringLiteral("Actualiser"), this);
+    auto* exporterBouton = new QPushButton(QStringLiteral("Exporter"), this);
+    exporterBouton->setObjectName(QStringLiteral("boutonExporter"));
+    auto* imprimerBouton = new QPushButton(QStringLiteral("Imprimer"), this);
+    imprimerBouton->setObjectName(QStringLiteral("boutonImprimer"));
+
+    auto* detail = new QSplitter(Qt::Horizontal, this);
+    detail->addWidget(graphique_);
+    detail->addWidget(historique_);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(actualiserBouton);
+    boutons->addWidget(exporterBouton);
+    boutons->addWidget(imprimerBouton);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(tableau_, 3);
+    disposition->addWidget(titreEleve_);
+    disposition->addWidget(detail, 2);
+    disposition->addLayout(boutons);
+
+    // Errors are shown in a box; they never reach Qt's own code.
+    auto gere = [this](auto action) {
+        return [this, action] {
+            garde(
+                this, [] {}, [&] { (this->*action)(); });
+        };
+    };
+    connect(tableau_, &QTableWidget::itemSelectionChanged, this, gere(&FenetreSuivi::choisirEleve));
+    connect(actualiserBouton, &QPushButton::clicked, this, gere(&FenetreSuivi::actualiser));
+    connect(exporterBouton, &QPushButton::clicked, this, gere(&FenetreSuivi::demanderExport));
+    connect(imprimerBouton, &QPushButton::clicked, this, gere(&FenetreSuivi::demanderImpression));
+    actualiser();
+}
+
+void FenetreSuivi::actualiser() {
+    classe_ = suivreClasse(dossierEleves_, dossierParam_);
+    tableau_->setSortingEnabled(false);
+    tableau_->clearContents();
+    tableau_->setRowCount(int(classe_.size()));
+    for (int ligne = 0; ligne < classe_.size(); ++ligne) {
+        const SuiviEleve& e = classe_[ligne];
+        auto* nom = cellule(e.nom);
+        nom->setData(Qt::UserRole, ligne); // the pupil behind the row, whatever the sort
+        tableau_->setItem(ligne, 0, nom);
+        if (e.lisible()) {
+            tableau_->setItem(ligne, 1, cellule(e.niveau));
+            tableau_->setItem(ligne, 2, cellule(int(e.parties.size())));
+            tableau_->setItem(ligne, 3, cellule(nombre(e.derniersPoints())));
+            tableau_->setItem(ligne, 4, cellule(nombre(e.meilleursPoints())));
+        } else {
+            auto* illisible = cellule(QStringLiteral("Fichier illisible"));
+            illisible->setToolTip(e.erreur);
+            tableau_->setItem(ligne, 1, illisible);
+            for (int c = 2; c <= 4; ++c)
+                tableau_->setItem(ligne, c, cellule(QString()));
+        }
+        tableau_->setItem(ligne, 5,
+                          cellule(e.parametres.isEmpty() ? QStringLiteral("aucun") : e.parametres));
+    }
+    tableau_->setSortingEnabled(true);
+    tableau_->resizeColumnsToContents();
+    graphique_->montrer({});
+    historique_->clear();
+}
+
+void FenetreSuivi::choisirEleve() {
+    const auto choisies = tableau_->selectedItems();
+    if (choisies.isEmpty())
+        return;
+    const int ligne = tableau_->item(choisies.first()->row(), 0)->data(Qt::UserRole).toInt();
+    const SuiviEleve& e = classe_.at(ligne);
+    titreEleve_->setText(
+        e.lisible()
+            ? QStringLiteral("%1 : %2 partie(s) enregistrée(s).").arg(e.nom).arg(e.parties.size())
+            : e.nom + " : " + e.erreur);
+    graphique_->montrer(e.parties);
+    historique_->setPlainText(e.historique.join(u'\n'));
+}
+
+void FenetreSuivi::exporter(const QString& chemin) const {
+    ecrireFichier(chemin, exporterCsv(classe_));
+}
+
+void FenetreSuivi::imprimerPdf(const QString& chemin) const {
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(chemin);
+    QTextDocument document;
+    document.setHtml(tableauHtml(classe_));
+    document.print(&imprimante);
+}
+
+void FenetreSuivi::demanderExport() {
+    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString chemin = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Exporter le suivi de la classe"), dossier + "/suivi-classe.csv",
+        QStringLiteral("Tableur (*.csv)"));
+    if (!chemin.isEmpty())
+        exporter(chemin);
+}
+
+void FenetreSuivi::demanderImpression() {
+    QPrinter imprimante(QPrinter::HighResolution);
+    QPrintDialog dialogue(&imprimante, this);
+    dialogue.setWindowTitle(QStringLiteral("Imprimer le suivi de la classe"));
+    if (dialogue.exec() != QDialog::Accepted)
+        return;
+    QTextDocument document;
+    document.setHtml(tableauHtml(classe_));
+    document.print(&imprimante);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "SuiviClasse.h"
+
+#include <QWidget>
+
+class QTableWidget;
+class QPlainTextEdit;
+class QLabel;
+
+// The points of each recorded game of one pupil, oldest first, with the level where the line
+// names it.
+class GraphiquePoints : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GraphiquePoints(QWidget* parent = nullptr);
+    void montrer(const QVector<ResultatPartie>& parties);
+    const QVector<ResultatPartie>& parties() const { return parties_; }
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    QVector<ResultatPartie> parties_;
+};
+
+// "Suivi de la classe": every registered pupil at a glance, a chart of the chosen pupil's games,
+// and the overview exported as CSV or printed. It reads the pupils' files and never writes them.
+class FenetreSuivi : public QWidget {
+    Q_OBJECT
+
+public:
+    FenetreSuivi(QString dossierEleves, QString dossierParam, QWidget* parent = nullptr);
+
+    void actualiser();
+    const QVector<SuiviEleve>& classe() const { return classe_; }
+    void exporter(const QString& chemin) const;
+    void imprimerPdf(const QString& chemin) const;
+
+private:
+    void choisirEleve();
+    void demanderExport();
+    void demanderImpression();
+
+    QString dossierEleves_;
+    QString dossierParam_;
+    QVector<SuiviEleve> classe_;
+    QTableWidget* tableau_;
+    GraphiquePoints* graphique_;
+    QPlainTextEdit* historique_;
+    QLabel* titreEleve_;
+};
