@@ -58,7 +58,9 @@ void TForm1::MenuItem8Click() {
 void TForm1::afficherParam() {
     const auto& p = etat.parametres;
     Timer2->stop();
+    // Choosing the item shows its text, even over a text typed since.
     ui_->ComboBox3->setCurrentIndex(p[3] == "C" ? 0 : 1);
+    ui_->ComboBox3->setEditText(ui_->ComboBox3->itemText(ui_->ComboBox3->currentIndex()));
     ui_->ComboBox2->setEditText(p[4]);
     ui_->TrackBar1->setValue(enEntier(p[5]));
     ui_->Label7->setText(p[5]);

@@ -255,6 +255,13 @@ void TestMenus::panneauNouvelEleve() {
     QCOMPARE(ui.Edit3->text(), QStringLiteral("0"));
     QCOMPARE(ui.Edit4->text(), QStringLiteral("99"));
     QCOMPARE(ui.ComboBox4->currentText(), QStringLiteral("oui"));
+    // Reopened, the panel drops what was typed and not confirmed.
+    ui.ComboBox3->setEditText("n'importe");
+    ui.Edit3->setText("7");
+    ui.BitBtn7->click();
+    ui.MenuItem8->trigger();
+    QCOMPARE(ui.ComboBox3->currentText(), QStringLiteral("Croissante"));
+    QCOMPARE(ui.Edit3->text(), QStringLiteral("0"));
     ui.BitBtn10->click();
     QVERIFY(ui.Param->isHidden());
     QCOMPARE(lireOctets(parametresLea),
