@@ -5,11 +5,9 @@
 
 #include "Cases.h"
 #include "Jauge.h"
-#include "NomEleve.h"
 #include "TableNiveaux.h"
 #include "Verification.h"
 
-#include <QMessageBox>
 #include <QTimer>
 
 ReglagesRangee TForm1::reglagesRangee() const {
