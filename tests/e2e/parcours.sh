@@ -92,15 +92,29 @@ taper "999"
 clic $((gx + 408 + 94)) $((gy + 326 + 30)) # Vérifier
 pause
 photo verification
-rouge=$(couleur $((cx - case_l / 2 + 6)) $((cy + 30)))
+# Waits (at most 5 s) for the wrong box to be drawn red.
+for _ in $(seq 50); do
+    rouge=$(couleur $((cx - case_l / 2 + 6)) $((cy + 30)))
+    [ "$rouge" = "#FF0000" ] && break
+    sleep 0.1
+done
 [ "$rouge" = "#FF0000" ] || echec "la case fausse n'est pas rouge ($rouge en $cx,$cy)"
 
 # Fichier > Changer de joueur, then Fichier > Quitter, by the keyboard in the menu.
-clic $((gx + 25)) $((Y + menu / 2))
+ouvrir_fichier() { # opens the "Fichier" menu and waits for it to be drawn
+    clic $((gx + 25)) $((Y + menu / 2))
+    pause
+}
+ouvrir_fichier
 xdotool key Down Down Return
-pause
+# The entry panel comes back: wait for its colour where the row was.
+for _ in $(seq 50); do
+    [ "$(couleur $((gx + 200)) $((gy + 120)))" = "#DDDDFF" ] && break
+    sleep 0.1
+done
+[ "$(couleur $((gx + 200)) $((gy + 120)))" = "#DDDDFF" ] || echec "le panneau d'entrée ne revient pas"
 photo changer
-clic $((gx + 25)) $((Y + menu / 2))
+ouvrir_fichier
 xdotool key Down Down Down Return
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
 kill -0 $pid 2>/dev/null && echec "le programme ne se termine pas"
