@@ -81,9 +81,10 @@ QVariant nombre(std::optional<int> n) {
 
 } // namespace
 
-FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam, QWidget* parent)
-    : QWidget(parent, Qt::Window), dossierEleves_(std::move(dossierEleves)),
-      dossierParam_(std::move(dossierParam)) {
+FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
+                           std::function<void()> terminer, QWidget* parent)
+    : QWidget(parent, Qt::Window), terminer_(std::move(terminer)),
+      dossierEleves_(std::move(dossierEleves)), dossierParam_(std::move(dossierParam)) {
     setObjectName(QStringLiteral("FenetreSuivi"));
     setWindowTitle(QStringLiteral("Suivi de la classe"));
     resize(1000, 600);

@@ -3,6 +3,7 @@
 #include "SuiviClasse.h"
 
 #include <QWidget>
+#include <functional>
 
 class QTableWidget;
 class QPlainTextEdit;
@@ -31,7 +32,9 @@ class FenetreSuivi : public QWidget {
     Q_OBJECT
 
 public:
-    FenetreSuivi(QString dossierEleves, QString dossierParam, QWidget* parent = nullptr);
+    // terminer ends the program when the user chooses so in an error box.
+    FenetreSuivi(QString dossierEleves, QString dossierParam, std::function<void()> terminer = {},
+                 QWidget* parent = nullptr);
 
     void actualiser();
     const QVector<SuiviEleve>& classe() const { return classe_; }
@@ -43,6 +46,7 @@ private:
     void demanderExport();
     void demanderImpression();
 
+    std::function<void()> terminer_;
     QString dossierEleves_;
     QString dossierParam_;
     QVector<SuiviEleve> classe_;

@@ -185,7 +185,8 @@ void TForm1::MenuItem2Click() {
 void TForm1::MenuItem9Click() {
     // One overview window at a time, beside the game (not modal); opened again, it is read anew.
     if (!suivi_) {
-        suivi_ = new FenetreSuivi(etat.dossierEleves, etat.dossierParam, this);
+        suivi_ = new FenetreSuivi(
+            etat.dossierEleves, etat.dossierParam, [this] { terminer(); }, this);
         suivi_->setAttribute(Qt::WA_DeleteOnClose);
     } else {
         suivi_->actualiser();
