@@ -66,8 +66,8 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::legendeDuJoueur() {
-    setWindowTitle(QStringLiteral(" Compléter des suites de nombres. Tu es ") + etat.joueur +
-                   " et tu joues au niveau " + QString::number(etat.niveau) + ".");
+    setWindowTitle(debutDeLegende + etat.joueur + " et tu joues au niveau " +
+                   QString::number(etat.niveau) + ".");
 }
 
 void TForm1::chargeinfos(const QString& nom) {

@@ -190,6 +190,10 @@ void FenetreSuivi::imprimerPdf(const QString& chemin) const {
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setOutputFormat(QPrinter::PdfFormat);
     imprimante.setOutputFileName(chemin);
+    imprimer(imprimante);
+}
+
+void FenetreSuivi::imprimer(QPrinter& imprimante) const {
     QTextDocument document;
     document.setHtml(tableauHtml(classe_));
     document.print(&imprimante);
@@ -208,9 +212,6 @@ void FenetreSuivi::demanderImpression() {
     QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog dialogue(&imprimante, this);
     dialogue.setWindowTitle(QStringLiteral("Imprimer le suivi de la classe"));
-    if (dialogue.exec() != QDialog::Accepted)
-        return;
-    QTextDocument document;
-    document.setHtml(tableauHtml(classe_));
-    document.print(&imprimante);
+    if (dialogue.exec() == QDialog::Accepted)
+        imprimer(imprimante);
 }

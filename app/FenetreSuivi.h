@@ -8,6 +8,7 @@
 class QTableWidget;
 class QPlainTextEdit;
 class QLabel;
+class QPrinter;
 
 // The points of each recorded game of one pupil, oldest first, with the level where the line
 // names it.
@@ -42,6 +43,7 @@ public:
     void imprimerPdf(const QString& chemin) const;
 
 private:
+    void imprimer(QPrinter& imprimante) const;
     void choisirEleve();
     void demanderExport();
     void demanderImpression();

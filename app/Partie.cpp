@@ -153,11 +153,10 @@ void TForm1::BitBtn8Click() {
 }
 
 void TForm1::reinitialiser() {
-    const QString debut = QStringLiteral(" Compléter des suites de nombres. Tu es ") + etat.joueur;
     if (etat.parametres[1] == "non")
-        setWindowTitle(debut + " et tu joues au niveau " + QString::number(etat.niveau) + ".");
+        legendeDuJoueur();
     else
-        setWindowTitle(debut + " et tu joues avec tes paramètres.");
+        setWindowTitle(debutDeLegende + etat.joueur + " et tu joues avec tes paramètres.");
     etat.libelleType = etat.typeSuite != "C" ? QStringLiteral(" Suites décroissantes ")
                                              : QStringLiteral(" Suites croissantes ");
     etat.couleurJauge = 0x00AA10AA;
@@ -184,8 +183,7 @@ void TForm1::Timer2Timer() {
         ++etat.niveau;
         ligne = ligneCourte(etat.niveau - 1, etat.score);
     } else {
-        ligne =
-            ligneParametres(dateHeure(maintenant(), QLocale::system()), detailPartie(), etat.score);
+        ligne = ligneParametres(dateDuMoment(), detailPartie(), etat.score);
     }
     enregistrer(etat.joueur, ligne);
 }
@@ -214,12 +212,16 @@ void TForm1::BitBtn4Click() {
     terminer();
 }
 
+QString TForm1::dateDuMoment() const {
+    return dateHeure(maintenant(), QLocale::system());
+}
+
 DetailPartie TForm1::detailPartie() const {
     return {etat.libelleType, etat.libelleEcart, etat.parametres[7], etat.parametres[8]};
 }
 
 QString TForm1::ligneDetaillee() const {
-    const QString date = dateHeure(maintenant(), QLocale::system());
+    const QString date = dateDuMoment();
     if (etat.parametres[1] == "oui")
         return ligneParametres(date, detailPartie(), etat.score);
     return ligneNiveau(date, etat.niveau, detailPartie(), etat.score);

@@ -149,10 +149,9 @@ void TForm1::appliquerLargeurs(int largeurEcran) {
     }
 }
 
-void TForm1::modifierTexteProgramme(QWidget* controle, const QString& texte) {
+void TForm1::modifierTexteProgramme(QComboBox* liste, const QString& texte) {
     // Adding items to an empty editable combo box selects the first one: leave none selected,
     // then show the text. Neither counts as a change by the user.
-    auto* liste = qobject_cast<QComboBox*>(controle);
     liste->setCurrentIndex(-1);
     liste->setEditText(texte);
 }

@@ -14,6 +14,7 @@
 namespace Ui {
 class TForm1;
 }
+class QComboBox;
 class QLineEdit;
 class QTimer;
 class QKeyEvent;
@@ -83,6 +84,7 @@ public:
     void MenuItem6Click();
     void FormClose();
     QString ligneDetaillee() const;
+    QString dateDuMoment() const; // the date and time of the result lines
     DetailPartie detailPartie() const;
     ReglagesRangee reglagesRangee() const;
 
@@ -139,9 +141,12 @@ private:
     void installerFiltres();
     void placerImages();
     void ajusterEtiquettes();
-    void modifierTexteProgramme(QWidget* liste, const QString& texte);
+    void modifierTexteProgramme(QComboBox* liste, const QString& texte);
     void afficherListeEleves(const QStringList& noms);
+    // The caption naming the pupil and the level; it begins with a space.
     void legendeDuJoueur();
+    inline static const QString debutDeLegende =
+        QStringLiteral(" Compléter des suites de nombres. Tu es ");
     bool filtrerTouche(QLineEdit* champ, QKeyEvent* touche) const;
     bool sortieComptee(QEvent* evenement) const;
     void afficherMessage(const QString& texte, const QString& image = {});

@@ -14,7 +14,3 @@ constexpr TColor clDonnee = 0xFEDFAA; // a given box, light blue
 inline QColor depuisTColor(TColor c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
-
-inline TColor versTColor(const QColor& c) {
-    return TColor(c.red()) | (TColor(c.green()) << 8) | (TColor(c.blue()) << 16);
-}
