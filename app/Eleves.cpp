@@ -3,12 +3,15 @@
 
 #include "ui_Unit1.h"
 
+#include "Erreurs.h"
 #include "FichierEleve.h"
 #include "FichierTexte.h"
 #include "NomEleve.h"
+#include "TableNiveaux.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextDocument>
 
 QString TForm1::cheminEleve(const QString& nom) const {
     return etat.dossierEleves + nom;
@@ -16,6 +19,7 @@ QString TForm1::cheminEleve(const QString& nom) const {
 
 void TForm1::Toutdebut() {
     QDir().mkpath(etat.dossierEleves); // a failure only leaves the list empty
+    rangerRestesDeSauvegarde(etat.dossierEleves, maintenant());
     afficherListeEleves(listerEleves(etat.dossierEleves));
 }
 
@@ -32,7 +36,7 @@ void TForm1::Button5Click() {
     const QString nom = ui_->Edit2->text();
     const QFileInfo existant(cheminEleve(nom));
     const bool dejaInscrit = existant.isSymLink() || (existant.exists() && !existant.isDir());
-    if (const auto refus = refusInscription(nom, dejaInscrit)) {
+    if (const auto refus = refusInscription(nom, dejaInscrit, listerEleves(etat.dossierEleves))) {
         if (!refus->message.isEmpty())
             afficherMessage(refus->message);
         return;
@@ -52,6 +56,8 @@ void TForm1::Edit2DblClick() {
 }
 
 void TForm1::ComboBox1Change() {
+    // A result still waiting for its file is written before anything else is loaded.
+    ecrireResultatEnAttente();
     const QString nom = ui_->ComboBox1->currentText();
     // A result still pending belongs to the pupil who played it, never to the one chosen now.
     if (nom != etat.joueur)
@@ -61,7 +67,7 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::BitBtn1Click() {
-    if (estEleveInscrit(etat.dossierEleves, etat.joueur))
+    if (eleveEnJeu() && estEleveInscrit(etat.dossierEleves, etat.joueur))
         jouer();
 }
 
@@ -70,42 +76,83 @@ void TForm1::legendeDuJoueur() {
                    QString::number(etat.niveau) + ".");
 }
 
+bool TForm1::eleveEnJeu() const {
+    return !etat.eleveCharge.isEmpty() && etat.eleveCharge == etat.joueur;
+}
+
 void TForm1::chargeinfos(const QString& nom) {
     ui_->Memo1->clear();
     etat.joueur = nom;
+    // Until this load succeeds no pupil is in play: a failed load never lets the game or the
+    // parameters of the pupil before reach this name's files.
+    etat.eleveCharge.clear();
+    etat.historiqueLu = {};
     if (!estEleveInscrit(etat.dossierEleves, etat.joueur))
         return;
     ContenuEleve contenu;
     try {
         contenu = lireFichierEleve(cheminEleve(etat.joueur));
     } catch (const Erreur&) {
-        // An unreadable file is never played, so it is never overwritten by another game.
         ui_->BitBtn1->setEnabled(false);
         throw;
     }
     etat.niveau = contenu.niveau;
-    etat.ligne = contenu.historique.isEmpty() ? QString::number(contenu.niveau)
-                                              : contenu.historique.constLast();
+    etat.ligne = contenu.historique.estVide()
+                     ? QString::number(contenu.niveau)
+                     : contenu.historique.texte(contenu.historique.taille() - 1);
+    etat.historiqueLu = contenu.historique;
     // The history is set in one go: no relayout line by line.
-    ui_->Memo1->setPlainText(contenu.historique.join(u'\n'));
+    ui_->Memo1->setPlainText(texteDeLaVue(etat.historiqueLu));
+    ui_->Memo1->document()->setModified(false);
+    etat.eleveCharge = nom;
     ui_->BitBtn1->setEnabled(true);
     legendeDuJoueur();
 }
 
 void TForm1::enregistrer(const QString& nom, const QString& ligneResultat) {
+    const bool surLaTable = etat.parametres[1] == "non";
+    sauverResultat(nom, ligneResultat,
+                   niveauApresPartie(etat.niveau, etat.score, surLaTable, false));
+}
+
+void TForm1::sauverResultat(const QString& nom, const QString& ligneResultat, int niveauEcrit) {
+    ecrireResultatEnAttente();
     const bool aEcrire = etat.score != 0 && etat.joueur != aucunJoueur &&
-                         etat.resultatEnregistre != 1 && estNomDeFichierSimple(nom);
+                         etat.resultatEnregistre != 1 && eleveEnJeu() && nom == etat.eleveCharge;
     if (aEcrire) {
-        // The level reaches memory only with the file: a failed save is tried again later
-        // without promoting twice.
-        int niveauEcrit = etat.niveau;
-        if (etat.score > 10 && etat.parametres[1] == "non")
-            ++niveauEcrit;
-        const QStringList historique = lignesDeLaVue(ui_->Memo1->toPlainText());
-        ecrireLignes(cheminEleve(nom), lignesSauvegarde(niveauEcrit, historique, ligneResultat));
-        etat.niveau = niveauEcrit;
-        // Reload the pupil who played, whatever the list shows now.
-        chargeinfos(etat.joueur);
+        // The result is kept, with the level it gives, until its pupil's file holds it: a save
+        // that fails is tried again by whatever leaves the game next.
+        QTextDocument* vue = ui_->Memo1->document();
+        const auto texteVue = vue->isModified() ? std::optional(vue->toPlainText()) : std::nullopt;
+        etat.resultatEnAttente = ResultatEnAttente{
+            etat.eleveCharge, niveauEcrit, ligneResultat,
+            contenuSauvegarde(niveauEcrit, historiqueAEcrire(etat.historiqueLu, texteVue),
+                              ligneResultat)};
+        etat.resultatEnregistre = 1;
+        ecrireResultatEnAttente();
     }
     etat.resultatEnregistre = 1;
+}
+
+void TForm1::ecrireResultatEnAttente() {
+    if (!etat.resultatEnAttente)
+        return;
+    const ResultatEnAttente& attente = *etat.resultatEnAttente;
+    try {
+        ecrireFichier(cheminEleve(attente.eleve), attente.contenu);
+    } catch (const Erreur& e) {
+        throw ErreurFichier(
+            QStringLiteral("Le résultat de « %1 » n'a pas pu être enregistré.\n%2\n\n"
+                           "Le programme le garde et essaiera encore à la prochaine action "
+                           "(changer de joueur, continuer, quitter…). Voici la ligne :\n%3")
+                .arg(extrait(attente.eleve), e.texte(), attente.ligne));
+    }
+    const QString eleve = attente.eleve;
+    const int niveau = attente.niveau;
+    etat.resultatEnAttente.reset();
+    // The level reaches memory with the file, then the pupil who played is read back.
+    if (eleve == etat.eleveCharge) {
+        etat.niveau = niveau;
+        chargeinfos(eleve);
+    }
 }

@@ -4,8 +4,9 @@
 #include <QPushButton>
 
 bool afficherErreur(QWidget* parent, const QString& texte, const std::function<void()>& terminer) {
-    QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"), texte, QMessageBox::NoButton,
-                      parent);
+    // Whatever an error quotes, the box stays quick to lay out.
+    QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"), extrait(texte, 4000),
+                      QMessageBox::NoButton, parent);
     boite.setObjectName(QStringLiteral("boiteErreur"));
     QPushButton* continuer = boite.addButton(QStringLiteral("Continuer"), QMessageBox::AcceptRole);
     boite.addButton(QStringLiteral("Quitter le programme"), QMessageBox::DestructiveRole);

@@ -7,6 +7,7 @@
 #include "FichierParametres.h"
 #include "FichierTexte.h"
 #include "NomEleve.h"
+#include "Erreurs.h"
 #include "RegleBornes.h"
 
 #include <QTimer>
@@ -23,6 +24,15 @@ void TForm1::sauverParametres(const QString& nom) {
     ecrireParametres(cheminParametres(nom), etat.parametres);
 }
 
+void TForm1::mettreEnVigueur(Parametres nouveaux) {
+    // Only the pupil whose file was read gets a record, and memory takes it only once the
+    // file holds it.
+    if (!eleveEnJeu())
+        throw ErreurFichier(QStringLiteral("Aucun élève n'est chargé : choisissez un joueur."));
+    ecrireParametres(cheminParametres(etat.eleveCharge), nouveaux);
+    etat.parametres = std::move(nouveaux);
+}
+
 void TForm1::chargeParametres(const QString& nom) {
     const QString chemin = cheminParametres(nom);
     if (!estNomDeFichierSimple(nom) || !estFichierOrdinaire(chemin))
@@ -31,7 +41,10 @@ void TForm1::chargeParametres(const QString& nom) {
 }
 
 void TForm1::differenciation() {
-    const auto& p = etat.parametres;
+    appliquerParametres(etat.parametres);
+}
+
+void TForm1::appliquerParametres(const Parametres& p) {
     etat.typeSuite = p[3];
     etat.nbCases = enEntier(p[5]);
     etat.ecart = enEntier(p[4]);
@@ -42,7 +55,7 @@ void TForm1::differenciation() {
 }
 
 void TForm1::MenuItem8Click() {
-    if (!estEleveInscrit(etat.dossierEleves, etat.joueur)) {
+    if (!eleveEnJeu() || !estEleveInscrit(etat.dossierEleves, etat.joueur)) {
         afficherMessage(QStringLiteral("Choisissez un joueur SVP."));
         return;
     }
@@ -73,8 +86,9 @@ void TForm1::afficherParam() {
     ui_->Param->show();
 }
 
-void TForm1::quitterParam() {
-    auto& p = etat.parametres;
+Parametres TForm1::parametresDuPanneau() const {
+    Parametres p = etat.parametres;
+    p[1] = "oui";
     p[3] = ui_->ComboBox3->currentText() == "Croissante" ? "C" : "D";
     p[4] = ui_->ComboBox2->currentText();
     p[5] = QString::number(ui_->TrackBar1->value());
@@ -82,14 +96,20 @@ void TForm1::quitterParam() {
     p[7] = ui_->Edit3->text();
     p[8] = ui_->Edit4->text();
     p[9] = ui_->ComboBox4->currentText();
+    return p;
+}
+
+void TForm1::quitterParam() {
+    etat.parametres = parametresDuPanneau();
     differenciation();
 }
 
 void TForm1::BitBtn10Click() {
     effacerCases(etat.nbCases);
-    etat.parametres[1] = "oui";
-    quitterParam();
-    sauverParametres(etat.joueur);
+    // The record is applied first: a value that is no number stops here, before any file.
+    const Parametres nouveaux = parametresDuPanneau();
+    appliquerParametres(nouveaux);
+    mettreEnVigueur(nouveaux);
     jouer();
     ui_->Param->hide();
 }
@@ -97,8 +117,9 @@ void TForm1::BitBtn10Click() {
 void TForm1::BitBtn5Click() {
     const bool rangeePresente = caseNumero(1) != nullptr;
     effacerCases(etat.nbCases);
-    etat.parametres[1] = "non";
-    sauverParametres(etat.joueur);
+    Parametres sansEux = etat.parametres;
+    sansEux[1] = "non";
+    mettreEnVigueur(std::move(sansEux));
     // A game started since "Commencer" was last offered is set up anew; a row that was waiting
     // for "Commencer" is laid out again, so that "Commencer" still has a row to fill.
     if (ui_->BitBtn8->isHidden() || rangeePresente)

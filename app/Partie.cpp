@@ -121,6 +121,13 @@ void TForm1::Timer4Timer() {
 }
 
 void TForm1::jouer() {
+    ecrireResultatEnAttente();
+    // Only the pupil whose file was read plays: a game is never set up for a name whose file
+    // failed to load or that no pupil has.
+    if (!eleveEnJeu()) {
+        afficherMessage(QStringLiteral("Choisissez un joueur SVP."));
+        return;
+    }
     Timer2->stop();
     // A row still laid out (a game set up while the end panel was shown) goes first, so that no
     // box is ever created twice under one name.
@@ -176,16 +183,13 @@ void TForm1::Timer2Timer() {
     effacerCases(etat.nbCases);
     afficherMessage(QStringLiteral("C'est fini pour cette fois."));
     ui_->Fini->show();
-    QString ligne;
-    if (etat.score < 6) {
-        ligne = ligneCourte(etat.niveau, etat.score);
-    } else if (etat.parametres[1] == "non") {
-        ++etat.niveau;
-        ligne = ligneCourte(etat.niveau - 1, etat.score);
-    } else {
-        ligne = ligneParametres(dateDuMoment(), detailPartie(), etat.score);
-    }
-    enregistrer(etat.joueur, ligne);
+    // The line names the level played; the level the points give reaches memory with the file.
+    const bool surLaTable = etat.parametres[1] == "non";
+    const QString ligne = etat.score >= pointsPourUnNiveau && !surLaTable
+                              ? ligneParametres(dateDuMoment(), detailPartie(), etat.score)
+                              : ligneCourte(etat.niveau, etat.score);
+    sauverResultat(etat.joueur, ligne,
+                   niveauApresPartie(etat.niveau, etat.score, surLaTable, true));
 }
 
 void TForm1::gaugeProgress(int p) {
@@ -204,11 +208,13 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::BitBtn3Click() {
+    ecrireResultatEnAttente();
     ui_->Fini->hide();
     ui_->Entree->show();
 }
 
 void TForm1::BitBtn4Click() {
+    ecrireResultatEnAttente();
     terminer();
 }
 
@@ -233,6 +239,8 @@ void TForm1::MenuItem4Click() {
 }
 
 void TForm1::MenuItem5Click() {
+    if (!eleveEnJeu())
+        return; // no pupil's level to lower
     effacerCases(etat.nbCases);
     if (etat.niveau <= 1)
         return;

@@ -38,11 +38,26 @@ TColor TForm1::couleurCase(const QLineEdit* boite) const {
     return boite->property("couleur").value<TColor>();
 }
 
+QVector<QLineEdit*> TForm1::casesDeLaRangee() const {
+    // The boxes 1, 2, ... that exist: a count no row was built for (a refused hand-edited
+    // record) never makes a loop longer than the row.
+    QVector<QLineEdit*> cases;
+    for (int k = 1; k <= etat.nbCases; ++k) {
+        QLineEdit* boite = caseNumero(k);
+        if (!boite)
+            break;
+        cases.append(boite);
+    }
+    return cases;
+}
+
 void TForm1::miseEnPlace(int n) {
     // Settings with which no sequence can be drawn (a hand-edited record, a typed step) set no
-    // game up: the teacher is told which one is wrong.
-    if (const auto defaut = defautDesReglages(reglagesRangee()))
+    // game up: the teacher is told which one is wrong, and no row is counted.
+    if (const auto defaut = defautDesReglages(reglagesRangee())) {
+        etat.nbCases = 0;
         throw ErreurReglages(QStringLiteral("Impossible de préparer la partie : ") + *defaut);
+    }
     creerCases(n);
     etat.suite.resize(std::max(n, 0));
 }
@@ -80,8 +95,14 @@ void TForm1::creerCases(int n) {
 void TForm1::effacerCases(int n) {
     if (n == 0)
         return;
-    for (int k = 1; k <= n; ++k)
-        delete caseNumero(k); // at once: a box waiting for deletion would still be found
+    // At once: a box waiting for deletion would still be found. The first missing box ends
+    // the row.
+    for (int k = 1; k <= n; ++k) {
+        QLineEdit* boite = caseNumero(k);
+        if (!boite)
+            break;
+        delete boite;
+    }
     ui_->BitBtn6->hide();
     // The pause after a solved row belongs to the row that is gone.
     Timer4->stop();
@@ -92,7 +113,7 @@ void TForm1::calibrer(const QString& prefixe) {
         auto* boite = ui_->Panel1->findChild<QLineEdit*>(prefixe + QString::number(k),
                                                          Qt::FindDirectChildrenOnly);
         if (!boite)
-            continue;
+            break;
         if (const auto taille = tailleDePolice(boite->text(), etat.nbCases)) {
             QFont police = boite->font();
             police.setPointSize(*taille);

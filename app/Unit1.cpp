@@ -46,7 +46,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     Timer4->start();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // Destroying a window that is still shown hides it and moves the focus, and the controls
+    // then emit signals (the list box reports its edited text): none may reach a handler of a
+    // window whose members are going away.
+    enDestruction_ = true;
+    for (QObject* enfant : findChildren<QObject*>())
+        enfant->disconnect(this);
+    Timer2->stop();
+    Timer4->stop();
+}
 
 void TForm1::placerImages() {
     // Drawn from vector pictures at the screen's pixel ratio, so they stay sharp when scaled.
@@ -158,14 +167,10 @@ void TForm1::modifierTexteProgramme(QComboBox* liste, const QString& texte) {
 
 void TForm1::ComboBox5Change() {
     etat.police = ui_->ComboBox5->currentText();
-    if (etat.nbCases == 0)
-        return;
-    for (int k = 1; k <= etat.nbCases; ++k) {
-        if (QLineEdit* boite = caseNumero(k)) {
-            QFont police = boite->font();
-            police.setFamily(etat.police);
-            boite->setFont(police);
-        }
+    for (QLineEdit* boite : casesDeLaRangee()) {
+        QFont police = boite->font();
+        police.setFamily(etat.police);
+        boite->setFont(police);
     }
 }
 
@@ -246,6 +251,8 @@ bool TForm1::filtrerTouche(QLineEdit* champ, QKeyEvent* touche) const {
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
+    if (enDestruction_)
+        return QMainWindow::eventFilter(objet, evenement);
     const QEvent::Type type = evenement->type();
     bool avale = false;
     auto* champ = qobject_cast<QLineEdit*>(objet);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EtatJeu.h"
+#include "FichierParametres.h"
 #include "Garde.h"
 #include "Generateur.h"
 #include "LignesResultat.h"
@@ -61,6 +62,7 @@ public:
     void dblClicCEdit(QLineEdit* boite);
     void changeCEdit(QLineEdit* boite);
     QLineEdit* caseNumero(int k) const;
+    QVector<QLineEdit*> casesDeLaRangee() const;
     void colorierCase(QLineEdit* boite, TColor couleur);
     TColor couleurCase(const QLineEdit* boite) const;
 
@@ -97,15 +99,28 @@ public:
     void BitBtn1Click();
     void chargeinfos(const QString& nom);
     void enregistrer(const QString& nom, const QString& ligneResultat);
+    // The save with the level the game gives; enregistrer is the save of a game left before
+    // its end.
+    void sauverResultat(const QString& nom, const QString& ligneResultat, int niveauEcrit);
+    // Writes a result still waiting for its pupil's file; throws, naming the pupil and the
+    // line, when it still cannot be written.
+    void ecrireResultatEnAttente();
+    // Whether the pupil chosen is the one whose file was last loaded without error.
+    bool eleveEnJeu() const;
 
     // Individual parameters (Parametres.cpp).
     void creerParametres(const QString& nom);
     void sauverParametres(const QString& nom);
     void chargeParametres(const QString& nom);
     void differenciation();
+    void appliquerParametres(const Parametres& p);
     void MenuItem8Click();
     void afficherParam();
     void quitterParam();
+    // The record as the panel shows it, in force.
+    Parametres parametresDuPanneau() const;
+    // Saves the record into the file of the pupil in play, then takes it into memory.
+    void mettreEnVigueur(Parametres nouveaux);
     void BitBtn10Click();
     void BitBtn5Click();
     void BitBtn7Click();
@@ -123,7 +138,10 @@ public:
     bool Edit4KeyPress(QKeyEvent* touche);
 
     // Runs a handler through the guard: an error stops it and shows the error box.
+    // A window being destroyed runs no handler at all.
     template <typename F> bool protege(F&& gestionnaire) {
+        if (enDestruction_)
+            return false;
         return garde(this, terminer, std::forward<F>(gestionnaire));
     }
 
@@ -153,6 +171,7 @@ private:
     QString cheminEleve(const QString& nom) const;
     QString cheminParametres(const QString& nom) const;
 
+    bool enDestruction_ = false;
     std::unique_ptr<Ui::TForm1> ui_;
     QPointer<FenetreSuivi> suivi_; // the class overview, while it is open
 };

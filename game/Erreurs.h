@@ -3,6 +3,14 @@
 #include <QString>
 #include <stdexcept>
 
+// A text quoted in a message, cut after the given number of characters: a message box shows a
+// hand-edited line of megabytes no faster than it can lay it out.
+inline QString extrait(const QString& texte, qsizetype longueurMax = 60) {
+    if (texte.size() <= longueurMax)
+        return texte;
+    return texte.left(longueurMax) + QStringLiteral("…");
+}
+
 // An error raised by a rule or a file operation. The handler that ran it stops at the failing
 // step and the window's guard shows the text in the error box.
 class Erreur : public std::runtime_error {

@@ -1,16 +1,31 @@
 #pragma once
 
 #include "Couleurs.h"
+#include "FichierTexte.h"
 #include "Tableau1.h"
 
 #include <QString>
 #include <QVector>
+#include <optional>
+
+// A game's result that could not be written yet: it is written, with the level it gives, into
+// the file of the pupil who played it, and into no other.
+struct ResultatEnAttente {
+    QString eleve;
+    int niveau = 1;     // the level the file will hold
+    QString ligne;      // the result line, for the message that names it
+    QByteArray contenu; // the whole file to write
+};
 
 // The whole state of the program, under the names every part of it uses, with its start values.
 // The window owns the one instance; nothing else holds state.
 struct EtatJeu {
     // The pupil and the mode of play.
     QString joueur; // "null" once the window exists: no pupil chosen
+    // The pupil whose file was last loaded without error, with its history as read; empty when
+    // none. Only this pupil is played, saved or given parameters.
+    QString eleveCharge;
+    LignesBrutes historiqueLu;
     Tableau1<QString, 9> parametres{"non", "1", "C", "1", "5", "60", "0", "99", "oui"};
     int niveau = 1;
 
@@ -37,6 +52,7 @@ struct EtatJeu {
     int progression = 0;
     int attente = 0;
     int resultatEnregistre = 0;
+    std::optional<ResultatEnAttente> resultatEnAttente;
     QString libelleType;
     TColor couleurJauge = 0x00AA10AA;
 

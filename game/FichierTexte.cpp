@@ -2,25 +2,46 @@
 
 #include "Erreurs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <csignal>
 
-QStringList decouperLignes(const QString& texte) {
-    QStringList lignes;
+namespace {
+
+// Where each line of the bytes lies, breaks excluded.
+template <typename Texte, typename Ajouter> void parcourirLignes(const Texte& texte, Ajouter ajouter) {
     qsizetype debut = 0;
     const qsizetype n = texte.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texte[i];
-        if (c != u'\r' && c != u'\n')
+        const auto c = texte[i];
+        if (c != '\r' && c != '\n')
             continue;
-        lignes.append(texte.mid(debut, i - debut));
-        if (c == u'\r' && i + 1 < n && texte[i + 1] == u'\n')
+        ajouter(debut, i - debut);
+        if (c == '\r' && i + 1 < n && texte[i + 1] == '\n')
             ++i;
         debut = i + 1;
     }
     if (debut < n)
-        lignes.append(texte.mid(debut));
+        ajouter(debut, n - debut);
+}
+
+[[noreturn]] void refuserLien(const QString& lien) {
+    throw ErreurFichier(
+        QStringLiteral("« %1 » est un lien symbolique : le programme ne lit et n'écrit rien à "
+                       "travers un lien.")
+            .arg(QDir::toNativeSeparators(QFileInfo(lien).absoluteFilePath())));
+}
+
+} // namespace
+
+QStringList decouperLignes(const QString& texte) {
+    QStringList lignes;
+    parcourirLignes(texte, [&](qsizetype debut, qsizetype taille) {
+        lignes.append(texte.mid(debut, taille));
+    });
     return lignes;
 }
 
@@ -37,21 +58,71 @@ QByteArray assemblerLignes(const QStringList& lignes) {
     return octets;
 }
 
-bool estFichierOrdinaire(const QString& chemin) {
-    const QFileInfo info(chemin);
-    return !info.isSymLink() && info.isFile();
+LignesBrutes::LignesBrutes(QByteArray octets) : octets_(std::move(octets)) {
+    parcourirLignes(octets_, [&](qsizetype debut, qsizetype taille) {
+        etendues_.append({debut, taille});
+    });
 }
 
-QStringList lireLignes(const QString& chemin) {
+QByteArrayView LignesBrutes::ligne(qsizetype i) const {
+    const Etendue& e = etendues_[i];
+    return QByteArrayView(octets_.constData() + e.debut, e.taille);
+}
+
+LignesBrutes LignesBrutes::aPartirDe(qsizetype premiere) const {
+    LignesBrutes suite;
+    suite.octets_ = octets_;
+    if (premiere < etendues_.size())
+        suite.etendues_ = etendues_.sliced(premiere);
+    return suite;
+}
+
+QStringList LignesBrutes::textes() const {
+    QStringList lignes;
+    lignes.reserve(taille());
+    for (qsizetype i = 0; i < taille(); ++i)
+        lignes.append(texte(i));
+    return lignes;
+}
+
+std::optional<QString> lienSurLeChemin(const QString& chemin) {
+    // Each prefix of the path, from its first folder to the file itself.
+    const QString propre = QDir::cleanPath(chemin);
+    qsizetype fin = propre.startsWith(u'/') ? 1 : 0;
+    while (fin <= propre.size()) {
+        qsizetype barre = propre.indexOf(u'/', fin);
+        if (barre < 0)
+            barre = propre.size();
+        const QString prefixe = propre.left(barre);
+        if (!prefixe.isEmpty() && prefixe != "." && prefixe != ".." &&
+            QFileInfo(prefixe).isSymLink())
+            return prefixe;
+        fin = barre + 1;
+    }
+    return std::nullopt;
+}
+
+bool estFichierOrdinaire(const QString& chemin) {
+    const QFileInfo info(chemin);
+    return info.isFile() && !info.isSymLink() && !lienSurLeChemin(chemin);
+}
+
+QByteArray lireFichier(const QString& chemin) {
+    if (const auto lien = lienSurLeChemin(chemin))
+        refuserLien(*lien);
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         throw ErreurFichier(QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2")
                                 .arg(chemin, fichier.errorString()));
-    const QByteArray octets = fichier.readAll();
+    QByteArray octets = fichier.readAll();
     if (fichier.error() != QFileDevice::NoError)
         throw ErreurFichier(QStringLiteral("Impossible de lire le fichier « %1 » : %2")
                                 .arg(chemin, fichier.errorString()));
-    return decouperLignes(QString::fromUtf8(octets));
+    return octets;
+}
+
+QStringList lireLignes(const QString& chemin) {
+    return decouperLignes(QString::fromUtf8(lireFichier(chemin)));
 }
 
 void ecrireLignes(const QString& chemin, const QStringList& lignes) {
@@ -59,10 +130,8 @@ void ecrireLignes(const QString& chemin, const QStringList& lignes) {
 }
 
 void ecrireFichier(const QString& chemin, const QByteArray& octets) {
-    if (QFileInfo(chemin).isSymLink())
-        throw ErreurFichier(
-            QStringLiteral("« %1 » est un lien symbolique : le programme n'écrit pas à travers.")
-                .arg(chemin));
+    if (const auto lien = lienSurLeChemin(chemin))
+        refuserLien(*lien);
     QSaveFile fichier(chemin);
     auto echec = [&](const QString& raison) {
         throw ErreurFichier(
@@ -80,4 +149,8 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets) {
     }
     if (!fichier.commit())
         echec(fichier.errorString());
+}
+
+void ignorerLimiteDeTailleFatale() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The program's text files: UTF-8 without a byte-order mark, CR LF after every line written.
 // When reading, a line ends at CR LF, at LF or at a lone CR; a break after the last line gives
@@ -10,14 +13,49 @@
 QStringList decouperLignes(const QString& texte);
 QByteArray assemblerLignes(const QStringList& lignes);
 
-// Whether a regular file (not a directory, not a symbolic link) lies at this path.
+// The lines of a file's bytes, kept as bytes: nothing is decoded, so whatever a line holds (text
+// from an old editor that is not UTF-8 included) can be written back exactly as it was read.
+class LignesBrutes {
+public:
+    LignesBrutes() = default;
+    explicit LignesBrutes(QByteArray octets);
+
+    qsizetype taille() const { return etendues_.size(); }
+    bool estVide() const { return etendues_.isEmpty(); }
+    QByteArrayView ligne(qsizetype i) const;
+    QString texte(qsizetype i) const { return QString::fromUtf8(ligne(i)); }
+    // The lines from the given one on, sharing the same bytes.
+    LignesBrutes aPartirDe(qsizetype premiere) const;
+    QStringList textes() const;
+
+private:
+    struct Etendue {
+        qsizetype debut;
+        qsizetype taille;
+    };
+    QByteArray octets_;
+    QList<Etendue> etendues_;
+};
+
+// The first symbolic link met along the path, the path itself included; none when there is
+// none. Every folder the path names is looked at, so a linked folder is found too.
+std::optional<QString> lienSurLeChemin(const QString& chemin);
+
+// Whether a regular file lies at this path, with no symbolic link on the way: not a directory,
+// nor a FIFO, a device or a socket.
 bool estFichierOrdinaire(const QString& chemin);
 
-// Reads the whole file; throws ErreurFichier when it cannot be opened or read.
+// Reads the whole file; throws ErreurFichier when it cannot be opened or read, or when a
+// symbolic link lies on the way.
+QByteArray lireFichier(const QString& chemin);
 QStringList lireLignes(const QString& chemin);
 
 // Replaces the file as a whole: the new content is written beside it and put in its place, so
-// a failed write leaves the old file intact. Never writes through a symbolic link. Throws
-// ErreurFichier on any failure.
+// a failed write leaves the old file intact. Never writes through a symbolic link, the folders
+// on the way included. Throws ErreurFichier on any failure.
 void ecrireLignes(const QString& chemin, const QStringList& lignes);
 void ecrireFichier(const QString& chemin, const QByteArray& octets);
+
+// Makes a write past the file-size limit (a quota, "ulimit -f") fail like any other failed
+// write instead of ending the program with SIGXFSZ.
+void ignorerLimiteDeTailleFatale();

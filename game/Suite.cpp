@@ -2,6 +2,7 @@
 
 #include "Generateur.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -82,9 +83,12 @@ int choisirDepart(const Tableau1<int, 4>& historique, const ReglagesRangee& r, G
     for (int essai = 0; essai < tiragesMax && !departAdmis(candidat, historique, r.minimum);
          ++essai)
         candidat = hasard.tirer(n);
-    // At most 12 values are refused, so a scan from the last draw finds one within 13 steps.
+    // Values below the minimum are all refused: the scan starts at the minimum at the lowest,
+    // and wraps back to it. Only 4 more values are refused, so it ends within a few steps.
+    const int plusPetit = std::clamp(r.minimum, 0, n - 1);
+    candidat = std::max(candidat, plusPetit);
     for (int pas = 0; pas < n && !departAdmis(candidat, historique, r.minimum); ++pas)
-        candidat = (candidat + 1) % n;
+        candidat = candidat + 1 < n ? candidat + 1 : plusPetit;
     return candidat;
 }
 

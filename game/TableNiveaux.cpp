@@ -46,3 +46,13 @@ std::optional<ReglagesNiveau> reglagesDuNiveau(int niveau) {
 int nbVisiblesPour(int pourcentVides, int nbCases) {
     return static_cast<int>((100LL - pourcentVides) * nbCases / 100);
 }
+
+int niveauApresPartie(int niveau, int points, bool surLaTable, bool jusquALaFin) {
+    if (!surLaTable)
+        return niveau;
+    if (jusquALaFin && points >= pointsPourUnNiveau)
+        ++niveau;
+    if (points >= pointsPourDeuxNiveaux)
+        ++niveau;
+    return niveau;
+}

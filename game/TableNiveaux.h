@@ -21,3 +21,11 @@ std::optional<ReglagesNiveau> reglagesDuNiveau(int niveau);
 
 // How many boxes of a row show their number.
 int nbVisiblesPour(int pourcentVides, int nbCases);
+
+// What a game's points do to the level, on the level table only: a game played to the end of
+// the clock climbs one level from 6 points and two from 11; a game left before its end climbs
+// one level from 11 points. The level written is not capped: 52 can become 54, and the table
+// brings it back to 52 when the next game is set up.
+constexpr int pointsPourUnNiveau = 6;
+constexpr int pointsPourDeuxNiveaux = 11;
+int niveauApresPartie(int niveau, int points, bool surLaTable, bool jusquALaFin);

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "FichierTexte.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-// A pupil's file: a marker line, the level, then the history (the heading first).
+// A pupil's file: a marker line, the level, then the history (the heading first). The history
+// is kept as the file's bytes, so that a save writes back exactly the lines it read.
 struct ContenuEleve {
     int niveau = 1;
-    QStringList historique;
+    LignesBrutes historique;
 };
 
 inline const QString marqueurEleve = QStringLiteral("*_*");
@@ -15,13 +19,28 @@ inline const QString enteteHistorique = QStringLiteral("Tes résultats :");
 // The lines of a new pupil's file.
 QStringList lignesNouvelEleve(const QString& premierNiveau);
 
-// The lines written by a save: marker, level, the history as the view holds it, the new line.
-QStringList lignesSauvegarde(int niveau, const QStringList& historique, const QString& resultat);
+// The bytes written by a save: marker, level, the history lines, the new result line.
+QByteArray contenuSauvegarde(int niveau, const QList<QByteArray>& historique,
+                             const QString& resultat);
 
 // Reads a pupil's file: line 1 is ignored, line 2 is the level (ErreurConversion when it is not
 // an integer, a missing line included), every further line is history. ErreurFichier when the
 // file cannot be read.
 ContenuEleve lireFichierEleve(const QString& chemin);
 
-// The history lines the view holds: none for an empty view.
-QStringList lignesDeLaVue(const QString& texte);
+// How the history view shows the file's history: the last lignesVueMax lines only (the older
+// ones stay in the file), each cut after largeurVueMax characters. A history of any size then
+// loads at once; the save writes back every line as read.
+constexpr qsizetype lignesVueMax = 5000;
+constexpr qsizetype largeurVueMax = 2000;
+qsizetype premiereLigneVue(const LignesBrutes& historique);
+QString texteDeLaVue(const LignesBrutes& historique);
+// One line as the view's plain text gives it back while nobody has edited it (the view turns
+// a few separators into line breaks and a no-break space into a space).
+QString ligneCommeLaVueLaRend(QByteArrayView ligne);
+
+// The history lines a save writes: every line as it was read, except where the view was edited
+// (texteVueModifie holds its text then); the lines that differ are taken from the view. The
+// lines returned share the bytes of lu, which must outlive them.
+QList<QByteArray> historiqueAEcrire(const LignesBrutes& lu,
+                                    const std::optional<QString>& texteVueModifie);

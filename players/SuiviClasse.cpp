@@ -71,8 +71,8 @@ SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam
             throw ErreurFichier(QStringLiteral("Fichier introuvable."));
         const ContenuEleve contenu = lireFichierEleve(dossierEleves + nom);
         suivi.niveau = contenu.niveau;
-        suivi.historique = contenu.historique;
-        for (const QString& ligne : contenu.historique)
+        suivi.historique = contenu.historique.textes();
+        for (const QString& ligne : suivi.historique)
             if (const auto r = lireLigneResultat(ligne))
                 suivi.parties.append(*r);
     } catch (const Erreur& e) {

@@ -117,11 +117,11 @@ void TestEleves::inscriptionsRefusees() {
 void TestEleves::nomTropLong() {
     Fenetre f;
     FermeBoites boites;
-    inscrire(f, QString(250, u'a'));
+    inscrire(f, QString(243, u'a'));
     QCOMPARE(boites.textes.size(), 1);
     QVERIFY(boites.textes[0].contains("trop long"));
     QCOMPARE(QDir("Eleves/KORALI").entryList(QDir::Files), QStringList{});
-    inscrire(f, QString(249, u'a'));
+    inscrire(f, QString(242, u'a'));
     QCOMPARE(QDir("Eleves/KORALI").entryList(QDir::Files).size(), 1);
     QCOMPARE(QDir("Eleves/KORALI/Param").entryList(QDir::Files).size(), 1);
 }
@@ -300,7 +300,8 @@ void TestEleves::sauvegardeRateeGardeLAncien() {
     }
     QCOMPARE(lireOctets("Eleves/KORALI/Léa"), ancien);
     QCOMPARE(f->etat.niveau, 7);
-    QCOMPARE(f->etat.resultatEnregistre, 0);
+    QVERIFY(f->etat.resultatEnAttente); // the game is kept until its file holds it
+    QCOMPARE(f->etat.resultatEnAttente->niveau, 8);
     QVERIFY(f.ui().Entree->isHidden()); // the command stopped
     // Tried again, the game is written once, promoted once.
     f.ui().MenuItem6->trigger();
@@ -336,12 +337,11 @@ void TestEleves::lienSymbolique() {
     FermeBoites boites;
     f->etat.score = 5;
     f->etat.resultatEnregistre = 0;
-    QVERIFY(!f->protege([&] { f->enregistrer("Lien", "ligne"); }));
-    QCOMPARE(boites.textes.size(), 1);
-    QVERIFY(boites.textes[0].contains("lien symbolique"));
+    // Never loaded, so never written.
+    QVERIFY(f->protege([&] { f->enregistrer("Lien", "ligne"); }));
     f.ui().Edit2->setText("Lien");
     f.ui().Button5->click(); // already taken: refused without a word
-    QCOMPARE(boites.textes.size(), 1);
+    QCOMPARE(boites.textes.size(), 0);
     QCOMPARE(lireOctets("ailleurs"), QByteArray("*_*\r\n3\r\nTes résultats :\r\n"));
 }
 

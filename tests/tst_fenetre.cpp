@@ -341,11 +341,8 @@ void TestFenetre::boiteDErreur() {
     QCOMPARE(boites.textes, QStringList{"Impossible d'écrire le fichier « x »"});
     QCOMPARE(f.finDemandee, 0);
     // A handler run from a signal is guarded the same way, and the program goes on.
-    f->etat.parametres[1] = "oui";
-    f->etat.parametres[5] = "";
-    f->etat.joueur = "Léa";
-    ecrireOctets("Eleves/KORALI/Léa", "*_*\r\n1\r\n");
-    f.ui().BitBtn1->setEnabled(true);
+    inscrireEleve("Léa", "*_*\r\n1\r\n", "oui\r\n1\r\nC\r\n1\r\n\r\n");
+    choisir(f, "Léa");
     f.ui().BitBtn1->click();
     QCOMPARE(boites.textes.size(), 2);
     QCOMPARE(boites.textes[1], QStringLiteral("«  » n'est pas un nombre entier valide."));

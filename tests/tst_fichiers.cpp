@@ -49,7 +49,10 @@ private slots:
     void lectureEleve();
     void niveauIllisible_data();
     void niveauIllisible();
-    void lignesDeLaVue();
+    void historiqueRendu_data();
+    void historiqueRendu();
+    void historiqueModifie();
+    void vueBornee();
 
     void parametres_data();
     void parametres();
@@ -101,7 +104,7 @@ void TestFichiers::echecDEcritureGardeLAncien() {
     {
         LimiteDeTaille limite(16);
         QVERIFY_THROWS_EXCEPTION(
-            ErreurFichier, ecrireLignes(c, lignesSauvegarde(4, {"Tes résultats :"}, "ligne")));
+            ErreurFichier, ecrireFichier(c, contenuSauvegarde(4, {"Tes résultats :"}, "ligne")));
     }
     QCOMPARE(lire(c), ancien);
     QCOMPARE(QDir(dossier_->path()).entryList(QDir::Files), QStringList{"eleve"});
@@ -133,9 +136,10 @@ void TestFichiers::lectureEleve() {
     ecrire(chemin("e"), "autre chose\n12\nTes résultats :\rNiveau 3 : 7 point(s).\r\nsans fin");
     const ContenuEleve c = lireFichierEleve(chemin("e"));
     QCOMPARE(c.niveau, 12);
-    QCOMPARE(c.historique, (QStringList{"Tes résultats :", "Niveau 3 : 7 point(s).", "sans fin"}));
+    QCOMPARE(c.historique.textes(),
+             (QStringList{"Tes résultats :", "Niveau 3 : 7 point(s).", "sans fin"}));
     ecrire(chemin("court"), "*_*\r\n5\r\n");
-    QCOMPARE(lireFichierEleve(chemin("court")).historique, QStringList{});
+    QCOMPARE(lireFichierEleve(chemin("court")).historique.textes(), QStringList{});
 }
 
 void TestFichiers::niveauIllisible_data() {
@@ -152,10 +156,79 @@ void TestFichiers::niveauIllisible() {
     QVERIFY_THROWS_EXCEPTION(ErreurConversion, lireFichierEleve(chemin("e")));
 }
 
-void TestFichiers::lignesDeLaVue() {
-    QCOMPARE(::lignesDeLaVue(""), QStringList{});
-    QCOMPARE(::lignesDeLaVue("a\nb"), (QStringList{"a", "b"}));
-    QCOMPARE(::lignesDeLaVue("a\n"), (QStringList{"a", ""}));
+namespace {
+
+QList<QByteArray> lignesDe(const LignesBrutes& l) {
+    QList<QByteArray> lignes;
+    for (qsizetype i = 0; i < l.taille(); ++i)
+        lignes.append(l.ligne(i).toByteArray());
+    return lignes;
+}
+
+} // namespace
+
+void TestFichiers::historiqueRendu_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::newRow("Latin-1 d'un vieil éditeur") << QByteArray("Tes r\xC3\xA9sultats :\r\nTr\xE8s bien, \xE9l\xE8ve\r\n");
+    QTest::newRow("espace insécable") << QByteArray("Tes résultats :\r\na\xC2\xA0" "b\r\n");
+    QTest::newRow("séparateur de lignes") << QByteArray("a\xE2\x80\xA8" "b\r\nc\r\n");
+    QTest::newRow("séparateur de paragraphes") << QByteArray("a\xE2\x80\xA9" "b\r\n");
+    QTest::newRow("non-caractère FDD0") << QByteArray("a\xEF\xB7\x90" "b\r\n");
+    QTest::newRow("seule ligne vide") << QByteArray("\r\n");
+    QTest::newRow("aucune ligne") << QByteArray();
+    QTest::newRow("ligne très longue") << QByteArray(5000, 'x') + "\r\nfin\r\n";
+}
+
+void TestFichiers::historiqueRendu() {
+    QFETCH(QByteArray, octets);
+    const LignesBrutes lu(octets);
+    // Nobody edited the view: every line goes back as read.
+    QCOMPARE(historiqueAEcrire(lu, std::nullopt), lignesDe(lu));
+    // The view's text, as the view gives it back, unchanged: the same.
+    QStringList vue;
+    for (qsizetype i = 0; i < lu.taille(); ++i)
+        vue << ligneCommeLaVueLaRend(lu.ligne(i));
+    QCOMPARE(historiqueAEcrire(lu, vue.join(u'\n')), lignesDe(lu));
+    // One line added at the end in the view: the lines read stay byte for byte.
+    vue << "ajoutée";
+    QCOMPARE(historiqueAEcrire(lu, vue.join(u'\n')), lignesDe(lu) << "ajoutée");
+}
+
+void TestFichiers::historiqueModifie() {
+    const LignesBrutes lu(QByteArray("Tes r\xC3\xA9sultats :\r\n\xE9t\xE9\r\nNiveau 2 : 3 point(s).\r\n"
+                                     "a\xC2\xA0" "b\r\n"));
+    QStringList vue{"Tes résultats :", ligneCommeLaVueLaRend(lu.ligne(1)), "Niveau 2 : 9 point(s).",
+                    "a b"};
+    // The edited line is taken from the view; the others keep their bytes.
+    QCOMPARE(historiqueAEcrire(lu, vue.join(u'\n')),
+             (QList<QByteArray>{lu.ligne(0).toByteArray(), "\xE9t\xE9", "Niveau 2 : 9 point(s).",
+                                "a\xC2\xA0" "b"}));
+    // A line removed in the view is gone from the file.
+    vue.removeAt(2);
+    QCOMPARE(historiqueAEcrire(lu, vue.join(u'\n')).size(), 3);
+    // An emptied view writes no history.
+    QCOMPARE(historiqueAEcrire(lu, QString()), QList<QByteArray>{});
+}
+
+void TestFichiers::vueBornee() {
+    QByteArray octets;
+    for (int i = 0; i < lignesVueMax + 10; ++i)
+        octets += "ligne " + QByteArray::number(i) + "\r\n";
+    octets += QByteArray(largeurVueMax + 50, 'y') + "\r\n";
+    const LignesBrutes lu(octets);
+    const QStringList vue = texteDeLaVue(lu).split(u'\n');
+    QCOMPARE(vue.size(), lignesVueMax);
+    QCOMPARE(vue.first(), QStringLiteral("ligne 11"));
+    QCOMPARE(vue.last().size(), largeurVueMax + 1);
+    // The lines the view leaves out, and the one it cuts, are written back whole; an edit in
+    // the view changes only its line.
+    QStringList editee = vue;
+    editee[0] = "changée";
+    const QList<QByteArray> ecrites = historiqueAEcrire(lu, editee.join(u'\n'));
+    QCOMPARE(ecrites.size(), lu.taille());
+    QCOMPARE(ecrites[10], QByteArray("ligne 10"));
+    QCOMPARE(ecrites[11], QByteArray("changée"));
+    QCOMPARE(ecrites.last(), lu.ligne(lu.taille() - 1).toByteArray());
 }
 
 void TestFichiers::parametres_data() {

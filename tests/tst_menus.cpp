@@ -391,8 +391,9 @@ void TestMenus::champInvalide() {
     QCOMPARE(boites.textes.size(), 2);
     QCOMPARE(boites.textes[1], QStringLiteral("« . » n'est pas un nombre entier valide."));
     QVERIFY(!ui.Param->isHidden());
-    QCOMPARE(f->etat.parametres[1], QStringLiteral("oui"));
-    QCOMPARE(lireOctets(parametresLea), parametresNeufs); // nothing saved
+    // Nothing saved, and memory holds what the file holds.
+    QCOMPARE(f->etat.parametres[1], QStringLiteral("non"));
+    QCOMPARE(lireOctets(parametresLea), parametresNeufs);
     QVERIFY(!f->caseNumero(1));
     ui.Edit3->setText("0");
     ui.Edit4->setText("99");

@@ -445,8 +445,11 @@ void TestRegles::nomsRefuses_data() {
     QTest::newRow("point") << "." << false << 1;
     QTest::newRow("deux points") << ".." << false << 1;
     QTest::newRow("déjà inscrit") << "Léa" << true << 1;
-    QTest::newRow("249 octets") << QString(249, u'a') << false << 0;
-    QTest::newRow("250 octets") << QString(250, u'a') << false << 2;
+    // Its parameter file's temporary name, "<name>.param.XXXXXX", must fit in 255 bytes.
+    QTest::newRow("242 octets") << QString(242, u'a') << false << 0;
+    QTest::newRow("243 octets") << QString(243, u'a') << false << 2;
+    QTest::newRow("121 é, 242 octets") << QString(121, u'é') << false << 0;
+    QTest::newRow("120 é et 3 a, 243 octets") << QString(120, u'é') + "aaa" << false << 2;
     QTest::newRow("accents trop longs") << QString(125, u'é') << false << 2;
 }
 
