@@ -4,10 +4,10 @@
 #include "ui_Unit1.h"
 
 #include "Conversion.h"
+#include "Erreurs.h"
 #include "FichierParametres.h"
 #include "FichierTexte.h"
 #include "NomEleve.h"
-#include "Erreurs.h"
 #include "RegleBornes.h"
 
 #include <QTimer>

@@ -241,6 +241,8 @@ void TForm1::MenuItem4Click() {
 void TForm1::MenuItem5Click() {
     if (!eleveEnJeu())
         return; // no pupil's level to lower
+    // A result still waiting is written first, so the level lowered is the one on file.
+    ecrireResultatEnAttente();
     effacerCases(etat.nbCases);
     if (etat.niveau <= 1)
         return;

@@ -4,7 +4,11 @@
 
 #include "FenetreSuivi.h"
 
+#include "FichierEleve.h"
+
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <sys/resource.h>
 
 class BenchFichiers : public QObject {
     Q_OBJECT
@@ -15,6 +19,11 @@ private slots:
     void sauverCentMilleLignes();
     void listerDixMilleEleves();
     void suivreQuaranteEleves();
+    // Hand-edited files that once froze the window: each click stays well under a second.
+    void choisirUnMillionDeLignes();
+    void ligneSansEspaces();
+    void ligneDeNiveauEnorme();
+    void rangeesPresDeLaLimite();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -37,7 +46,7 @@ void BenchFichiers::chargerCentMilleLignes() {
     QBENCHMARK {
         f->chargeinfos("Léa");
     }
-    QCOMPARE(f.ui().Memo1->blockCount(), 100001);
+    QCOMPARE(f.ui().Memo1->blockCount(), lignesVueMax);
 }
 
 void BenchFichiers::sauverCentMilleLignes() {
@@ -49,7 +58,7 @@ void BenchFichiers::sauverCentMilleLignes() {
         f->etat.resultatEnregistre = 0;
         f->enregistrer("Léa", "Niveau 12 : 3 point(s).");
     }
-    QVERIFY(f.ui().Memo1->blockCount() > 100001);
+    QVERIFY(lignesDuFichier("Eleves/KORALI/Léa").size() > 100003);
 }
 
 void BenchFichiers::listerDixMilleEleves() {
@@ -78,6 +87,91 @@ void BenchFichiers::suivreQuaranteEleves() {
         QCOMPARE(suivi.classe().size(), 40);
         QCOMPARE(suivi.classe()[0].parties.size(), 1000);
     }
+}
+
+namespace {
+
+long pointeMemoireKo() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Chooses the pupil as a user would and says how long it took.
+qint64 choisirChronometre(Fenetre& f, const QString& nom) {
+    QElapsedTimer chrono;
+    chrono.start();
+    choisir(f, nom);
+    return chrono.elapsed();
+}
+
+} // namespace
+
+void BenchFichiers::choisirUnMillionDeLignes() {
+    DossierDeTravail dossier;
+    // Written a line at a time, so that the measure starts from a small memory.
+    QDir().mkpath("Eleves/KORALI");
+    {
+        QFile sortie("Eleves/KORALI/Max");
+        QVERIFY(sortie.open(QIODevice::WriteOnly));
+        sortie.write("*_*\r\n12\r\nTes résultats :\r\n");
+        for (int i = 0; i < 1'000'000; ++i)
+            sortie.write("15/12/2026 09:30:05 -> Niveau 12 ->  Suites décroissantes -> (- 10)  de "
+                         "0 à 99 : 7 point(s).\r\n");
+    }
+    const qint64 taille = QFileInfo("Eleves/KORALI/Max").size();
+    Fenetre f;
+    const long avant = pointeMemoireKo();
+    const qint64 ms = choisirChronometre(f, "Max");
+    const long apres = pointeMemoireKo();
+    QElapsedTimer chrono;
+    chrono.start();
+    f->etat.score = 3;
+    f->etat.resultatEnregistre = 0;
+    f->enregistrer("Max", "Niveau 12 : 3 point(s).");
+    const qint64 msSauvegarde = chrono.elapsed();
+    const long apresSauvegarde = pointeMemoireKo();
+    qInfo("1 000 000 lignes (%lld Mo) : choisi en %lld ms, pointe de mémoire +%.1f fois le "
+          "fichier ; sauvegardé et relu en %lld ms, pointe +%.1f fois le fichier",
+          static_cast<long long>(taille >> 20), static_cast<long long>(ms),
+          (apres - avant) * 1024.0 / static_cast<double>(taille),
+          static_cast<long long>(msSauvegarde),
+          (apresSauvegarde - avant) * 1024.0 / static_cast<double>(taille));
+    QVERIFY(ms < 1000);
+    QVERIFY((apresSauvegarde - avant) * 1024 < 4 * taille);
+}
+
+void BenchFichiers::ligneSansEspaces() {
+    DossierDeTravail dossier;
+    inscrireEleve("Max", "*_*\r\n12\r\nTes résultats :\r\n" + QByteArray(512 * 1024, 'x') + "\r\n");
+    Fenetre f;
+    const qint64 ms = choisirChronometre(f, "Max");
+    qInfo("ligne de 512 Ko sans espace : choisie en %lld ms", static_cast<long long>(ms));
+    QVERIFY(ms < 1000);
+}
+
+void BenchFichiers::ligneDeNiveauEnorme() {
+    DossierDeTravail dossier;
+    inscrireEleve("Max", "*_*\r\n" + QByteArray(4 << 20, '7') + "x\r\n");
+    Fenetre f;
+    FermeBoites boites;
+    const qint64 ms = choisirChronometre(f, "Max");
+    qInfo("ligne de niveau de 4 Mo : message montré en %lld ms", static_cast<long long>(ms));
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY(ms < 1000);
+}
+
+void BenchFichiers::rangeesPresDeLaLimite() {
+    DossierDeTravail dossier;
+    Fenetre f;
+    inscrireEtChoisir(f, "Max", "*_*\r\n5\r\n",
+                      "oui\r\n1\r\nC\r\n1\r\n5\r\n60\r\n2147483600\r\n2147483647\r\noui\r\n");
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    QBENCHMARK {
+        f->proposer1();
+    }
+    QVERIFY(f->etat.suite[0] >= 2147483600);
 }
 
 QTEST_MAIN(BenchFichiers)

@@ -7,7 +7,8 @@
 namespace {
 
 [[noreturn]] void refuser(const QString& texte) {
-    throw ErreurConversion(QStringLiteral("« %1 » n'est pas un nombre entier valide.").arg(extrait(texte)));
+    throw ErreurConversion(
+        QStringLiteral("« %1 » n'est pas un nombre entier valide.").arg(extrait(texte)));
 }
 
 } // namespace

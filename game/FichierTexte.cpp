@@ -12,7 +12,8 @@
 namespace {
 
 // Where each line of the bytes lies, breaks excluded.
-template <typename Texte, typename Ajouter> void parcourirLignes(const Texte& texte, Ajouter ajouter) {
+template <typename Texte, typename Ajouter>
+void parcourirLignes(const Texte& texte, Ajouter ajouter) {
     qsizetype debut = 0;
     const qsizetype n = texte.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -39,9 +40,8 @@ template <typename Texte, typename Ajouter> void parcourirLignes(const Texte& te
 
 QStringList decouperLignes(const QString& texte) {
     QStringList lignes;
-    parcourirLignes(texte, [&](qsizetype debut, qsizetype taille) {
-        lignes.append(texte.mid(debut, taille));
-    });
+    parcourirLignes(
+        texte, [&](qsizetype debut, qsizetype taille) { lignes.append(texte.mid(debut, taille)); });
     return lignes;
 }
 

@@ -11,7 +11,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +56,12 @@ private slots:
     void lectureEleve();
     void niveauIllisible_data();
     void niveauIllisible();
+    void lignesBrutes_data();
+    void lignesBrutes();
+    void liensSurLeChemin();
+    void seulsLesFichiersOrdinaires();
+    void restesDeSauvegarde();
+    void limiteDeTailleSansSignal();
     void historiqueRendu_data();
     void historiqueRendu();
     void historiqueModifie();
@@ -156,6 +169,105 @@ void TestFichiers::niveauIllisible() {
     QVERIFY_THROWS_EXCEPTION(ErreurConversion, lireFichierEleve(chemin("e")));
 }
 
+void TestFichiers::lignesBrutes_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QList<QByteArray>>("lignes");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"};
+    QTest::newRow("LF, CR seul") << QByteArray("a\nb\rc") << QList<QByteArray>{"a", "b", "c"};
+    QTest::newRow("lignes vides") << QByteArray("\r\n\r\n") << QList<QByteArray>{"", ""};
+    QTest::newRow("pas UTF-8") << QByteArray("\xE9t\xE9\n") << QList<QByteArray>{"\xE9t\xE9"};
+    QTest::newRow("rien") << QByteArray() << QList<QByteArray>{};
+}
+
+void TestFichiers::lignesBrutes() {
+    QFETCH(QByteArray, octets);
+    QFETCH(QList<QByteArray>, lignes);
+    const LignesBrutes l(octets);
+    QList<QByteArray> lues;
+    for (qsizetype i = 0; i < l.taille(); ++i)
+        lues << l.ligne(i).toByteArray();
+    QCOMPARE(lues, lignes);
+    if (!lignes.isEmpty())
+        QCOMPARE(l.aPartirDe(1).taille(), lignes.size() - 1);
+}
+
+void TestFichiers::liensSurLeChemin() {
+    QDir(dossier_->path()).mkpath("vrai/Param");
+    ecrire(chemin("vrai/Param/a.param"), "non\r\n");
+    QVERIFY(QFile::link(chemin("vrai"), chemin("lie")));
+    QCOMPARE(lienSurLeChemin(chemin("vrai/Param/a.param")), std::nullopt);
+    QCOMPARE(lienSurLeChemin(chemin("lie/Param/a.param")), chemin("lie"));
+    QVERIFY(estFichierOrdinaire(chemin("vrai/Param/a.param")));
+    QVERIFY(!estFichierOrdinaire(chemin("lie/Param/a.param")));
+    QVERIFY_THROWS_EXCEPTION(ErreurFichier, lireLignes(chemin("lie/Param/a.param")));
+    QVERIFY_THROWS_EXCEPTION(ErreurFichier, ecrireLignes(chemin("lie/Param/b.param"), {"x"}));
+    QVERIFY(!QFile::exists(chemin("vrai/Param/b.param")));
+    QCOMPARE(listerEleves(chemin("lie/Param/")), QStringList{});
+}
+
+void TestFichiers::seulsLesFichiersOrdinaires() {
+    ecrire(chemin("emma"), "*_*\r\n1\r\n");
+    QVERIFY(mkfifo(qPrintable(chemin("tube")), 0600) == 0);
+    // A socket, as a program left it.
+    const int prise = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const QByteArray nomPrise = QFile::encodeName(chemin("prise"));
+    QVERIFY(nomPrise.size() < qsizetype(sizeof adresse.sun_path));
+    std::copy(nomPrise.begin(), nomPrise.end(), adresse.sun_path);
+    QVERIFY(::bind(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0);
+    ::close(prise);
+    QCOMPARE(listerEleves(dossier_->path() + "/"), QStringList{"emma"});
+    QVERIFY(!estEleveInscrit(dossier_->path() + "/", "tube"));
+    QVERIFY(!estEleveInscrit(dossier_->path() + "/", "prise"));
+}
+
+void TestFichiers::restesDeSauvegarde() {
+    const QString d = dossier_->path() + "/";
+    for (const char* nom : {"Léa", "Léa.a1B2c3", "Léa.param", "Jean.Dupont", "Tom.x1y2z3"})
+        ecrire(d + QString::fromUtf8(nom), "*_*\r\n1\r\n");
+    // "Léa.param" has five letters after its dot, "Jean.Dupont" has no "Jean", "Tom" is none.
+    QCOMPARE(listerEleves(d), (QStringList{"Jean.Dupont", "Léa", "Léa.param", "Tom.x1y2z3"}));
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    QCOMPARE(rangerRestesDeSauvegarde(d, maintenant), 0); // a save may still be under way
+    QCOMPARE(rangerRestesDeSauvegarde(d, maintenant.addSecs(2 * 3600)), 1);
+    QVERIFY(QFile::exists(d + "Temporaires/Léa.a1B2c3"));
+    QVERIFY(!QFile::exists(d + "Léa.a1B2c3"));
+    QCOMPARE(listerEleves(d).size(), 4);
+    // Names that would pass for a leftover, or make a pupil pass for one, are refused.
+    const QStringList inscrits = listerEleves(d);
+    QVERIFY(refusInscription("Tom.abcdef", false, inscrits) == std::nullopt);
+    QVERIFY(!refusInscription("Léa.zzzzzz", false, inscrits)->message.isEmpty());
+    QVERIFY(!refusInscription("Jean", false, inscrits)->message.isEmpty());
+}
+
+void TestFichiers::limiteDeTailleSansSignal() {
+    // In a child process with the default action of SIGXFSZ (the end of the process), the
+    // program's own setting makes a write past the limit fail like any other.
+    const QString c = chemin("f");
+    const pid_t enfant = fork();
+    QVERIFY(enfant >= 0);
+    if (enfant == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        ignorerLimiteDeTailleFatale();
+        rlimit limite{};
+        getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = 10;
+        setrlimit(RLIMIT_FSIZE, &limite);
+        try {
+            ecrireFichier(c, QByteArray(1000, 'x'));
+        } catch (const ErreurFichier&) {
+            _exit(0);
+        }
+        _exit(1);
+    }
+    int etat = 0;
+    QCOMPARE(waitpid(enfant, &etat, 0), enfant);
+    QVERIFY2(WIFEXITED(etat), "le processus a été tué par un signal");
+    QCOMPARE(WEXITSTATUS(etat), 0);
+    QVERIFY(!QFile::exists(c));
+}
+
 namespace {
 
 QList<QByteArray> lignesDe(const LignesBrutes& l) {
@@ -169,11 +281,16 @@ QList<QByteArray> lignesDe(const LignesBrutes& l) {
 
 void TestFichiers::historiqueRendu_data() {
     QTest::addColumn<QByteArray>("octets");
-    QTest::newRow("Latin-1 d'un vieil éditeur") << QByteArray("Tes r\xC3\xA9sultats :\r\nTr\xE8s bien, \xE9l\xE8ve\r\n");
-    QTest::newRow("espace insécable") << QByteArray("Tes résultats :\r\na\xC2\xA0" "b\r\n");
-    QTest::newRow("séparateur de lignes") << QByteArray("a\xE2\x80\xA8" "b\r\nc\r\n");
-    QTest::newRow("séparateur de paragraphes") << QByteArray("a\xE2\x80\xA9" "b\r\n");
-    QTest::newRow("non-caractère FDD0") << QByteArray("a\xEF\xB7\x90" "b\r\n");
+    QTest::newRow("Latin-1 d'un vieil éditeur")
+        << QByteArray("Tes r\xC3\xA9sultats :\r\nTr\xE8s bien, \xE9l\xE8ve\r\n");
+    QTest::newRow("espace insécable") << QByteArray("Tes résultats :\r\na\xC2\xA0"
+                                                    "b\r\n");
+    QTest::newRow("séparateur de lignes") << QByteArray("a\xE2\x80\xA8"
+                                                        "b\r\nc\r\n");
+    QTest::newRow("séparateur de paragraphes") << QByteArray("a\xE2\x80\xA9"
+                                                             "b\r\n");
+    QTest::newRow("non-caractère FDD0") << QByteArray("a\xEF\xB7\x90"
+                                                      "b\r\n");
     QTest::newRow("seule ligne vide") << QByteArray("\r\n");
     QTest::newRow("aucune ligne") << QByteArray();
     QTest::newRow("ligne très longue") << QByteArray(5000, 'x') + "\r\nfin\r\n";
@@ -195,14 +312,17 @@ void TestFichiers::historiqueRendu() {
 }
 
 void TestFichiers::historiqueModifie() {
-    const LignesBrutes lu(QByteArray("Tes r\xC3\xA9sultats :\r\n\xE9t\xE9\r\nNiveau 2 : 3 point(s).\r\n"
-                                     "a\xC2\xA0" "b\r\n"));
+    const LignesBrutes lu(
+        QByteArray("Tes r\xC3\xA9sultats :\r\n\xE9t\xE9\r\nNiveau 2 : 3 point(s).\r\n"
+                   "a\xC2\xA0"
+                   "b\r\n"));
     QStringList vue{"Tes résultats :", ligneCommeLaVueLaRend(lu.ligne(1)), "Niveau 2 : 9 point(s).",
                     "a b"};
     // The edited line is taken from the view; the others keep their bytes.
     QCOMPARE(historiqueAEcrire(lu, vue.join(u'\n')),
              (QList<QByteArray>{lu.ligne(0).toByteArray(), "\xE9t\xE9", "Niveau 2 : 9 point(s).",
-                                "a\xC2\xA0" "b"}));
+                                "a\xC2\xA0"
+                                "b"}));
     // A line removed in the view is gone from the file.
     vue.removeAt(2);
     QCOMPARE(historiqueAEcrire(lu, vue.join(u'\n')).size(), 3);

@@ -54,6 +54,10 @@ private slots:
     void regleDesBornes();
     void messageDeLaBorne();
 
+    void departPresDeLaLimite();
+    void texteCiteBorne();
+    void regleDeNiveau_data();
+    void regleDeNiveau();
     void nomsRefuses_data();
     void nomsRefuses();
 };
@@ -427,6 +431,60 @@ void TestRegles::messageDeLaBorne() {
              QStringLiteral("Le nombre choisit est trop petit.\nIl faut réduire le nombre de "
                             "gauche\nou choisir un nombre supérieur à 19.\nJe conseille un "
                             "minimum de 20."));
+}
+
+void TestRegles::departPresDeLaLimite() {
+    // Bounds the program accepts, near the largest integer: a start is found at once and lies
+    // within them.
+    const ReglagesRangee r{5, 1, 60, "C", 2147483600, 2147483647};
+    QCOMPARE(defautDesReglages(r), std::nullopt);
+    Generateur g;
+    g.changerSource([] { return 7u; });
+    g.resemer();
+    Tableau1<int, 4> historique{0, 0, 0, 0};
+    for (int i = 0; i < 50; ++i) {
+        const int d = choisirDepart(historique, r, g);
+        QVERIFY(d >= r.minimum);
+        QVERIFY(static_cast<long long>(d) < plageDepart(r));
+        QVERIFY(departAdmis(d, historique, r.minimum));
+        decalerHistorique(historique, d);
+    }
+}
+
+void TestRegles::texteCiteBorne() {
+    const QString enorme(1 << 20, u'7');
+    try {
+        enEntier(enorme + "x");
+        QFAIL("accepté");
+    } catch (const ErreurConversion& e) {
+        QVERIFY(e.texte().size() < 120);
+        QVERIFY(e.texte().startsWith("« 7777"));
+    }
+}
+
+void TestRegles::regleDeNiveau_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("surLaTable");
+    QTest::addColumn<bool>("jusquALaFin");
+    QTest::addColumn<int>("apres");
+    QTest::newRow("fin, 5 points") << 5 << 5 << true << true << 5;
+    QTest::newRow("fin, 6 points") << 5 << 6 << true << true << 6;
+    QTest::newRow("fin, 10 points") << 5 << 10 << true << true << 6;
+    QTest::newRow("fin, 11 points") << 5 << 11 << true << true << 7;
+    QTest::newRow("fin, 52, 11 points") << 52 << 11 << true << true << 54;
+    QTest::newRow("fin, paramètres") << 5 << 11 << false << true << 5;
+    QTest::newRow("quittée, 10 points") << 5 << 10 << true << false << 5;
+    QTest::newRow("quittée, 11 points") << 5 << 11 << true << false << 6;
+    QTest::newRow("quittée, paramètres") << 5 << 11 << false << false << 5;
+}
+
+void TestRegles::regleDeNiveau() {
+    QFETCH(int, niveau);
+    QFETCH(int, points);
+    QFETCH(bool, surLaTable);
+    QFETCH(bool, jusquALaFin);
+    QTEST(niveauApresPartie(niveau, points, surLaTable, jusquALaFin), "apres");
 }
 
 void TestRegles::nomsRefuses_data() {
