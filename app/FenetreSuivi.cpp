@@ -3,6 +3,7 @@
 #include "FichierTexte.h"
 #include "Garde.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -85,6 +86,8 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
                            std::function<void()> terminer, QWidget* parent)
     : QWidget(parent, Qt::Window), terminer_(std::move(terminer)),
       dossierEleves_(std::move(dossierEleves)), dossierParam_(std::move(dossierParam)) {
+    if (!terminer_)
+        terminer_ = [] { QCoreApplication::exit(0); };
     setObjectName(QStringLiteral("FenetreSuivi"));
     setWindowTitle(QStringLiteral("Suivi de la classe"));
     resize(1000, 600);
@@ -123,17 +126,14 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     disposition->addWidget(detail, 2);
     disposition->addLayout(boutons);
 
-    // Errors are shown in a box; they never reach Qt's own code.
-    auto gere = [this](auto action) {
-        return [this, action] {
-            garde(
-                this, [] {}, [&] { (this->*action)(); });
-        };
-    };
-    connect(tableau_, &QTableWidget::itemSelectionChanged, this, gere(&FenetreSuivi::choisirEleve));
-    connect(actualiserBouton, &QPushButton::clicked, this, gere(&FenetreSuivi::actualiser));
-    connect(exporterBouton, &QPushButton::clicked, this, gere(&FenetreSuivi::demanderExport));
-    connect(imprimerBouton, &QPushButton::clicked, this, gere(&FenetreSuivi::demanderImpression));
+    // Errors are shown in the program's error box; they never reach Qt's own code.
+    connect(tableau_, &QTableWidget::itemSelectionChanged, this,
+            gardee(this, &FenetreSuivi::choisirEleve));
+    connect(actualiserBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::actualiser));
+    connect(exporterBouton, &QPushButton::clicked, this,
+            gardee(this, &FenetreSuivi::demanderExport));
+    connect(imprimerBouton, &QPushButton::clicked, this,
+            gardee(this, &FenetreSuivi::demanderImpression));
     actualiser();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Garde.h"
 #include "SuiviClasse.h"
 
 #include <QWidget>
@@ -41,6 +42,10 @@ public:
     const QVector<SuiviEleve>& classe() const { return classe_; }
     void exporter(const QString& chemin) const;
     void imprimerPdf(const QString& chemin) const;
+    // Runs a handler through the guard; "Quitter le programme" in its error box ends the program.
+    template <typename F> bool protege(F&& gestionnaire) {
+        return garde(this, terminer_, std::forward<F>(gestionnaire));
+    }
 
 private:
     void imprimer(QPrinter& imprimante) const;

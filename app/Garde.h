@@ -31,3 +31,9 @@ bool garde(QWidget* parent, const std::function<void()>& terminer, F&& gestionna
     afficherErreur(parent, texte, terminer);
     return false;
 }
+
+// A slot for connect(): runs a handler of the object (a window with a protege() of its own, which
+// knows how the program ends) through the guard.
+template <typename Objet> auto gardee(Objet* objet, void (Objet::*gestionnaire)()) {
+    return [objet, gestionnaire] { objet->protege([&] { (objet->*gestionnaire)(); }); };
+}

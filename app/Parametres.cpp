@@ -76,9 +76,9 @@ void TForm1::afficherParam() {
     ui_->ComboBox3->setEditText(ui_->ComboBox3->itemText(ui_->ComboBox3->currentIndex()));
     ui_->ComboBox2->setEditText(p[4]);
     ui_->TrackBar1->setValue(enEntier(p[5]));
-    ui_->Label7->setText(p[5]);
+    legende(ui_->Label7, p[5]);
     ui_->TrackBar2->setValue(enEntier(p[6]) / 10);
-    ui_->Label6->setText(p[6] + " %");
+    legende(ui_->Label6, p[6] + " %");
     ui_->Edit3->setText(p[7]);
     ui_->Edit4->setText(p[8]);
     ui_->ComboBox4->setEditText(p[9]);
@@ -129,16 +129,17 @@ void TForm1::BitBtn5Click() {
 
 void TForm1::BitBtn7Click() {
     ui_->Param->hide();
-    if (etat.progression <= 99 && !Timer2->isActive())
+    // The clock goes on only for a game in sight: never behind the entry panel.
+    if (etat.progression <= 99 && !Timer2->isActive() && ui_->Entree->isHidden())
         Timer2->start();
 }
 
 void TForm1::TrackBar1Change() {
-    ui_->Label7->setText(QString::number(ui_->TrackBar1->value()));
+    legende(ui_->Label7, QString::number(ui_->TrackBar1->value()));
 }
 
 void TForm1::TrackBar2Change() {
-    ui_->Label6->setText(QString::number(10 * ui_->TrackBar2->value()) + " %");
+    legende(ui_->Label6, QString::number(10 * ui_->TrackBar2->value()) + " %");
 }
 
 namespace {

@@ -83,7 +83,10 @@ void TForm1::proposer1() {
     } else {
         ui_->Label2->hide();
     }
+    etat.rangeeComptee = false;
     ui_->Panel1->show();
+    // The pupil types at once into the first empty box.
+    mettreLeFocusSur(clBlanc);
 }
 
 void TForm1::BitBtn6Click() {
@@ -92,6 +95,9 @@ void TForm1::BitBtn6Click() {
 }
 
 void TForm1::verifier() {
+    // A solved row has scored its point: presses during its pause change nothing.
+    if (etat.rangeeComptee)
+        return;
     int justes = 0;
     for (int k = 1; k <= etat.nbCases && k <= etat.suite.size(); ++k) {
         QLineEdit* boite = caseNumero(k);
@@ -103,8 +109,11 @@ void TForm1::verifier() {
         if (couleurCase(boite) != etat.couleurDonnee)
             colorierCase(boite, juste ? clJuste : clFaux);
     }
-    if (justes != etat.nbCases)
+    if (justes != etat.nbCases) {
+        mettreLeFocusSur(clFaux);
         return;
+    }
+    etat.rangeeComptee = true;
     ++etat.score;
     lescore(etat.score);
     etat.attente = 0;
@@ -210,7 +219,7 @@ void TForm1::BitBtn2Click() {
 void TForm1::BitBtn3Click() {
     ecrireResultatEnAttente();
     ui_->Fini->hide();
-    ui_->Entree->show();
+    montrerEntree();
 }
 
 void TForm1::BitBtn4Click() {
@@ -239,13 +248,12 @@ void TForm1::MenuItem4Click() {
 }
 
 void TForm1::MenuItem5Click() {
-    if (!eleveEnJeu())
-        return; // no pupil's level to lower
+    // No pupil, or no level below: nothing changes and a game goes on.
+    if (!eleveEnJeu() || etat.niveau <= 1)
+        return;
     // A result still waiting is written first, so the level lowered is the one on file.
     ecrireResultatEnAttente();
     effacerCases(etat.nbCases);
-    if (etat.niveau <= 1)
-        return;
     --etat.niveau;
     Timer2->stop();
     enregistrer(etat.joueur, ligneDetaillee());
@@ -256,7 +264,15 @@ void TForm1::MenuItem6Click() {
     Timer2->stop();
     effacerCases(etat.nbCases);
     enregistrer(etat.joueur, ligneDetaillee());
+    montrerEntree();
+}
+
+void TForm1::montrerEntree() {
+    // The entry panel comes in front of everything, and the parameter panel, which belongs to
+    // the pupil being left, closes.
+    ui_->Param->hide();
     ui_->Entree->show();
+    ui_->Entree->raise();
 }
 
 void TForm1::FormClose() {

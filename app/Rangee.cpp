@@ -4,6 +4,7 @@
 #include "ui_Unit1.h"
 
 #include "Cases.h"
+#include "ValidateurSaisie.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -80,6 +81,7 @@ void TForm1::creerCases(int n) {
         DynEdit->setAlignment(Qt::AlignCenter);
         DynEdit->setText(QString::number(k));
         DynEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
+        DynEdit->setValidator(new ValidateurSaisie(DynEdit));
         DynEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         DynEdit->installEventFilter(this);
         QLineEdit* boite = DynEdit;
@@ -106,6 +108,36 @@ void TForm1::effacerCases(int n) {
     ui_->BitBtn6->hide();
     // The pause after a solved row belongs to the row that is gone.
     Timer4->stop();
+}
+
+QLineEdit* TForm1::premiereCase(TColor couleur) const {
+    for (QLineEdit* boite : casesDeLaRangee())
+        if (!boite->isReadOnly() && couleurCase(boite) == couleur)
+            return boite;
+    return nullptr;
+}
+
+void TForm1::mettreLeFocusSur(TColor couleur) {
+    if (QLineEdit* boite = premiereCase(couleur))
+        boite->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::tabulerDansLaRangee(QWidget* depuis, bool enArriere) {
+    // Tab and Shift+Tab go round the boxes that can be typed into, then "Vérifier": never to
+    // a given box, never out of the row to the font chooser.
+    QList<QWidget*> tour;
+    for (QLineEdit* boite : casesDeLaRangee())
+        if (!boite->isReadOnly())
+            tour.append(boite);
+    if (ui_->BitBtn6->isVisible())
+        tour.append(ui_->BitBtn6);
+    const qsizetype ici = tour.indexOf(depuis);
+    if (ici < 0 || tour.size() < 2)
+        return ici >= 0; // alone in the round: the focus stays
+    const qsizetype n = tour.size();
+    tour[(ici + (enArriere ? n - 1 : 1)) % n]->setFocus(enArriere ? Qt::BacktabFocusReason
+                                                                  : Qt::TabFocusReason);
+    return true;
 }
 
 void TForm1::calibrer(const QString& prefixe) {

@@ -5,6 +5,7 @@
 #include "Cases.h"
 #include "FenetreSuivi.h"
 #include "NomEleve.h"
+#include "ValidateurSaisie.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -37,8 +38,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
         liste->setInsertPolicy(QComboBox::NoInsert);
     }
     // Bounds and boxes take their characters one key at a time through the key filter.
-    ui_->Edit3->setAttribute(Qt::WA_InputMethodEnabled, false);
-    ui_->Edit4->setAttribute(Qt::WA_InputMethodEnabled, false);
+    for (QLineEdit* borne : {ui_->Edit3, ui_->Edit4}) {
+        borne->setAttribute(Qt::WA_InputMethodEnabled, false);
+        borne->setValidator(new ValidateurSaisie(borne));
+    }
 
     connecterSignaux();
     installerFiltres();
@@ -64,10 +67,20 @@ void TForm1::placerImages() {
     ui_->Image2->setPixmap(QIcon(QStringLiteral(":/fleche.svg")).pixmap(QSize(160, 80), ratio));
 }
 
+void TForm1::legende(QLabel* etiquette, const QString& texte) {
+    // A caption that changes is shown whole: the label grows to it, never below its layout size.
+    etiquette->setText(texte);
+    const QSize tailleDuPlan = etiquette->property("tailleDuPlan").toSize();
+    const QSize voulue = etiquette->sizeHint();
+    etiquette->resize(std::max(tailleDuPlan.width(), voulue.width()),
+                      std::max(tailleDuPlan.height(), voulue.height()));
+}
+
 void TForm1::ajusterEtiquettes() {
     // A caption is shown whole: a label grows to its text where the fonts at hand are wider
     // than those the layout was drawn with. It never shrinks and never moves.
     for (QLabel* etiquette : findChildren<QLabel*>()) {
+        etiquette->setProperty("tailleDuPlan", etiquette->size());
         if (etiquette->text().isEmpty())
             continue;
         const QSize voulue = etiquette->sizeHint();
@@ -77,44 +90,44 @@ void TForm1::ajusterEtiquettes() {
 }
 
 void TForm1::connecterSignaux() {
-    connect(Timer2, &QTimer::timeout, this, gere(&TForm1::Timer2Timer));
-    connect(Timer4, &QTimer::timeout, this, gere(&TForm1::Timer4Timer));
+    connect(Timer2, &QTimer::timeout, this, gardee(this, &TForm1::Timer2Timer));
+    connect(Timer4, &QTimer::timeout, this, gardee(this, &TForm1::Timer4Timer));
 
-    connect(ui_->MenuItem2, &QAction::triggered, this, gere(&TForm1::MenuItem2Click));
-    connect(ui_->MenuItem1, &QMenu::aboutToShow, this, gere(&TForm1::MenuItem1Click));
-    connect(ui_->MenuItem9, &QAction::triggered, this, gere(&TForm1::MenuItem9Click));
-    connect(ui_->MenuItem4, &QAction::triggered, this, gere(&TForm1::MenuItem4Click));
-    connect(ui_->MenuItem5, &QAction::triggered, this, gere(&TForm1::MenuItem5Click));
-    connect(ui_->MenuItem6, &QAction::triggered, this, gere(&TForm1::MenuItem6Click));
-    connect(ui_->MenuItem8, &QAction::triggered, this, gere(&TForm1::MenuItem8Click));
+    connect(ui_->MenuItem2, &QAction::triggered, this, gardee(this, &TForm1::MenuItem2Click));
+    connect(ui_->MenuItem1, &QMenu::aboutToShow, this, gardee(this, &TForm1::MenuItem1Click));
+    connect(ui_->MenuItem9, &QAction::triggered, this, gardee(this, &TForm1::MenuItem9Click));
+    connect(ui_->MenuItem4, &QAction::triggered, this, gardee(this, &TForm1::MenuItem4Click));
+    connect(ui_->MenuItem5, &QAction::triggered, this, gardee(this, &TForm1::MenuItem5Click));
+    connect(ui_->MenuItem6, &QAction::triggered, this, gardee(this, &TForm1::MenuItem6Click));
+    connect(ui_->MenuItem8, &QAction::triggered, this, gardee(this, &TForm1::MenuItem8Click));
 
-    connect(ui_->BitBtn1, &QPushButton::clicked, this, gere(&TForm1::BitBtn1Click));
-    connect(ui_->BitBtn2, &QPushButton::clicked, this, gere(&TForm1::BitBtn2Click));
-    connect(ui_->BitBtn3, &QPushButton::clicked, this, gere(&TForm1::BitBtn3Click));
-    connect(ui_->BitBtn4, &QPushButton::clicked, this, gere(&TForm1::BitBtn4Click));
-    connect(ui_->BitBtn5, &QPushButton::clicked, this, gere(&TForm1::BitBtn5Click));
-    connect(ui_->BitBtn6, &QPushButton::clicked, this, gere(&TForm1::BitBtn6Click));
-    connect(ui_->BitBtn7, &QPushButton::clicked, this, gere(&TForm1::BitBtn7Click));
-    connect(ui_->BitBtn8, &QPushButton::clicked, this, gere(&TForm1::BitBtn8Click));
-    connect(ui_->BitBtn10, &QPushButton::clicked, this, gere(&TForm1::BitBtn10Click));
-    connect(ui_->Button5, &QPushButton::clicked, this, gere(&TForm1::Button5Click));
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, gardee(this, &TForm1::BitBtn1Click));
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, gardee(this, &TForm1::BitBtn2Click));
+    connect(ui_->BitBtn3, &QPushButton::clicked, this, gardee(this, &TForm1::BitBtn3Click));
+    connect(ui_->BitBtn4, &QPushButton::clicked, this, gardee(this, &TForm1::BitBtn4Click));
+    connect(ui_->BitBtn5, &QPushButton::clicked, this, gardee(this, &TForm1::BitBtn5Click));
+    connect(ui_->BitBtn6, &QPushButton::clicked, this, gardee(this, &TForm1::BitBtn6Click));
+    connect(ui_->BitBtn7, &QPushButton::clicked, this, gardee(this, &TForm1::BitBtn7Click));
+    connect(ui_->BitBtn8, &QPushButton::clicked, this, gardee(this, &TForm1::BitBtn8Click));
+    connect(ui_->BitBtn10, &QPushButton::clicked, this, gardee(this, &TForm1::BitBtn10Click));
+    connect(ui_->Button5, &QPushButton::clicked, this, gardee(this, &TForm1::Button5Click));
 
-    connect(ui_->TrackBar1, &QSlider::valueChanged, this, gere(&TForm1::TrackBar1Change));
-    connect(ui_->TrackBar2, &QSlider::valueChanged, this, gere(&TForm1::TrackBar2Change));
-    connect(ui_->Edit3, &QLineEdit::textChanged, this, gere(&TForm1::Edit3Change));
+    connect(ui_->TrackBar1, &QSlider::valueChanged, this, gardee(this, &TForm1::TrackBar1Change));
+    connect(ui_->TrackBar2, &QSlider::valueChanged, this, gardee(this, &TForm1::TrackBar2Change));
+    connect(ui_->Edit3, &QLineEdit::textChanged, this, gardee(this, &TForm1::Edit3Change));
 
     // A combo box's change handler runs for the user's changes only: picking an item or typing.
     // The program's own setting of a list's text or items runs nothing.
     for (auto [liste, gestionnaire] : {std::pair{ui_->ComboBox1, &TForm1::ComboBox1Change},
                                        std::pair{ui_->ComboBox5, &TForm1::ComboBox5Change}}) {
-        connect(liste, &QComboBox::textActivated, this, gere(gestionnaire));
-        connect(liste->lineEdit(), &QLineEdit::textEdited, this, gere(gestionnaire));
+        connect(liste, &QComboBox::textActivated, this, gardee(this, gestionnaire));
+        connect(liste->lineEdit(), &QLineEdit::textEdited, this, gardee(this, gestionnaire));
     }
 }
 
 void TForm1::installerFiltres() {
-    for (QObject* controle : std::initializer_list<QObject*>{ui_->Edit2, ui_->Edit3, ui_->Edit4,
-                                                             ui_->ComboBox2, ui_->TrackBar1})
+    for (QObject* controle : std::initializer_list<QObject*>{
+             ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->ComboBox2, ui_->TrackBar1, ui_->BitBtn6})
         controle->installEventFilter(this);
 }
 
@@ -256,6 +269,21 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     const QEvent::Type type = evenement->type();
     bool avale = false;
     auto* champ = qobject_cast<QLineEdit*>(objet);
+    if (type == QEvent::KeyPress && (champ || objet == ui_->BitBtn6)) {
+        // The row is played from the keyboard: Tab goes round it, Enter checks it.
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        const bool dansLaRangee =
+            objet == ui_->BitBtn6 || champ->objectName().startsWith(QStringLiteral("CaEdit"));
+        if (dansLaRangee && (touche == Qt::Key_Tab || touche == Qt::Key_Backtab) &&
+            tabulerDansLaRangee(static_cast<QWidget*>(objet), touche == Qt::Key_Backtab))
+            return true;
+        if (dansLaRangee && objet != ui_->BitBtn6 &&
+            (touche == Qt::Key_Return || touche == Qt::Key_Enter)) {
+            if (ui_->BitBtn6->isVisible())
+                protege([this] { BitBtn6Click(); });
+            return true;
+        }
+    }
     if (champ && champ->objectName().startsWith(QStringLiteral("CaEdit"))) {
         if (type == QEvent::KeyPress)
             protege([&] { avale = keyPressCEdit(champ, static_cast<QKeyEvent*>(evenement)); });

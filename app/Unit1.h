@@ -16,6 +16,7 @@ namespace Ui {
 class TForm1;
 }
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTimer;
 class QKeyEvent;
@@ -63,6 +64,11 @@ public:
     void changeCEdit(QLineEdit* boite);
     QLineEdit* caseNumero(int k) const;
     QVector<QLineEdit*> casesDeLaRangee() const;
+    // The first box the pupil can type into that has this colour; none when there is none.
+    QLineEdit* premiereCase(TColor couleur) const;
+    void mettreLeFocusSur(TColor couleur);
+    // Moves the focus on from a box or "Vérifier"; false when the widget is not in the row.
+    bool tabulerDansLaRangee(QWidget* depuis, bool enArriere);
     void colorierCase(QLineEdit* boite, TColor couleur);
     TColor couleurCase(const QLineEdit* boite) const;
 
@@ -85,6 +91,7 @@ public:
     void MenuItem5Click();
     void MenuItem6Click();
     void FormClose();
+    void montrerEntree();
     QString ligneDetaillee() const;
     QString dateDuMoment() const; // the date and time of the result lines
     DetailPartie detailPartie() const;
@@ -151,14 +158,11 @@ protected:
     void mousePressEvent(QMouseEvent* evenement) override;
 
 private:
-    // A slot for connect() that runs the handler through the guard.
-    auto gere(void (TForm1::*gestionnaire)()) {
-        return [this, gestionnaire] { protege([&] { (this->*gestionnaire)(); }); };
-    }
     void connecterSignaux();
     void installerFiltres();
     void placerImages();
     void ajusterEtiquettes();
+    void legende(QLabel* etiquette, const QString& texte);
     void modifierTexteProgramme(QComboBox* liste, const QString& texte);
     void afficherListeEleves(const QStringList& noms);
     // The caption naming the pupil and the level; it begins with a space.

@@ -16,3 +16,12 @@ std::optional<int> tailleDePolice(const QString& texte, int nbCases) {
 bool caractereAdmis(QChar c) {
     return c == QChar(8) || c == QChar(13) || c == u'.' || (c >= u'0' && c <= u'9');
 }
+
+bool saisieAdmise(const QString& texte) {
+    if (texte.size() > caracteresSaisisMax)
+        return false;
+    for (QChar c : texte)
+        if (c != u'.' && !(c >= u'0' && c <= u'9'))
+            return false;
+    return true;
+}

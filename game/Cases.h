@@ -15,6 +15,11 @@ inline int taillePoliceInitiale(int nbCases) {
 // The key filter of the boxes and of the two bounds: Backspace, Enter, "." and digits pass.
 bool caractereAdmis(QChar c);
 
+// What the boxes and the two bounds take from the keyboard, the clipboard or a drop: digits and
+// "." only, at most three characters. Text the program sets itself is not judged.
+constexpr int caracteresSaisisMax = 3;
+bool saisieAdmise(const QString& texte);
+
 // The name of box k of the row: the prefix followed by k.
 inline const QString prefixeCase = QStringLiteral("CaEdit");
 inline QString nomCase(int k) {

@@ -45,6 +45,7 @@ struct EtatJeu {
     int depart = 0;
     Tableau1<int, 4> historiqueDeparts{0, 0, 0, 0};
     TColor couleurDonnee = clDonnee;
+    bool rangeeComptee = false; // the row on screen has scored its point
     QString libelleEcart;
 
     // The game in progress.

@@ -107,17 +107,104 @@ bool estFichierOrdinaire(const QString& chemin) {
     return info.isFile() && !info.isSymLink() && !lienSurLeChemin(chemin);
 }
 
+namespace {
+
+// Why a file operation failed, in words for a teacher, with what to do about it.
+struct Raison {
+    QString pourquoi;
+    QString conseil;
+};
+
+Raison raisonDe(int code) {
+    switch (code) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+        return {QStringLiteral("le disque est plein ou la taille maximale des fichiers est "
+                               "atteinte (quota)"),
+                QStringLiteral("Libérez de la place ou demandez à l'administrateur d'augmenter la "
+                               "limite, puis recommencez.")};
+    case EACCES:
+    case EPERM:
+        return {QStringLiteral("accès refusé"),
+                QStringLiteral("Ce compte n'a pas le droit de modifier ce dossier : demandez à "
+                               "l'administrateur de vérifier ses droits.")};
+    case EROFS:
+        return {QStringLiteral("le disque ou le partage n'accepte que la lecture"),
+                QStringLiteral("Vérifiez que la clé ou le partage n'est pas protégé en écriture.")};
+    case ENOENT:
+    case ENOTDIR:
+        return {QStringLiteral("dossier introuvable"),
+                QStringLiteral("Vérifiez que le dossier existe et que le disque ou le partage "
+                               "réseau est bien branché.")};
+    case EISDIR:
+        return {QStringLiteral("c'est un dossier, pas un fichier"),
+                QStringLiteral("Renommez ou déplacez ce dossier, qui porte le nom du fichier.")};
+    case ENAMETOOLONG:
+        return {QStringLiteral("le nom est trop long pour le disque"),
+                QStringLiteral("Choisissez un nom plus court.")};
+    case EIO:
+    case EAGAIN:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case ENOTCONN:
+        return {QStringLiteral("le disque ou le partage réseau ne répond pas"),
+                QStringLiteral("Vérifiez la connexion au disque ou au réseau, puis recommencez.")};
+    case EMFILE:
+    case ENFILE:
+        return {QStringLiteral("trop de fichiers sont ouverts"),
+                QStringLiteral("Fermez d'autres programmes, puis recommencez.")};
+    case ELOOP:
+        return {QStringLiteral("le chemin passe par un lien symbolique"),
+                QStringLiteral("Le programme ne suit pas les liens : remplacez le lien par le "
+                               "dossier lui-même.")};
+    default:
+        return {QStringLiteral("erreur du système (code %1)").arg(code),
+                QStringLiteral("Recommencez ; si l'erreur revient, montrez ce message à "
+                               "l'administrateur.")};
+    }
+}
+
+// The reason a failure on this path has: what the path shows first (a folder in the way, a
+// missing folder), else what the system said.
+int codeDeLEchec(const QString& chemin, int codeSysteme) {
+    const QFileInfo info(chemin);
+    if (info.isDir())
+        return EISDIR;
+    if (!info.dir().exists())
+        return ENOENT;
+    return codeSysteme != 0 ? codeSysteme : EIO;
+}
+
+[[noreturn]] void signalerEchec(const QString& action, const QString& chemin, int codeSysteme) {
+    const Raison r = raisonDe(codeDeLEchec(chemin, codeSysteme));
+    const QFileInfo info(chemin);
+    throw ErreurFichier(
+        QStringLiteral("Impossible %1 le fichier « %2 » dans le dossier « %3 » : %4.\n%5")
+            .arg(action, extrait(info.fileName(), 80),
+                 QDir::toNativeSeparators(info.absolutePath()), r.pourquoi, r.conseil));
+}
+
+const QString lire = QStringLiteral("de lire");
+const QString ecrire = QStringLiteral("d'enregistrer");
+
+} // namespace
+
+QString raisonDeLEchec(int code) {
+    const Raison r = raisonDe(code);
+    return r.pourquoi + ". " + r.conseil;
+}
+
 QByteArray lireFichier(const QString& chemin) {
     if (const auto lien = lienSurLeChemin(chemin))
         refuserLien(*lien);
     QFile fichier(chemin);
+    errno = 0;
     if (!fichier.open(QIODevice::ReadOnly))
-        throw ErreurFichier(QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2")
-                                .arg(chemin, fichier.errorString()));
+        signalerEchec(lire, chemin, errno);
     QByteArray octets = fichier.readAll();
     if (fichier.error() != QFileDevice::NoError)
-        throw ErreurFichier(QStringLiteral("Impossible de lire le fichier « %1 » : %2")
-                                .arg(chemin, fichier.errorString()));
+        signalerEchec(lire, chemin, errno);
     return octets;
 }
 
@@ -133,22 +220,20 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets) {
     if (const auto lien = lienSurLeChemin(chemin))
         refuserLien(*lien);
     QSaveFile fichier(chemin);
-    auto echec = [&](const QString& raison) {
-        throw ErreurFichier(
-            QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(chemin, raison));
-    };
+    errno = 0;
     if (!fichier.open(QIODevice::WriteOnly))
-        echec(fichier.errorString());
+        signalerEchec(ecrire, chemin, errno);
     // QSaveFile::commit() does not notice a write that fails while its buffer is flushed (a
     // full disk): flush first and give up on the new file if anything was lost.
     if (fichier.write(octets) != octets.size() || !fichier.flush()) {
-        const QString raison = fichier.errorString();
+        const int code = errno;
         fichier.cancelWriting();
         fichier.commit(); // removes the new file; the old one stays as it was
-        echec(raison);
+        signalerEchec(ecrire, chemin, code);
     }
+    errno = 0;
     if (!fichier.commit())
-        echec(fichier.errorString());
+        signalerEchec(ecrire, chemin, errno);
 }
 
 void ignorerLimiteDeTailleFatale() {

@@ -45,6 +45,9 @@ std::optional<QString> lienSurLeChemin(const QString& chemin);
 // nor a FIFO, a device or a socket.
 bool estFichierOrdinaire(const QString& chemin);
 
+// The reason of a failed file operation (an errno value), in French, with what to do.
+QString raisonDeLEchec(int code);
+
 // Reads the whole file; throws ErreurFichier when it cannot be opened or read, or when a
 // symbolic link lies on the way.
 QByteArray lireFichier(const QString& chemin);

@@ -5,7 +5,7 @@ set -euo pipefail
 
 paquets=(cmake ninja-build g++ pkg-config dpkg-dev file desktop-file-utils appstream bc
          qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-         fonts-liberation
+         qt6-translations-l10n fonts-liberation fonts-dejavu-core
          xvfb xauth xdotool imagemagick)
 
 manquants=()

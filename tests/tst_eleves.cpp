@@ -296,7 +296,7 @@ void TestEleves::sauvegardeRateeGardeLAncien() {
             f.ui().MenuItem6->trigger();
         }
         QCOMPARE(boites.textes.size(), 1);
-        QVERIFY(boites.textes[0].contains("Impossible d'écrire"));
+        QVERIFY(boites.textes[0].contains("Impossible d'enregistrer"));
     }
     QCOMPARE(lireOctets("Eleves/KORALI/Léa"), ancien);
     QCOMPARE(f->etat.niveau, 7);

@@ -155,14 +155,15 @@ void TestMenus::niveauPrecedentAuNiveau1() {
     Fenetre f;
     choisirLea(f);
     commencerAvec(f, 4);
+    const auto suite = f->etat.suite;
     f.ui().MenuItem5->trigger();
+    // Nothing changes: the row, the clock and the file stay as they were.
     QCOMPARE(f->etat.niveau, 1);
-    QVERIFY(!f->caseNumero(1));
-    QVERIFY(f.ui().BitBtn6->isHidden());
-    QVERIFY(f->Timer2->isActive()); // the clock runs on to the end of the game
-    QCOMPARE(lignes(fichierLea), 3);
-    // And the command after it removes nothing twice.
-    f.ui().MenuItem5->trigger();
+    QVERIFY(f->caseNumero(1));
+    QCOMPARE(f->etat.suite, suite);
+    QVERIFY(!f.ui().BitBtn6->isHidden());
+    QVERIFY(f->Timer2->isActive());
+    QCOMPARE(f->etat.score, 4);
     QCOMPARE(lignes(fichierLea), 3);
 }
 

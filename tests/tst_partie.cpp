@@ -42,7 +42,7 @@ private slots:
     void operateurCache();
     void verificationEtPoint();
     void verificationPartielle();
-    void secondPointPendantLaPause();
+    void unPointParRangee();
     void pauseSansCases();
     void partieEntiere();
     void jaugeDessinee();
@@ -235,7 +235,7 @@ void TestPartie::verificationPartielle() {
     QCOMPARE(f->etat.score, 1);
 }
 
-void TestPartie::secondPointPendantLaPause() {
+void TestPartie::unPointParRangee() {
     Fenetre f;
     preparerPartie(f);
     f.ui().BitBtn8->click();
@@ -243,14 +243,18 @@ void TestPartie::secondPointPendantLaPause() {
     f.ui().BitBtn6->click();
     tic(f->Timer4);
     tic(f->Timer4);
-    f.ui().BitBtn6->click();
-    QCOMPARE(f->etat.score, 2);
-    QCOMPARE(f->etat.attente, 0);
-    tic(f->Timer4);
-    tic(f->Timer4);
-    QVERIFY(f->Timer4->isActive());
+    // Presses during the pause add nothing and do not restart it.
+    for (int i = 0; i < 5; ++i)
+        f.ui().BitBtn6->click();
+    QCOMPARE(f->etat.score, 1);
+    QCOMPARE(f->etat.attente, 2);
     tic(f->Timer4);
     QVERIFY(!f->Timer4->isActive());
+    // The next row scores its own point.
+    repondreJuste(f);
+    f.ui().BitBtn6->click();
+    f.ui().BitBtn6->click();
+    QCOMPARE(f->etat.score, 2);
 }
 
 void TestPartie::pauseSansCases() {
