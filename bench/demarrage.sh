@@ -17,7 +17,7 @@ mesurer() {
     debut=$(date +%s%N)
     "$programme" 2>/dev/null &
     pid=$!
-    until xdotool search --onlyvisible --name "^Compléter des suites numériques\.$" >/dev/null 2>&1; do
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
         sleep 0.005
     done
     fin=$(date +%s%N)

@@ -43,11 +43,27 @@ double_clic() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; }
 taper() { xdotool type --delay 30 "$1"; }
 pause() { sleep 0.3; } # lets the program draw what it just did
 
+# Waits (at most 10 s) until the process shows a window; prints its id. Found by the process,
+# not by its accented title, so that it works in any locale.
+attendre_fenetre_de() {
+    for _ in $(seq 200); do
+        if id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1) && [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
 "$programme" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-fenetre=$(attendre_titre "^Compléter des suites numériques\.$") || echec "la fenêtre ne s'ouvre pas"
+fenetre=$(attendre_fenetre_de $pid) || echec "la fenêtre ne s'ouvre pas"
+# Titles are compared as bytes, whatever the locale.
+[ "$(LC_ALL=C xdotool getwindowname "$fenetre")" = "$(printf 'Compl\xc3\xa9ter des suites num\xc3\xa9riques.')" ] ||
+    echec "titre inattendu : $(xdotool getwindowname "$fenetre")"
 [ -d Eleves/KORALI ] || echec "le dossier des élèves n'est pas créé"
 pause
 eval "$(xdotool getwindowgeometry --shell "$fenetre")"
