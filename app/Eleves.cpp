@@ -3,18 +3,20 @@
 
 #include "ui_Unit1.h"
 
+#include "CheminsEleve.h"
 #include "Erreurs.h"
 #include "FichierEleve.h"
 #include "FichierTexte.h"
 #include "NomEleve.h"
 #include "TableNiveaux.h"
+#include "Titres.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTextDocument>
 
 QString TForm1::cheminEleve(const QString& nom) const {
-    return etat.dossierEleves + nom;
+    return ::cheminEleve(etat.dossierEleves, nom);
 }
 
 void TForm1::Toutdebut() {
@@ -27,7 +29,7 @@ void TForm1::afficherListeEleves(const QStringList& noms) {
     QComboBox* liste = ui_->ComboBox1;
     liste->clear();
     liste->addItems(noms);
-    modifierTexteProgramme(liste, invitationChoix);
+    poserTexteSansChangement(liste, invitationChoix);
 }
 
 void TForm1::Button5Click() {
@@ -46,7 +48,7 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::inscrit(const QString& nom, const QString& premierNiveau, const QString& dossier) {
-    ecrireLignes(dossier + nom, lignesNouvelEleve(premierNiveau));
+    ecrireLignes(::cheminEleve(dossier, nom), lignesNouvelEleve(premierNiveau));
     QDir().mkpath(etat.dossierParam);
     creerParametres(nom);
 }
@@ -72,8 +74,7 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::legendeDuJoueur() {
-    setWindowTitle(debutDeLegende + etat.joueur + " et tu joues au niveau " +
-                   QString::number(etat.niveau) + ".");
+    setWindowTitle(titreAuNiveau(etat.joueur, etat.niveau));
 }
 
 bool TForm1::eleveEnJeu() const {
@@ -110,7 +111,7 @@ void TForm1::chargeinfos(const QString& nom) {
 }
 
 void TForm1::enregistrer(const QString& nom, const QString& ligneResultat) {
-    const bool surLaTable = etat.parametres[1] == "non";
+    const bool surLaTable = surLaTableDesNiveaux(etat.parametres);
     sauverResultat(nom, ligneResultat,
                    niveauApresPartie(etat.niveau, etat.score, surLaTable, false));
 }

@@ -40,9 +40,7 @@ void GraphiquePoints::paintEvent(QPaintEvent*) {
         p.drawText(zone, Qt::AlignCenter, QStringLiteral("Aucune partie enregistrée."));
         return;
     }
-    int plusHaut = 10;
-    for (const auto& r : parties_)
-        plusHaut = std::max(plusHaut, r.points);
+    const int plusHaut = echelleDesPoints(parties_);
     p.drawText(QRect(0, zone.top() - 8, 32, 16), Qt::AlignRight, QString::number(plusHaut));
     p.drawText(QRect(0, zone.bottom() - 8, 32, 16), Qt::AlignRight, QStringLiteral("0"));
     p.drawText(QRect(zone.left(), zone.bottom() + 4, zone.width(), 20), Qt::AlignCenter,
@@ -53,7 +51,7 @@ void GraphiquePoints::paintEvent(QPaintEvent*) {
     const bool etiquettes = pas >= 14; // the level above each bar, when there is room
     for (int i = 0; i < parties_.size(); ++i) {
         const auto& r = parties_[i];
-        const int hauteur = int(qreal(r.points) * zone.height() / plusHaut);
+        const int hauteur = hauteurDeBarre(r.points, plusHaut, zone.height());
         const QRectF barre(zone.left() + i * pas + pas * 0.15, zone.bottom() - hauteur,
                            std::max(1.0, pas * 0.7), hauteur);
         p.fillRect(barre, QColor(0x2F, 0x6F, 0xD6));
@@ -64,9 +62,6 @@ void GraphiquePoints::paintEvent(QPaintEvent*) {
 }
 
 namespace {
-
-const QStringList colonnes{
-    "Nom", "Niveau", "Parties", "Derniers points", "Meilleurs points", "Paramètres individuels"};
 
 // A cell that sorts as a number when it holds one.
 QTableWidgetItem* cellule(const QVariant& valeur) {
@@ -92,9 +87,9 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     setWindowTitle(QStringLiteral("Suivi de la classe"));
     resize(1000, 600);
 
-    tableau_ = new QTableWidget(0, colonnes.size(), this);
+    tableau_ = new QTableWidget(0, colonnesSuivi().size(), this);
     tableau_->setObjectName(QStringLiteral("tableauClasse"));
-    tableau_->setHorizontalHeaderLabels(colonnes);
+    tableau_->setHorizontalHeaderLabels(colonnesSuivi());
     tableau_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableau_->setSelectionMode(QAbstractItemView::SingleSelection);
     tableau_->verticalHeader()->hide();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ExportClasse.h"
 #include "Garde.h"
-#include "SuiviClasse.h"
 
 #include <QWidget>
 #include <functional>

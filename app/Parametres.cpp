@@ -3,17 +3,19 @@
 
 #include "ui_Unit1.h"
 
+#include "CheminsEleve.h"
 #include "Conversion.h"
 #include "Erreurs.h"
 #include "FichierParametres.h"
 #include "FichierTexte.h"
 #include "NomEleve.h"
 #include "RegleBornes.h"
+#include "TableNiveaux.h"
 
 #include <QTimer>
 
 QString TForm1::cheminParametres(const QString& nom) const {
-    return etat.dossierParam + nom + ".param";
+    return ::cheminParametres(etat.dossierParam, nom);
 }
 
 void TForm1::creerParametres(const QString& nom) {
@@ -45,13 +47,14 @@ void TForm1::differenciation() {
 }
 
 void TForm1::appliquerParametres(const Parametres& p) {
-    etat.typeSuite = p[3];
-    etat.nbCases = enEntier(p[5]);
-    etat.ecart = enEntier(p[4]);
-    etat.pourcentVides = enEntier(p[6]);
-    etat.minimum = enEntier(p[7]);
-    etat.maximum = enEntier(p[8]);
-    etat.afficherOperateur = p[9];
+    // In this order: a value that is no number stops here, the ones before it applied.
+    etat.typeSuite = p[Entree::sens];
+    etat.nbCases = enEntier(p[Entree::nbCases]);
+    etat.ecart = enEntier(p[Entree::ecart]);
+    etat.pourcentVides = enEntier(p[Entree::pourcentVides]);
+    etat.minimum = enEntier(p[Entree::borneBasse]);
+    etat.maximum = enEntier(p[Entree::borneHaute]);
+    etat.afficherOperateur = p[Entree::operateur];
 }
 
 void TForm1::MenuItem8Click() {
@@ -72,30 +75,31 @@ void TForm1::afficherParam() {
     const auto& p = etat.parametres;
     Timer2->stop();
     // Choosing the item shows its text, even over a text typed since.
-    ui_->ComboBox3->setCurrentIndex(p[3] == "C" ? 0 : 1);
+    ui_->ComboBox3->setCurrentIndex(p[Entree::sens] == sensCroissant ? 0 : 1);
     ui_->ComboBox3->setEditText(ui_->ComboBox3->itemText(ui_->ComboBox3->currentIndex()));
-    ui_->ComboBox2->setEditText(p[4]);
-    ui_->TrackBar1->setValue(enEntier(p[5]));
-    legende(ui_->Label7, p[5]);
-    ui_->TrackBar2->setValue(enEntier(p[6]) / 10);
-    legende(ui_->Label6, p[6] + " %");
-    ui_->Edit3->setText(p[7]);
-    ui_->Edit4->setText(p[8]);
-    ui_->ComboBox4->setEditText(p[9]);
+    ui_->ComboBox2->setEditText(p[Entree::ecart]);
+    ui_->TrackBar1->setValue(enEntier(p[Entree::nbCases]));
+    legende(ui_->Label7, p[Entree::nbCases]);
+    ui_->TrackBar2->setValue(enEntier(p[Entree::pourcentVides]) / 10);
+    legende(ui_->Label6, p[Entree::pourcentVides] + " %");
+    ui_->Edit3->setText(p[Entree::borneBasse]);
+    ui_->Edit4->setText(p[Entree::borneHaute]);
+    ui_->ComboBox4->setEditText(p[Entree::operateur]);
     ui_->Param->raise();
     ui_->Param->show();
 }
 
 Parametres TForm1::parametresDuPanneau() const {
     Parametres p = etat.parametres;
-    p[1] = "oui";
-    p[3] = ui_->ComboBox3->currentText() == "Croissante" ? "C" : "D";
-    p[4] = ui_->ComboBox2->currentText();
-    p[5] = QString::number(ui_->TrackBar1->value());
-    p[6] = QString::number(10 * ui_->TrackBar2->value());
-    p[7] = ui_->Edit3->text();
-    p[8] = ui_->Edit4->text();
-    p[9] = ui_->ComboBox4->currentText();
+    p[Entree::enVigueur] = oui;
+    p[Entree::sens] =
+        ui_->ComboBox3->currentText() == "Croissante" ? sensCroissant : sensDecroissant;
+    p[Entree::ecart] = ui_->ComboBox2->currentText();
+    p[Entree::nbCases] = QString::number(ui_->TrackBar1->value());
+    p[Entree::pourcentVides] = QString::number(10 * ui_->TrackBar2->value());
+    p[Entree::borneBasse] = ui_->Edit3->text();
+    p[Entree::borneHaute] = ui_->Edit4->text();
+    p[Entree::operateur] = ui_->ComboBox4->currentText();
     return p;
 }
 
@@ -118,7 +122,7 @@ void TForm1::BitBtn5Click() {
     const bool rangeePresente = caseNumero(1) != nullptr;
     effacerCases(etat.nbCases);
     Parametres sansEux = etat.parametres;
-    sansEux[1] = "non";
+    sansEux[Entree::enVigueur] = non;
     mettreEnVigueur(std::move(sansEux));
     // A game started since "Commencer" was last offered is set up anew; a row that was waiting
     // for "Commencer" is laid out again, so that "Commencer" still has a row to fill.
@@ -130,7 +134,7 @@ void TForm1::BitBtn5Click() {
 void TForm1::BitBtn7Click() {
     ui_->Param->hide();
     // The clock goes on only for a game in sight: never behind the entry panel.
-    if (etat.progression <= 99 && !Timer2->isActive() && ui_->Entree->isHidden())
+    if (etat.progression < ticsParPartie && !Timer2->isActive() && ui_->Entree->isHidden())
         Timer2->start();
 }
 

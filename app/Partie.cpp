@@ -6,6 +6,7 @@
 #include "Cases.h"
 #include "Jauge.h"
 #include "TableNiveaux.h"
+#include "Titres.h"
 #include "Verification.h"
 
 #include <QTimer>
@@ -18,10 +19,9 @@ ReglagesRangee TForm1::reglagesRangee() const {
 void TForm1::leniveau() {
     etat.minimum = 0;
     etat.maximum = 99;
-    etat.typeSuite = "C";
+    etat.typeSuite = sensCroissant;
     int intervalle = intervalleParDefaut;
-    if (etat.niveau > niveauMax)
-        etat.niveau = niveauMax;
+    etat.niveau = niveauJoue(etat.niveau);
     if (const auto r = reglagesDuNiveau(etat.niveau)) {
         etat.nbCases = r->nbCases;
         etat.ecart = r->ecart;
@@ -72,7 +72,7 @@ void TForm1::proposer1() {
     }
     calibrer(prefixeCase);
     etat.libelleEcart = libelleEcartPour(etat.typeSuite, etat.ecart);
-    if (etat.afficherOperateur == "oui") {
+    if (etat.afficherOperateur == oui) {
         QLabel* operateur = ui_->Label2;
         operateur->show();
         operateur->setText(libelleOperateur(etat.typeSuite, etat.ecart));
@@ -123,7 +123,7 @@ void TForm1::verifier() {
 
 void TForm1::Timer4Timer() {
     ++etat.attente;
-    if (etat.attente >= 3) {
+    if (etat.attente >= ticsDePause) {
         Timer4->stop();
         proposer1();
     }
@@ -141,7 +141,7 @@ void TForm1::jouer() {
     // A row still laid out (a game set up while the end panel was shown) goes first, so that no
     // box is ever created twice under one name.
     effacerCases(etat.nbCases);
-    if (etat.parametres[1] == "non") {
+    if (surLaTableDesNiveaux(etat.parametres)) {
         leniveau();
     } else {
         differenciation();
@@ -169,12 +169,11 @@ void TForm1::BitBtn8Click() {
 }
 
 void TForm1::reinitialiser() {
-    if (etat.parametres[1] == "non")
+    if (surLaTableDesNiveaux(etat.parametres))
         legendeDuJoueur();
     else
-        setWindowTitle(debutDeLegende + etat.joueur + " et tu joues avec tes paramètres.");
-    etat.libelleType = etat.typeSuite != "C" ? QStringLiteral(" Suites décroissantes ")
-                                             : QStringLiteral(" Suites croissantes ");
+        setWindowTitle(titreAvecParametres(etat.joueur));
+    etat.libelleType = libelleDuType(etat.typeSuite);
     etat.couleurJauge = 0x00AA10AA;
     etat.score = 0;
     etat.progression = 0;
@@ -186,14 +185,14 @@ void TForm1::Timer2Timer() {
     ++etat.progression;
     gaugeProgress(etat.progression);
     lescore(etat.score);
-    if (etat.progression != 100)
+    if (etat.progression != ticsParPartie)
         return;
     Timer2->stop();
     effacerCases(etat.nbCases);
     afficherMessage(QStringLiteral("C'est fini pour cette fois."));
     ui_->Fini->show();
     // The line names the level played; the level the points give reaches memory with the file.
-    const bool surLaTable = etat.parametres[1] == "non";
+    const bool surLaTable = surLaTableDesNiveaux(etat.parametres);
     const QString ligne = etat.score >= pointsPourUnNiveau && !surLaTable
                               ? ligneParametres(dateDuMoment(), detailPartie(), etat.score)
                               : ligneCourte(etat.niveau, etat.score);
@@ -232,12 +231,13 @@ QString TForm1::dateDuMoment() const {
 }
 
 DetailPartie TForm1::detailPartie() const {
-    return {etat.libelleType, etat.libelleEcart, etat.parametres[7], etat.parametres[8]};
+    return {etat.libelleType, etat.libelleEcart, etat.parametres[Entree::borneBasse],
+            etat.parametres[Entree::borneHaute]};
 }
 
 QString TForm1::ligneDetaillee() const {
     const QString date = dateDuMoment();
-    if (etat.parametres[1] == "oui")
+    if (ligneSansNiveau(etat.parametres))
         return ligneParametres(date, detailPartie(), etat.score);
     return ligneNiveau(date, etat.niveau, detailPartie(), etat.score);
 }

@@ -139,7 +139,7 @@ void TForm1::FormCreate() {
     etat.joueur = aucunJoueur;
     Dimensions();
     ui_->ComboBox5->addItems(QFontDatabase::families());
-    modifierTexteProgramme(ui_->ComboBox5, etat.police);
+    poserTexteSansChangement(ui_->ComboBox5, etat.police);
 }
 
 void TForm1::Dimensions() {
@@ -151,8 +151,8 @@ void TForm1::appliquerLargeurs(int largeurEcran) {
     // Wider screens widen the window and six controls; from 1025 to 1053 pixels the extra is
     // negative, as it always was.
     const int extra = largeurEcran > 1024 ? largeurEcran - 1054 : 0;
-    const Tableau1<QWidget*, 7> controles{this,           ui_->Entree, ui_->Memo1, ui_->Param,
-                                          ui_->GroupBox1, ui_->Panel1, ui_->gauge};
+    const TableauDepuis1<QWidget*, 7> controles{this,           ui_->Entree, ui_->Memo1, ui_->Param,
+                                                ui_->GroupBox1, ui_->Panel1, ui_->gauge};
     for (std::size_t i = 1; i <= 7; ++i) {
         QWidget* c = controles[i];
         const int largeur = etat.largeurs[i] + extra;
@@ -171,7 +171,7 @@ void TForm1::appliquerLargeurs(int largeurEcran) {
     }
 }
 
-void TForm1::modifierTexteProgramme(QComboBox* liste, const QString& texte) {
+void TForm1::poserTexteSansChangement(QComboBox* liste, const QString& texte) {
     // Adding items to an empty editable combo box selects the first one: leave none selected,
     // then show the text. Neither counts as a change by the user.
     liste->setCurrentIndex(-1);
@@ -294,9 +294,9 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     if (objet == ui_->Edit2 && type == QEvent::MouseButtonDblClick)
         protege([this] { Edit2DblClick(); });
     if (objet == ui_->Edit3 && type == QEvent::KeyPress)
-        avale = Edit3KeyPress(static_cast<QKeyEvent*>(evenement));
+        protege([&] { avale = Edit3KeyPress(static_cast<QKeyEvent*>(evenement)); });
     if (objet == ui_->Edit4 && type == QEvent::KeyPress)
-        avale = Edit4KeyPress(static_cast<QKeyEvent*>(evenement));
+        protege([&] { avale = Edit4KeyPress(static_cast<QKeyEvent*>(evenement)); });
     if (objet == ui_->Edit3 && type == QEvent::MouseButtonDblClick)
         protege([this] { Edit3DblClick(); });
     if (objet == ui_->Edit4 && type == QEvent::MouseButtonDblClick)

@@ -163,12 +163,10 @@ private:
     void placerImages();
     void ajusterEtiquettes();
     void legende(QLabel* etiquette, const QString& texte);
-    void modifierTexteProgramme(QComboBox* liste, const QString& texte);
+    void poserTexteSansChangement(QComboBox* liste, const QString& texte);
     void afficherListeEleves(const QStringList& noms);
     // The caption naming the pupil and the level; it begins with a space.
     void legendeDuJoueur();
-    inline static const QString debutDeLegende =
-        QStringLiteral(" Compléter des suites de nombres. Tu es ");
     bool filtrerTouche(QLineEdit* champ, QKeyEvent* touche) const;
     bool sortieComptee(QEvent* evenement) const;
     void afficherMessage(const QString& texte, const QString& image = {});

@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
         return direEtSortir(argc, argv, echec);
     // The program lies beside this launcher, wherever the launcher was started from.
     const QString lanceur = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    const QByteArray programme = QFile::encodeName(QFileInfo(lanceur).absolutePath() +
-                                                   QStringLiteral("/suites-numeriques"));
+    const QByteArray programme =
+        QFile::encodeName(QFileInfo(lanceur).absolutePath() + QStringLiteral("/suites-numeriques"));
     char* arguments[] = {const_cast<char*>(programme.constData()), nullptr};
     execv(programme.constData(), arguments);
     return direEtSortir(argc, argv,

@@ -2,7 +2,8 @@
 
 #include "Couleurs.h"
 #include "FichierTexte.h"
-#include "Tableau1.h"
+#include "Parametres.h"
+#include "TableauDepuis1.h"
 
 #include <QString>
 #include <QVector>
@@ -18,7 +19,8 @@ struct ResultatEnAttente {
 };
 
 // The whole state of the program, under the names every part of it uses, with its start values.
-// The window owns the one instance; nothing else holds state.
+// The window owns the one instance. Besides it, only the boxes of the row hold state: each box
+// keeps its colour (read back with couleurCase), which tells given, right and wrong boxes apart.
 struct EtatJeu {
     // The pupil and the mode of play.
     QString joueur; // "null" once the window exists: no pupil chosen
@@ -26,24 +28,24 @@ struct EtatJeu {
     // none. Only this pupil is played, saved or given parameters.
     QString eleveCharge;
     LignesBrutes historiqueLu;
-    Tableau1<QString, 9> parametres{"non", "1", "C", "1", "5", "60", "0", "99", "oui"};
+    Parametres parametres = parametresAuDemarrage();
     int niveau = 1;
 
     // Settings of the rows of the current game.
     int nbCases = 0;
     int ecart = 1;
     int pourcentVides = 40;
-    QString typeSuite = "C";
+    QString typeSuite = sensCroissant;
     int minimum = 0;
     int maximum = 0;
-    QString afficherOperateur = "oui";
+    QString afficherOperateur = oui;
 
     // The current row.
     QVector<int> suite;             // suite[k - 1] is the number expected in box k
     QVector<int> positionsVisibles; // given boxes while a sequence is set up
     int nbVisibles = 4;
     int depart = 0;
-    Tableau1<int, 4> historiqueDeparts{0, 0, 0, 0};
+    TableauDepuis1<int, 4> historiqueDeparts{0, 0, 0, 0};
     TColor couleurDonnee = clDonnee;
     bool rangeeComptee = false; // the row on screen has scored its point
     QString libelleEcart;
@@ -59,7 +61,7 @@ struct EtatJeu {
 
     // Presentation and files.
     QString police = "Arial";
-    const Tableau1<int, 7> largeurs{1000, 985, 608, 980, 966, 945, 326};
+    const TableauDepuis1<int, 7> largeurs{1000, 985, 608, 980, 966, 945, 326};
     const QString dossierEleves = "Eleves/KORALI/";
     const QString dossierParam = "Eleves/KORALI/Param/";
     QString ligne;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <optional>
 
 // What the detailed result lines quote besides the date, the level and the score.
 struct DetailPartie {
@@ -24,3 +25,14 @@ QString ligneNiveau(const QString& date, int niveau, const DetailPartie& detail,
 QString dateHeure(const QDateTime& moment, const QLocale& regional);
 // The long time format of the locale without its time zone fields.
 QString formatHeureSansFuseau(const QString& format);
+
+// One recorded game, as a result line tells it.
+struct ResultatPartie {
+    int points = 0;
+    std::optional<int> niveau; // the level played, where the line names it
+    bool operator==(const ResultatPartie&) const = default;
+};
+
+// The points (and level) of a result line: the short line, the level line or the parameter
+// line. None for any other line (the heading, a line a teacher typed).
+std::optional<ResultatPartie> lireLigneResultat(const QString& ligne);

@@ -66,7 +66,7 @@ bool dansLarray(int valeur, const QVector<int>& liste) {
     return false;
 }
 
-bool departAdmis(int candidat, const Tableau1<int, 4>& historique, int minimum) {
+bool departAdmis(int candidat, const TableauDepuis1<int, 4>& historique, int minimum) {
     if (candidat == historique[1] || candidat == historique[2] || candidat == historique[3])
         return false;
     if (std::abs(static_cast<long long>(candidat) - historique[4]) < 5)
@@ -74,7 +74,8 @@ bool departAdmis(int candidat, const Tableau1<int, 4>& historique, int minimum) 
     return candidat >= minimum;
 }
 
-int choisirDepart(const Tableau1<int, 4>& historique, const ReglagesRangee& r, Generateur& hasard) {
+int choisirDepart(const TableauDepuis1<int, 4>& historique, const ReglagesRangee& r,
+                  Generateur& hasard) {
     const long long plage = plageDepart(r);
     int candidat = 0;
     if (plage < 1)
@@ -92,7 +93,7 @@ int choisirDepart(const Tableau1<int, 4>& historique, const ReglagesRangee& r, G
     return candidat;
 }
 
-void decalerHistorique(Tableau1<int, 4>& historique, int depart) {
+void decalerHistorique(TableauDepuis1<int, 4>& historique, int depart) {
     historique[1] = historique[2];
     historique[2] = historique[3];
     historique[3] = historique[4];
@@ -103,7 +104,7 @@ QVector<int> valeursDeLaSuite(int depart, int ecart, int nbCases, const QString&
     QVector<int> suite(std::max(nbCases, 0));
     for (int k = 1; k <= nbCases; ++k) {
         const int v = depart + (k - 1) * ecart;
-        if (typeSuite == "C")
+        if (typeSuite == sensCroissant)
             suite[k - 1] = v;
         else
             suite[nbCases - k] = v;
@@ -128,11 +129,16 @@ QVector<int> choisirCasesDonnees(int nbVisibles, int nbCases, Generateur& hasard
 }
 
 QString libelleEcartPour(const QString& typeSuite, int ecart) {
-    return typeSuite == "C" ? QStringLiteral(" (+%1) ").arg(ecart)
-                            : QStringLiteral(" (- %1) ").arg(ecart);
+    return typeSuite == sensCroissant ? QStringLiteral(" (+%1) ").arg(ecart)
+                                      : QStringLiteral(" (- %1) ").arg(ecart);
 }
 
 QString libelleOperateur(const QString& typeSuite, int ecart) {
-    return (typeSuite == "C" ? QStringLiteral("+ ") : QStringLiteral("- ")) +
+    return (typeSuite == sensCroissant ? QStringLiteral("+ ") : QStringLiteral("- ")) +
            QString::number(ecart);
+}
+
+QString libelleDuType(const QString& typeSuite) {
+    return typeSuite != sensCroissant ? QStringLiteral(" Suites décroissantes ")
+                                      : QStringLiteral(" Suites croissantes ");
 }

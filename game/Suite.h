@@ -1,12 +1,16 @@
 #pragma once
 
-#include "Tableau1.h"
+#include "TableauDepuis1.h"
 
 #include <QString>
 #include <QVector>
 #include <optional>
 
 class Generateur;
+
+// The direction of a sequence, as the level table and the parameter record write it.
+inline const QString sensCroissant = QStringLiteral("C");
+inline const QString sensDecroissant = QStringLiteral("D");
 
 // The row settings a sequence is drawn from.
 struct ReglagesRangee {
@@ -31,14 +35,15 @@ bool dansLarray(int valeur, const QVector<int>& liste);
 long long plageDepart(const ReglagesRangee& r);
 
 // Whether a start value may follow the recent starts (oldest first).
-bool departAdmis(int candidat, const Tableau1<int, 4>& historique, int minimum);
+bool departAdmis(int candidat, const TableauDepuis1<int, 4>& historique, int minimum);
 
 // The start value: 0 is tried first, then drawn values, until one is admitted. Sound settings
 // always admit one; the number of draws is bounded all the same.
-int choisirDepart(const Tableau1<int, 4>& historique, const ReglagesRangee& r, Generateur& hasard);
+int choisirDepart(const TableauDepuis1<int, 4>& historique, const ReglagesRangee& r,
+                  Generateur& hasard);
 
 // The history after a new start: the oldest goes out, the new one comes in last.
-void decalerHistorique(Tableau1<int, 4>& historique, int depart);
+void decalerHistorique(TableauDepuis1<int, 4>& historique, int depart);
 
 // The numbers of the row, box 1 first: ascending from the start, or descending to it.
 QVector<int> valeursDeLaSuite(int depart, int ecart, int nbCases, const QString& typeSuite);
@@ -51,3 +56,7 @@ QString libelleEcartPour(const QString& typeSuite, int ecart);
 
 // "+ 5" or "- 5", above the row.
 QString libelleOperateur(const QString& typeSuite, int ecart);
+
+// " Suites croissantes " or " Suites décroissantes ", for the result lines: any direction but
+// the ascending one reads as descending.
+QString libelleDuType(const QString& typeSuite);

@@ -47,6 +47,10 @@ int nbVisiblesPour(int pourcentVides, int nbCases) {
     return static_cast<int>((100LL - pourcentVides) * nbCases / 100);
 }
 
+int niveauJoue(int niveau) {
+    return niveau > niveauMax ? niveauMax : niveau;
+}
+
 int niveauApresPartie(int niveau, int points, bool surLaTable, bool jusquALaFin) {
     if (!surLaTable)
         return niveau;

@@ -3,7 +3,7 @@
 # Does nothing when everything is already there.
 set -euo pipefail
 
-paquets=(cmake ninja-build g++ pkg-config dpkg-dev file desktop-file-utils appstream bc
+paquets=(cmake ninja-build g++ pkg-config dpkg-dev file desktop-file-utils appstream bc clang-format
          qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
          qt6-translations-l10n fonts-liberation fonts-dejavu-core
          xvfb xauth xdotool imagemagick)

@@ -4,8 +4,14 @@
 
 #include <QStringList>
 
+Parametres parametresAuDemarrage() {
+    return {non, "1", sensCroissant, "1", "5", "60", "0", "99", oui};
+}
+
 Parametres parametresParDefaut() {
-    return {"non", "1", "C", "1", "5", "40", "0", "99", "oui"};
+    Parametres p = parametresAuDemarrage();
+    p[Entree::pourcentVides] = QStringLiteral("40");
+    return p;
 }
 
 Parametres lireParametres(const QString& chemin) {

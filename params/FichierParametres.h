@@ -1,13 +1,8 @@
 #pragma once
 
-#include "Tableau1.h"
+#include "Parametres.h"
 
 #include <QString>
-
-using Parametres = Tableau1<QString, 9>;
-
-// The record a new pupil's parameter file holds.
-Parametres parametresParDefaut();
 
 // Reads the first nine lines of the file into the record; missing lines give empty entries and
 // lines after the ninth are ignored. Throws ErreurFichier when the file cannot be read.

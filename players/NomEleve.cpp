@@ -1,5 +1,6 @@
 #include "NomEleve.h"
 
+#include "CheminsEleve.h"
 #include "FichierTexte.h"
 
 #include <QCollator>
@@ -104,5 +105,5 @@ int rangerRestesDeSauvegarde(const QString& dossier, const QDateTime& maintenant
 }
 
 bool estEleveInscrit(const QString& dossier, const QString& nom) {
-    return estNomDeFichierSimple(nom) && estFichierOrdinaire(dossier + nom);
+    return estNomDeFichierSimple(nom) && estFichierOrdinaire(cheminEleve(dossier, nom));
 }

@@ -80,6 +80,8 @@ private slots:
     void ligneDeNiveauEnorme();
     void historiqueSansEspaces();
     void bornesPresDeLaLimite();
+    void partieEnCoursPasAuSuivant();
+    void pauseArreteeAvecLaRangee();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -421,6 +423,34 @@ void TestDonnees::bornesPresDeLaLimite() {
         for (int i = 0; i < 3; ++i)
             tic(f->Timer4);
     }
+}
+
+void TestDonnees::partieEnCoursPasAuSuivant() {
+    // A game still unsaved when another pupil is chosen belongs to the pupil who played it:
+    // it never reaches the next pupil's file.
+    Fenetre f;
+    const QByteArray bob = "*_*\r\n2\r\nTes résultats :\r\n";
+    inscrireEleve("Bob", bob, parametresNeufs);
+    inscrireEtChoisir(f, "Ana", "*_*\r\n5\r\nTes résultats :\r\n", parametresNeufs);
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    f->etat.score = 7;
+    choisir(f, "Bob");
+    f.ui().MenuItem6->trigger();
+    QVERIFY(fermer(f));
+    QCOMPARE(lireOctets(fichierBob), bob);
+}
+
+void TestDonnees::pauseArreteeAvecLaRangee() {
+    // The pause after a solved row ends with its row: removing the row stops it.
+    Fenetre f;
+    inscrireEtChoisir(f, "Ana", "*_*\r\n5\r\nTes résultats :\r\n", parametresNeufs);
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    resoudreUneRangee(f);
+    QVERIFY(f->Timer4->isActive());
+    f.ui().MenuItem6->trigger();
+    QVERIFY(!f->Timer4->isActive());
 }
 
 QTEST_MAIN(TestDonnees)

@@ -5,6 +5,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QSlider>
+#include <QTableWidget>
+
+#include "FenetreSuivi.h"
 
 namespace {
 
@@ -78,6 +81,7 @@ private slots:
     void regleDesBornes();
     void bornesPasEnFrappe();
     void sortiesIgnorees();
+    void sortieVersUneAutreFenetre();
     void champInvalide();
     void neRienChanger();
     void nePasDifferencier();
@@ -374,6 +378,28 @@ void TestMenus::sortiesIgnorees() {
     }
     QCOMPARE(ui.Edit4->text(), QStringLiteral("19"));
     QCOMPARE(boites.textes, QStringList{});
+}
+
+void TestMenus::sortieVersUneAutreFenetre() {
+    Fenetre f;
+    choisirLea(f);
+    auto& ui = f.ui();
+    ui.MenuItem8->trigger();
+    montrer(f);
+    ui.Edit4->setText("19");
+    ui.Edit4->setFocus(Qt::TabFocusReason);
+    // The focus goes to another window (the class overview): the field is not left.
+    ui.MenuItem9->trigger();
+    auto* suivi = f->findChild<FenetreSuivi*>();
+    QApplication::setActiveWindow(suivi);
+    suivi->findChild<QTableWidget*>()->setFocus(Qt::OtherFocusReason);
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == suivi);
+    FermeBoites boites;
+    QFocusEvent evenement(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(ui.Edit4, &evenement);
+    QCOMPARE(boites.textes, QStringList{});
+    QCOMPARE(ui.Edit4->text(), QStringLiteral("19"));
+    suivi->close();
 }
 
 void TestMenus::champInvalide() {

@@ -3,6 +3,7 @@
 #include "Cases.h"
 #include "Conversion.h"
 #include "Erreurs.h"
+#include "FichierEleve.h"
 #include "Generateur.h"
 #include "LignesResultat.h"
 #include "NomEleve.h"
@@ -54,6 +55,12 @@ private slots:
     void regleDesBornes();
     void messageDeLaBorne();
 
+    void tableEntiere_data();
+    void tableEntiere();
+    void regleSurToutLaTable_data();
+    void regleSurToutLaTable();
+    void lignesRelues_data();
+    void lignesRelues();
     void departPresDeLaLimite();
     void texteCiteBorne();
     void regleDeNiveau_data();
@@ -227,7 +234,7 @@ void TestRegles::departsRefuses() {
 
 void TestRegles::departJamaisProcheDesRecents() {
     Generateur g = generateurFixe(3);
-    Tableau1<int, 4> historique{0, 0, 0, 0};
+    TableauDepuis1<int, 4> historique{0, 0, 0, 0};
     int zeros = 0;
     for (int partie = 0; partie < 3000; ++partie) {
         const int d = choisirDepart(historique, niveau1(), g);
@@ -302,7 +309,8 @@ void TestRegles::reglagesImpossiblesNeBouclentPas() {
     // Even when called with settings that admit no start or no given box, the draws end.
     Generateur g = generateurFixe(5);
     const ReglagesRangee serre{5, 1, 60, "C", 0, 10};
-    QVERIFY(choisirDepart({0, 1, 2, 3}, serre, g) >= 0);
+    const int depart = choisirDepart({0, 1, 2, 3}, serre, g);
+    QVERIFY2(depart >= 0 && depart < plageDepart(serre), qPrintable(QString::number(depart)));
     QCOMPARE(choisirCasesDonnees(5, 5, g).size(), 5);
     QCOMPARE(choisirCasesDonnees(3, 1, g).size(), 0);
 }
@@ -433,6 +441,128 @@ void TestRegles::messageDeLaBorne() {
                             "minimum de 20."));
 }
 
+Q_DECLARE_METATYPE(ReglagesNiveau)
+
+void TestRegles::tableEntiere_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<ReglagesNiveau>("attendu");
+    QTest::newRow("niveau 1") << 1 << ReglagesNiveau{5, 1, 40, 'C', 99, 3000};
+    QTest::newRow("niveau 2") << 2 << ReglagesNiveau{5, 1, 40, 'D', 99, 3000};
+    QTest::newRow("niveau 3") << 3 << ReglagesNiveau{5, 2, 40, 'C', 99, 3000};
+    QTest::newRow("niveau 4") << 4 << ReglagesNiveau{5, 2, 40, 'D', 99, 3000};
+    QTest::newRow("niveau 5") << 5 << ReglagesNiveau{7, 1, 60, 'C', 99, 3000};
+    QTest::newRow("niveau 6") << 6 << ReglagesNiveau{7, 1, 60, 'D', 99, 3000};
+    QTest::newRow("niveau 7") << 7 << ReglagesNiveau{7, 2, 60, 'C', 99, 3000};
+    QTest::newRow("niveau 8") << 8 << ReglagesNiveau{7, 2, 60, 'D', 99, 3000};
+    QTest::newRow("niveau 9") << 9 << ReglagesNiveau{6, 5, 50, 'C', 99, 3200};
+    QTest::newRow("niveau 10") << 10 << ReglagesNiveau{6, 5, 50, 'D', 99, 3200};
+    QTest::newRow("niveau 11") << 11 << ReglagesNiveau{6, 10, 50, 'C', 99, 3200};
+    QTest::newRow("niveau 12") << 12 << ReglagesNiveau{6, 10, 50, 'D', 99, 3200};
+    QTest::newRow("niveau 13") << 13 << ReglagesNiveau{8, 5, 60, 'C', 99, 3400};
+    QTest::newRow("niveau 14") << 14 << ReglagesNiveau{8, 5, 60, 'D', 99, 3400};
+    QTest::newRow("niveau 15") << 15 << ReglagesNiveau{8, 10, 60, 'C', 99, 3400};
+    QTest::newRow("niveau 16") << 16 << ReglagesNiveau{8, 10, 60, 'D', 99, 3400};
+    QTest::newRow("niveau 17") << 17 << ReglagesNiveau{7, 3, 60, 'C', 99, 3200};
+    QTest::newRow("niveau 18") << 18 << ReglagesNiveau{7, 3, 60, 'D', 99, 3200};
+    QTest::newRow("niveau 19") << 19 << ReglagesNiveau{7, 4, 60, 'C', 99, 3200};
+    QTest::newRow("niveau 20") << 20 << ReglagesNiveau{7, 4, 60, 'D', 99, 3200};
+    QTest::newRow("niveau 21") << 21 << ReglagesNiveau{8, 6, 60, 'C', 99, 3600};
+    QTest::newRow("niveau 22") << 22 << ReglagesNiveau{8, 6, 60, 'D', 99, 3600};
+    QTest::newRow("niveau 23") << 23 << ReglagesNiveau{8, 7, 60, 'C', 99, 3600};
+    QTest::newRow("niveau 24") << 24 << ReglagesNiveau{8, 7, 60, 'D', 99, 3600};
+    QTest::newRow("niveau 25") << 25 << ReglagesNiveau{8, 8, 60, 'C', 99, 3600};
+    QTest::newRow("niveau 26") << 26 << ReglagesNiveau{8, 8, 60, 'D', 99, 3600};
+    QTest::newRow("niveau 27") << 27 << ReglagesNiveau{8, 9, 60, 'C', 99, 3600};
+    QTest::newRow("niveau 28") << 28 << ReglagesNiveau{8, 9, 60, 'D', 99, 3600};
+    QTest::newRow("niveau 29") << 29 << ReglagesNiveau{9, 1, 60, 'C', 199, 3400};
+    QTest::newRow("niveau 30") << 30 << ReglagesNiveau{9, 1, 60, 'D', 199, 3200};
+    QTest::newRow("niveau 31") << 31 << ReglagesNiveau{9, 2, 60, 'C', 199, 3200};
+    QTest::newRow("niveau 32") << 32 << ReglagesNiveau{9, 2, 60, 'D', 199, 3200};
+    QTest::newRow("niveau 33") << 33 << ReglagesNiveau{9, 5, 60, 'C', 199, 3400};
+    QTest::newRow("niveau 34") << 34 << ReglagesNiveau{9, 5, 60, 'D', 199, 3400};
+    QTest::newRow("niveau 35") << 35 << ReglagesNiveau{9, 10, 60, 'C', 199, 3200};
+    QTest::newRow("niveau 36") << 36 << ReglagesNiveau{9, 10, 60, 'D', 199, 3200};
+    QTest::newRow("niveau 37") << 37 << ReglagesNiveau{9, 3, 60, 'C', 199, 3400};
+    QTest::newRow("niveau 38") << 38 << ReglagesNiveau{9, 3, 60, 'D', 199, 3400};
+    QTest::newRow("niveau 39") << 39 << ReglagesNiveau{9, 4, 60, 'C', 199, 3400};
+    QTest::newRow("niveau 40") << 40 << ReglagesNiveau{9, 4, 60, 'D', 199, 3400};
+    QTest::newRow("niveau 41") << 41 << ReglagesNiveau{9, 1, 70, 'C', 999, 3400};
+    QTest::newRow("niveau 42") << 42 << ReglagesNiveau{9, 1, 70, 'D', 999, 3400};
+    QTest::newRow("niveau 43") << 43 << ReglagesNiveau{9, 2, 70, 'C', 999, 3400};
+    QTest::newRow("niveau 44") << 44 << ReglagesNiveau{9, 2, 70, 'D', 999, 3400};
+    QTest::newRow("niveau 45") << 45 << ReglagesNiveau{9, 5, 70, 'C', 999, 3600};
+    QTest::newRow("niveau 46") << 46 << ReglagesNiveau{9, 5, 70, 'D', 999, 3600};
+    QTest::newRow("niveau 47") << 47 << ReglagesNiveau{9, 10, 70, 'C', 999, 3600};
+    QTest::newRow("niveau 48") << 48 << ReglagesNiveau{9, 10, 70, 'D', 999, 3600};
+    QTest::newRow("niveau 49") << 49 << ReglagesNiveau{9, 3, 70, 'C', 999, 3800};
+    QTest::newRow("niveau 50") << 50 << ReglagesNiveau{9, 3, 60, 'D', 999, 3800};
+    QTest::newRow("niveau 51") << 51 << ReglagesNiveau{9, 4, 70, 'C', 999, 3800};
+    QTest::newRow("niveau 52") << 52 << ReglagesNiveau{9, 4, 60, 'D', 999, 3800};
+}
+
+void TestRegles::tableEntiere() {
+    QFETCH(int, niveau);
+    QFETCH(ReglagesNiveau, attendu);
+    const auto r = reglagesDuNiveau(niveau);
+    QVERIFY(r);
+    QCOMPARE(r->nbCases, attendu.nbCases);
+    QCOMPARE(r->ecart, attendu.ecart);
+    QCOMPARE(r->pourcentVides, attendu.pourcentVides);
+    QCOMPARE(r->typeSuite, attendu.typeSuite);
+    QCOMPARE(r->maximum, attendu.maximum);
+    QCOMPARE(r->intervalle, attendu.intervalle);
+}
+
+void TestRegles::regleSurToutLaTable_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("finie");   // the level after a game played to its end
+    QTest::addColumn<int>("quittee"); // after a game left before its end
+    for (int n = 1; n <= niveauMax; ++n) {
+        const QByteArray nom = "niveau " + QByteArray::number(n);
+        QTest::newRow(nom + ", 5 points") << n << 5 << n << n;
+        QTest::newRow(nom + ", 6 points") << n << 6 << n + 1 << n;
+        QTest::newRow(nom + ", 10 points") << n << 10 << n + 1 << n;
+        QTest::newRow(nom + ", 11 points") << n << 11 << n + 2 << n + 1;
+    }
+}
+
+void TestRegles::regleSurToutLaTable() {
+    QFETCH(int, niveau);
+    QFETCH(int, points);
+    QTEST(niveauApresPartie(niveau, points, true, true), "finie");
+    QTEST(niveauApresPartie(niveau, points, true, false), "quittee");
+    QCOMPARE(niveauApresPartie(niveau, points, false, true), niveau);
+    // A level written above the table is played as its last level.
+    QCOMPARE(niveauJoue(niveauApresPartie(niveau, points, true, true)),
+             std::min(niveauApresPartie(niveau, points, true, true), niveauMax));
+}
+
+void TestRegles::lignesRelues_data() {
+    QTest::addColumn<QLocale>("regional");
+    for (const char* nom : {"fr_FR", "en_US", "de_DE", "ja_JP", "ar_EG", "C"})
+        QTest::newRow(nom) << QLocale(QString::fromLatin1(nom));
+}
+
+void TestRegles::lignesRelues() {
+    // Every kind of line the game writes is read back by the class overview, whatever the
+    // computer's regional settings made of its date.
+    QFETCH(QLocale, regional);
+    const QString date = dateHeure(QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)), regional);
+    const DetailPartie croissante{libelleDuType("C"), libelleEcartPour("C", 5), "0", "99"};
+    const DetailPartie decroissante{libelleDuType("D"), libelleEcartPour("D", 10), "20", "199"};
+    QCOMPARE(lireLigneResultat(ligneCourte(7, 9)), (ResultatPartie{9, 7}));
+    QCOMPARE(lireLigneResultat(ligneNiveau(date, 12, croissante, 3)), (ResultatPartie{3, 12}));
+    QCOMPARE(lireLigneResultat(ligneNiveau(date, 54, decroissante, 0)), (ResultatPartie{0, 54}));
+    QCOMPARE(lireLigneResultat(ligneParametres(date, decroissante, 11)),
+             (ResultatPartie{11, std::nullopt}));
+    QCOMPARE(lireLigneResultat(ligneParametres(date, croissante, 4)),
+             (ResultatPartie{4, std::nullopt}));
+    // And what the game does not write is not read as a game.
+    QCOMPARE(lireLigneResultat(enteteHistorique), std::nullopt);
+    QCOMPARE(lireLigneResultat(date), std::nullopt);
+}
+
 void TestRegles::departPresDeLaLimite() {
     // Bounds the program accepts, near the largest integer: a start is found at once and lies
     // within them.
@@ -441,7 +571,7 @@ void TestRegles::departPresDeLaLimite() {
     Generateur g;
     g.changerSource([] { return 7u; });
     g.resemer();
-    Tableau1<int, 4> historique{0, 0, 0, 0};
+    TableauDepuis1<int, 4> historique{0, 0, 0, 0};
     for (int i = 0; i < 50; ++i) {
         const int d = choisirDepart(historique, r, g);
         QVERIFY(d >= r.minimum);

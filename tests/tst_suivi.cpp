@@ -23,6 +23,8 @@ private slots:
     void cellules_data();
     void cellules();
     void pdf();
+    void echelle_data();
+    void echelle();
     void fenetre();
 
 private:
@@ -132,6 +134,10 @@ void TestSuivi::cellules_data() {
                                 << "\"le \"\"chef\"\"\"";
     QTest::newRow("espaces") << "  "
                              << "  ";
+    QTest::newRow("tabulation") << "\t=1"
+                                << "\"'\t=1\"";
+    QTest::newRow("retour chariot") << "\r=1"
+                                    << "\"'\r=1\"";
 }
 
 void TestSuivi::cellules() {
@@ -167,7 +173,13 @@ void TestSuivi::fenetre() {
     QVERIFY(suivi->findChild<QPlainTextEdit*>("historiqueSuivi")
                 ->toPlainText()
                 .contains("une remarque"));
-    suivi->grab().save(dossier_->chemin("suivi.png"));
+    // The chart draws the chosen pupil's two games as bars.
+    const QImage graphique = suivi->findChild<GraphiquePoints*>()->grab().toImage();
+    int pointsDeBarre = 0;
+    for (int y = 0; y < graphique.height(); ++y)
+        for (int x = 0; x < graphique.width(); ++x)
+            pointsDeBarre += graphique.pixelColor(x, y) == QColor(0x2F, 0x6F, 0xD6);
+    QVERIFY(pointsDeBarre > 100);
     suivi->exporter("classe.csv");
     QVERIFY(lireOctets("classe.csv").startsWith("\xEF\xBB\xBFNom;"));
     // Opened again, it is the same window, read anew.
@@ -175,6 +187,30 @@ void TestSuivi::fenetre() {
     f.ui().MenuItem9->trigger();
     QCOMPARE(f->findChildren<FenetreSuivi*>().size(), 1);
     QCOMPARE(tableau->rowCount(), 4);
+}
+
+void TestSuivi::echelle_data() {
+    QTest::addColumn<QVector<int>>("points");
+    QTest::addColumn<int>("haut");
+    QTest::newRow("aucune partie") << QVector<int>{} << 10;
+    QTest::newRow("petits points") << QVector<int>{0, 3, 7} << 10;
+    QTest::newRow("dix") << QVector<int>{10} << 10;
+    QTest::newRow("quatorze") << QVector<int>{2, 14, 5} << 14;
+}
+
+void TestSuivi::echelle() {
+    QFETCH(QVector<int>, points);
+    QVector<ResultatPartie> parties;
+    for (int p : points)
+        parties.append({p, std::nullopt});
+    QFETCH(int, haut);
+    QCOMPARE(echelleDesPoints(parties), haut);
+    // The best game fills the chart; the others in proportion; none goes past it.
+    for (int p : points) {
+        const int hauteur = hauteurDeBarre(p, echelleDesPoints(parties), 200);
+        QVERIFY(hauteur >= 0 && hauteur <= 200);
+        QCOMPARE(hauteur, p * 200 / haut);
+    }
 }
 
 QTEST_MAIN(TestSuivi)

@@ -6,10 +6,10 @@
 #include <initializer_list>
 
 // A fixed array indexed from 1, as the program's records and histories are numbered.
-template <typename T, std::size_t N> class Tableau1 {
+template <typename T, std::size_t N> class TableauDepuis1 {
 public:
-    Tableau1() = default;
-    Tableau1(std::initializer_list<T> valeurs) {
+    TableauDepuis1() = default;
+    TableauDepuis1(std::initializer_list<T> valeurs) {
         assert(valeurs.size() == N);
         std::size_t i = 0;
         for (const T& v : valeurs)
@@ -24,7 +24,7 @@ public:
         return donnees_[i - 1];
     }
     static constexpr std::size_t taille() { return N; }
-    bool operator==(const Tableau1&) const = default;
+    bool operator==(const TableauDepuis1&) const = default;
 
 private:
     std::array<T, N> donnees_{};

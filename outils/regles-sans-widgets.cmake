@@ -1,0 +1,15 @@
+# Fails when a rule (commun/, game/, players/, params/) includes a widget header, written
+# <QWidget> as well as <QtWidgets/QWidget>, or anything from app/.
+file(GLOB_RECURSE sources ${RACINE}/commun/* ${RACINE}/game/* ${RACINE}/players/* ${RACINE}/params/*)
+set(fautes "")
+foreach(source IN LISTS sources)
+    file(STRINGS ${source} lignes REGEX "^[ \t]*#[ \t]*include")
+    foreach(ligne IN LISTS lignes)
+        if(ligne MATCHES "QtWidgets|QtPrintSupport|<Q(Widget|Label|LineEdit|ComboBox|PushButton|MainWindow|MessageBox|Application|Dialog|PlainTextEdit|TableWidget|Slider|Layout|HBoxLayout|VBoxLayout|Menu|Action|Printer)>|ui_|Unit1\\.h|Garde\\.h|FenetreSuivi\\.h")
+            string(APPEND fautes "\n  ${source}: ${ligne}")
+        endif()
+    endforeach()
+endforeach()
+if(fautes)
+    message(FATAL_ERROR "Une règle inclut un widget ou la fenêtre :${fautes}")
+endif()

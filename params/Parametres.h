@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Suite.h"
+#include "TableauDepuis1.h"
+
+#include <QString>
+
+// A pupil's record of individual parameters: nine texts, one a line of the parameter file, read
+// by the names below. Every value stays text, so that a hand-edited value goes back to the file
+// as it was read.
+using Parametres = TableauDepuis1<QString, 9>;
+
+namespace Entree {
+enum : std::size_t {
+    enVigueur = 1, // "oui" or "non"
+    reserve,       // "1"; nothing reads it, a load and a save keep it as it is
+    sens,          // sensCroissant or sensDecroissant
+    ecart,         // the step between two numbers
+    nbCases,       // the boxes of a row
+    pourcentVides, // the share of empty boxes
+    borneBasse,    // the lower bound of the numbers
+    borneHaute,    // the upper bound of the numbers
+    operateur,     // "oui" or "non": the operator shown above the row
+};
+}
+
+inline const QString oui = QStringLiteral("oui");
+inline const QString non = QStringLiteral("non");
+
+// The two readers of entry 1 compare it with different words, so a value that is neither (a
+// hand-edited file) counts as in force for the game and as not in force for the result lines
+// that the menu commands write.
+inline bool surLaTableDesNiveaux(const Parametres& p) {
+    return p[Entree::enVigueur] == non;
+}
+inline bool ligneSansNiveau(const Parametres& p) {
+    return p[Entree::enVigueur] == oui;
+}
+
+// The record the program starts with, before any pupil is chosen, and the record a new pupil's
+// file holds. They differ in the share of empty boxes, 60 and 40, and both stay: every
+// parameter file already written holds 40 (the panel shows it as "40 %" with its slider at 50,
+// and it is only played when a file is edited by hand to put the record in force), while the
+// record in memory holds a value the panel offers (50, 60 or 70).
+Parametres parametresAuDemarrage();
+Parametres parametresParDefaut();

@@ -1,0 +1,88 @@
+#include "ExportClasse.h"
+
+#include "FichierTexte.h"
+
+#include <algorithm>
+
+const QStringList& colonnesSuivi() {
+    static const QStringList colonnes{QStringLiteral("Nom"),
+                                      QStringLiteral("Niveau"),
+                                      QStringLiteral("Parties"),
+                                      QStringLiteral("Derniers points"),
+                                      QStringLiteral("Meilleurs points"),
+                                      QStringLiteral("Paramètres individuels")};
+    return colonnes;
+}
+
+QString celluleCsv(const QString& texte) {
+    QString cellule = texte;
+    // A leading =, +, - or @ (or a tab or CR) would make a spreadsheet compute the cell.
+    if (!cellule.isEmpty() && QStringLiteral("=+-@\t\r").contains(cellule[0]))
+        cellule.prepend(u'\'');
+    const bool guillemets = cellule != texte || cellule.contains(u';') || cellule.contains(u'"') ||
+                            cellule.contains(u'\n') || cellule.contains(u'\r');
+    if (!guillemets)
+        return cellule;
+    cellule.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + cellule + u'"';
+}
+
+namespace {
+
+QString nombreOuVide(std::optional<int> n) {
+    return n ? QString::number(*n) : QString();
+}
+
+QString parametresEnClair(const QString& p) {
+    return p.isEmpty() ? QStringLiteral("aucun") : p;
+}
+
+} // namespace
+
+QByteArray exporterCsv(const QVector<SuiviEleve>& classe) {
+    QStringList lignes{colonnesSuivi().join(u';')};
+    for (const SuiviEleve& e : classe) {
+        QStringList cellules{celluleCsv(e.nom)};
+        if (e.lisible())
+            cellules << QString::number(e.niveau) << QString::number(e.parties.size())
+                     << nombreOuVide(e.derniersPoints()) << nombreOuVide(e.meilleursPoints());
+        else
+            cellules << celluleCsv(QStringLiteral("Fichier illisible")) << ""
+                     << ""
+                     << "";
+        cellules << celluleCsv(parametresEnClair(e.parametres));
+        lignes << cellules.join(u';');
+    }
+    return QByteArray("\xEF\xBB\xBF") + assemblerLignes(lignes);
+}
+
+QString tableauHtml(const QVector<SuiviEleve>& classe) {
+    QString html = QStringLiteral(
+        "<h2>Suivi de la classe</h2><table border='1' cellspacing='0' cellpadding='4'><tr>");
+    for (const QString& colonne : colonnesSuivi())
+        html += "<th>" + colonne.toHtmlEscaped() + "</th>";
+    html += "</tr>";
+    for (const SuiviEleve& e : classe) {
+        html += "<tr><td>" + e.nom.toHtmlEscaped() + "</td>";
+        if (e.lisible())
+            html += "<td>" + QString::number(e.niveau) + "</td><td>" +
+                    QString::number(e.parties.size()) + "</td><td>" +
+                    nombreOuVide(e.derniersPoints()) + "</td><td>" +
+                    nombreOuVide(e.meilleursPoints()) + "</td>";
+        else
+            html += QStringLiteral("<td colspan='4'>Fichier illisible</td>");
+        html += "<td>" + parametresEnClair(e.parametres) + "</td></tr>";
+    }
+    return html + "</table>";
+}
+
+int echelleDesPoints(const QVector<ResultatPartie>& parties) {
+    int plusHaut = 10;
+    for (const ResultatPartie& r : parties)
+        plusHaut = std::max(plusHaut, r.points);
+    return plusHaut;
+}
+
+int hauteurDeBarre(int points, int echelle, int hauteur) {
+    return echelle > 0 ? static_cast<int>(static_cast<long long>(points) * hauteur / echelle) : 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The class overview on paper and in a spreadsheet, and the scale of its chart.
+
+#include "SuiviClasse.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The columns of the overview, in the window, the spreadsheet and on paper.
+const QStringList& colonnesSuivi();
+
+// The overview as a spreadsheet file: UTF-8 with a byte-order mark, semicolons, CR LF. A text
+// cell a spreadsheet would take for a formula is kept as text.
+QByteArray exporterCsv(const QVector<SuiviEleve>& classe);
+QString celluleCsv(const QString& texte);
+
+// The overview as an HTML table, for printing.
+QString tableauHtml(const QVector<SuiviEleve>& classe);
+
+// The top of the chart's scale: the best points of the games shown, 10 at least.
+int echelleDesPoints(const QVector<ResultatPartie>& parties);
+// The height of a bar for these points in a chart of that height.
+int hauteurDeBarre(int points, int echelle, int hauteur);
