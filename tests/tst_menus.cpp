@@ -362,14 +362,24 @@ void TestMenus::bornesPasEnFrappe() {
     QCOMPARE(boites.textes, QStringList{"«  » n'est pas un nombre entier valide."});
 }
 
+namespace {
+
+// The panel open on Léa's record, with a bound too small typed in the upper bound's field,
+// which has the focus.
+void borneTropPetiteEnCours(Fenetre& f) {
+    choisirLea(f);
+    f.ui().MenuItem8->trigger();
+    montrer(f);
+    f.ui().Edit4->setText("19");
+    f.ui().Edit4->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace
+
 void TestMenus::sortiesIgnorees() {
     Fenetre f;
-    choisirLea(f);
+    borneTropPetiteEnCours(f);
     auto& ui = f.ui();
-    ui.MenuItem8->trigger();
-    montrer(f);
-    ui.Edit4->setText("19");
-    ui.Edit4->setFocus(Qt::TabFocusReason);
     FermeBoites boites;
     for (Qt::FocusReason raison :
          {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason, Qt::MenuBarFocusReason}) {
@@ -382,12 +392,8 @@ void TestMenus::sortiesIgnorees() {
 
 void TestMenus::sortieVersUneAutreFenetre() {
     Fenetre f;
-    choisirLea(f);
+    borneTropPetiteEnCours(f);
     auto& ui = f.ui();
-    ui.MenuItem8->trigger();
-    montrer(f);
-    ui.Edit4->setText("19");
-    ui.Edit4->setFocus(Qt::TabFocusReason);
     // The focus goes to another window (the class overview): the field is not left.
     ui.MenuItem9->trigger();
     auto* suivi = f->findChild<FenetreSuivi*>();
