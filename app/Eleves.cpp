@@ -11,8 +11,12 @@
 #include "TableNiveaux.h"
 #include "Titres.h"
 
+#include "VersionsRemplacees.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTextDocument>
 
 QString TForm1::cheminEleve(const QString& nom) const {
@@ -65,7 +69,9 @@ void TForm1::ComboBox1Change() {
     if (nom != etat.joueur)
         etat.resultatEnregistre = 1;
     chargeinfos(nom);
-    chargeParametres(etat.joueur);
+    // A pupil held by another window is not loaded, nor are its parameters.
+    if (eleveEnJeu() || !estEleveInscrit(etat.dossierEleves, etat.joueur))
+        chargeParametres(etat.joueur);
 }
 
 void TForm1::BitBtn1Click() {
@@ -88,8 +94,15 @@ void TForm1::chargeinfos(const QString& nom) {
     // parameters of the pupil before reach this name's files.
     etat.eleveCharge.clear();
     etat.historiqueLu = {};
-    if (!estEleveInscrit(etat.dossierEleves, etat.joueur))
+    if (!estEleveInscrit(etat.dossierEleves, etat.joueur)) {
+        verrou_.liberer();
         return;
+    }
+    if (verrou_.tenu() != nom && !reserverEleve(nom)) {
+        ui_->BitBtn1->setEnabled(false);
+        return;
+    }
+    etat.empreinteEleve = empreinteDe(cheminEleve(nom));
     ContenuEleve contenu;
     try {
         contenu = lireFichierEleve(cheminEleve(etat.joueur));
@@ -128,7 +141,8 @@ void TForm1::sauverResultat(const QString& nom, const QString& ligneResultat, in
         etat.resultatEnAttente = ResultatEnAttente{
             etat.eleveCharge, niveauEcrit, ligneResultat,
             contenuSauvegarde(niveauEcrit, historiqueAEcrire(etat.historiqueLu, texteVue),
-                              ligneResultat)};
+                              ligneResultat),
+            etat.empreinteEleve};
         etat.resultatEnregistre = 1;
         ecrireResultatEnAttente();
     }
@@ -139,8 +153,14 @@ void TForm1::ecrireResultatEnAttente() {
     if (!etat.resultatEnAttente)
         return;
     const ResultatEnAttente& attente = *etat.resultatEnAttente;
+    const QString chemin = cheminEleve(attente.eleve);
+    QString copie;
     try {
-        ecrireFichier(cheminEleve(attente.eleve), attente.contenu);
+        // A file changed since it was read is kept whole before it is replaced.
+        const EmpreinteFichier actuelle = empreinteDe(chemin);
+        if (actuelle.existe && attente.lu.existe && actuelle != attente.lu)
+            copie = garderVersionRemplacee(chemin, etat.dossierEleves, maintenant());
+        ecrireFichier(chemin, attente.contenu);
     } catch (const Erreur& e) {
         throw ErreurFichier(
             QStringLiteral("Le résultat de « %1 » n'a pas pu être enregistré.\n%2\n\n"
@@ -156,4 +176,33 @@ void TForm1::ecrireResultatEnAttente() {
         etat.niveau = niveau;
         chargeinfos(eleve);
     }
+    if (!copie.isEmpty())
+        afficherMessage(messageVersionGardee(eleve, copie));
+}
+
+bool TForm1::reserverEleve(const QString& nom) {
+    const auto detenteur = verrou_.prendre(nom);
+    if (!detenteur)
+        return true;
+    const QString texte = messagePrisAilleurs(nom, *detenteur);
+    if (detenteur->surCetOrdinateur) {
+        afficherMessage(texte);
+        return false;
+    }
+    // Another computer: the teacher may take the pupil over, when that computer is off or the
+    // pupil no longer plays there.
+    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Suites numériques"), texte,
+                      QMessageBox::NoButton, this);
+    boite.setObjectName(QStringLiteral("boitePrisAilleurs"));
+    boite.setTextFormat(Qt::PlainText);
+    QPushButton* reprendre =
+        boite.addButton(QStringLiteral("Reprendre cet élève ici"), QMessageBox::AcceptRole);
+    QPushButton* annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    boite.setDefaultButton(annuler);
+    boite.setEscapeButton(annuler);
+    boite.exec();
+    if (boite.clickedButton() != reprendre)
+        return false;
+    verrou_.reprendre(nom);
+    return true;
 }

@@ -11,6 +11,7 @@
 #include "NomEleve.h"
 #include "RegleBornes.h"
 #include "TableNiveaux.h"
+#include "VersionsRemplacees.h"
 
 #include <QTimer>
 
@@ -31,14 +32,26 @@ void TForm1::mettreEnVigueur(Parametres nouveaux) {
     // file holds it.
     if (!eleveEnJeu())
         throw ErreurFichier(QStringLiteral("Aucun élève n'est chargé : choisissez un joueur."));
-    ecrireParametres(cheminParametres(etat.eleveCharge), nouveaux);
+    const QString chemin = cheminParametres(etat.eleveCharge);
+    // A file changed since it was read is kept whole before it is replaced.
+    const EmpreinteFichier actuelle = empreinteDe(chemin);
+    QString copie;
+    if (actuelle.existe && etat.empreinteParametres.existe && actuelle != etat.empreinteParametres)
+        copie = garderVersionRemplacee(chemin, etat.dossierEleves, maintenant());
+    ecrireParametres(chemin, nouveaux);
     etat.parametres = std::move(nouveaux);
+    etat.empreinteParametres = empreinteDe(chemin);
+    if (!copie.isEmpty())
+        afficherMessage(messageVersionGardee(etat.eleveCharge, copie));
 }
 
 void TForm1::chargeParametres(const QString& nom) {
     const QString chemin = cheminParametres(nom);
-    if (!estNomDeFichierSimple(nom) || !estFichierOrdinaire(chemin))
+    if (!estNomDeFichierSimple(nom) || !estFichierOrdinaire(chemin)) {
+        etat.empreinteParametres = {};
         return;
+    }
+    etat.empreinteParametres = empreinteDe(chemin);
     etat.parametres = lireParametres(chemin);
 }
 

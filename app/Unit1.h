@@ -6,6 +6,7 @@
 #include "Generateur.h"
 #include "LignesResultat.h"
 #include "Suite.h"
+#include "VerrouEleve.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -174,6 +175,9 @@ private:
     QString cheminParametres(const QString& nom) const;
 
     bool enDestruction_ = false;
+    // Takes the pupil for this window; false, and the pupil left alone, when another holds it.
+    bool reserverEleve(const QString& nom);
+    VerrouEleve verrou_{etat.dossierEleves};
     std::unique_ptr<Ui::TForm1> ui_;
     QPointer<FenetreSuivi> suivi_; // the class overview, while it is open
 };

@@ -85,6 +85,13 @@ QStringList LignesBrutes::textes() const {
     return lignes;
 }
 
+EmpreinteFichier empreinteDe(const QString& chemin) {
+    const QFileInfo info(chemin);
+    if (!info.exists())
+        return {};
+    return {true, info.size(), info.lastModified()};
+}
+
 std::optional<QString> lienSurLeChemin(const QString& chemin) {
     // Each prefix of the path, from its first folder to the file itself.
     const QString propre = QDir::cleanPath(chemin);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,17 @@ private:
     QByteArray octets_;
     QList<Etendue> etendues_;
 };
+
+// What a load saw of a file, to tell at the save whether someone changed it in between (a
+// teacher's editor, another computer that took the pupil over): its size and the time of its
+// last change.
+struct EmpreinteFichier {
+    bool existe = false;
+    qint64 taille = 0;
+    QDateTime modification;
+    bool operator==(const EmpreinteFichier&) const = default;
+};
+EmpreinteFichier empreinteDe(const QString& chemin);
 
 // The first symbolic link met along the path, the path itself included; none when there is
 // none. Every folder the path names is looked at, so a linked folder is found too.

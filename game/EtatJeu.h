@@ -13,9 +13,10 @@
 // the file of the pupil who played it, and into no other.
 struct ResultatEnAttente {
     QString eleve;
-    int niveau = 1;     // the level the file will hold
-    QString ligne;      // the result line, for the message that names it
-    QByteArray contenu; // the whole file to write
+    int niveau = 1;      // the level the file will hold
+    QString ligne;       // the result line, for the message that names it
+    QByteArray contenu;  // the whole file to write
+    EmpreinteFichier lu; // the file as the load saw it
 };
 
 // The whole state of the program, under the names every part of it uses, with its start values.
@@ -28,6 +29,8 @@ struct EtatJeu {
     // none. Only this pupil is played, saved or given parameters.
     QString eleveCharge;
     LignesBrutes historiqueLu;
+    EmpreinteFichier empreinteEleve;      // that pupil's file as the load saw it
+    EmpreinteFichier empreinteParametres; // and its parameter file
     Parametres parametres = parametresAuDemarrage();
     int niveau = 1;
 

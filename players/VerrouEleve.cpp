@@ -1,0 +1,118 @@
+#include "VerrouEleve.h"
+
+#include "Erreurs.h"
+#include "FichierTexte.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSysInfo>
+
+namespace {
+
+const QString sousDossier = QStringLiteral("Verrous/");
+
+QString compteCourant() {
+    QString compte = qEnvironmentVariable("USER");
+    if (compte.isEmpty())
+        compte = qEnvironmentVariable("LOGNAME");
+    return compte.isEmpty() ? QStringLiteral("inconnu") : compte;
+}
+
+} // namespace
+
+VerrouEleve::VerrouEleve(QString dossierEleves) : dossier_(std::move(dossierEleves)) {}
+
+VerrouEleve::~VerrouEleve() {
+    liberer();
+}
+
+QString VerrouEleve::cheminDeLaNote(const QString& nom) const {
+    return dossier_ + sousDossier + nom + QStringLiteral(".qui");
+}
+
+QString VerrouEleve::cheminDuVerrou(const QString& nom) const {
+    // "<name>.lock": with QLockFile's own ".rmlock" it stays within the longest file name.
+    return dossier_ + sousDossier + nom + QStringLiteral(".lock");
+}
+
+std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {
+    liberer();
+    const QString chemin = cheminDuVerrou(nom);
+    if (lienSurLeChemin(chemin))
+        throw ErreurFichier(QStringLiteral("Le dossier des verrous passe par un lien symbolique : "
+                                           "le programme ne l'utilise pas."));
+    QDir().mkpath(dossier_ + sousDossier);
+    auto verrou = std::make_unique<QLockFile>(chemin);
+    verrou->setStaleLockTime(heuresAvantReprise * 3600 * 1000);
+    if (!verrou->tryLock(0)) {
+        if (verrou->error() != QLockFile::LockFailedError)
+            throw ErreurFichier(
+                QStringLiteral(
+                    "Impossible de réserver « %1 » pour cet ordinateur : le dossier « %2 » "
+                    "n'accepte pas le fichier de réservation.")
+                    .arg(extrait(nom), QDir::toNativeSeparators(
+                                           QFileInfo(dossier_ + sousDossier).absolutePath())));
+        Detenteur d;
+        qint64 pid = 0;
+        verrou->getLockInfo(&pid, &d.ordinateur, nullptr);
+        d.surCetOrdinateur = d.ordinateur == QSysInfo::machineHostName();
+        d.depuis = QFileInfo(chemin).lastModified();
+        try {
+            const QStringList note = lireLignes(cheminDeLaNote(nom));
+            d.compte = note.value(0);
+        } catch (const Erreur&) {
+        }
+        return d;
+    }
+    verrou_ = std::move(verrou);
+    nom_ = nom;
+    try {
+        ecrireLignes(cheminDeLaNote(nom), {compteCourant()});
+    } catch (const Erreur&) {
+        // The note only helps the message of another window: the lock itself holds.
+    }
+    return std::nullopt;
+}
+
+void VerrouEleve::reprendre(const QString& nom) {
+    liberer();
+    QLockFile ancien(cheminDuVerrou(nom));
+    ancien.setStaleLockTime(1); // whatever its age, it is taken as abandoned
+    ancien.removeStaleLockFile();
+    if (const auto detenteur = prendre(nom))
+        throw ErreurFichier(QStringLiteral("« %1 » n'a pas pu être repris : un autre ordinateur "
+                                           "vient de le prendre.")
+                                .arg(extrait(nom)));
+}
+
+void VerrouEleve::liberer() {
+    if (!verrou_)
+        return;
+    QFile::remove(cheminDeLaNote(nom_));
+    verrou_.reset(); // unlocks
+    nom_.clear();
+}
+
+QString messagePrisAilleurs(const QString& nom, const VerrouEleve::Detenteur& detenteur) {
+    const QLocale francais(QLocale::French, QLocale::France);
+    const QString quand =
+        detenteur.depuis.isValid()
+            ? QStringLiteral(" depuis le %1 à %2")
+                  .arg(francais.toString(detenteur.depuis.date(), QStringLiteral("d MMMM")),
+                       francais.toString(detenteur.depuis.time(), QStringLiteral("HH:mm")))
+            : QString();
+    const QString qui = detenteur.compte.isEmpty()
+                            ? QString()
+                            : QStringLiteral(" (compte « %1 »)").arg(detenteur.compte);
+    QString texte = QStringLiteral("« %1 » joue déjà sur l'ordinateur « %2 »%3%4.")
+                        .arg(extrait(nom), detenteur.ordinateur, qui, quand);
+    if (detenteur.surCetOrdinateur)
+        texte += QStringLiteral("\nUne autre fenêtre du programme l'a choisi sur cet ordinateur : "
+                                "choisissez un autre élève dans cette fenêtre-là d'abord.");
+    else
+        texte += QStringLiteral("\nUn élève ne joue que sur un ordinateur à la fois. Si cet "
+                                "ordinateur-là est éteint ou que l'élève n'y joue plus, "
+                                "l'enseignant peut le reprendre ici.");
+    return texte;
+}

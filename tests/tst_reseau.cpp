@@ -1,0 +1,204 @@
+// One pupil on one computer at a time, and nothing overwritten unseen: two windows, a program
+// killed while it held a pupil, a lock left by another computer, files changed between a load
+// and a save.
+#include "Outils.h"
+
+#include "VerrouEleve.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QSysInfo>
+
+namespace {
+
+const QByteArray lea = "*_*\r\n3\r\nTes résultats :\r\n";
+const QByteArray parametresNeufs = "non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n";
+const QString verrouLea = QStringLiteral("Eleves/KORALI/Verrous/Léa.lock");
+
+bool estCharge(Fenetre& f, const QString& nom) {
+    return f->etat.eleveCharge == nom && f.ui().BitBtn1->isEnabled();
+}
+
+// A lock as another computer's program leaves it.
+void verrouDUnAutreOrdinateur(const QDateTime& depuis) {
+    ecrireOctets(verrouLea, "4242\nsuites-numeriques\nposte-12\n");
+    ecrireOctets("Eleves/KORALI/Verrous/Léa.qui", "eleve7\r\n");
+    QFile f(verrouLea);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(depuis, QFileDevice::FileModificationTime));
+}
+
+QStringList copiesGardees() {
+    QStringList copies;
+    QDirIterator it("Eleves/KORALI/Remplaces", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        copies << it.next();
+    return copies;
+}
+
+void jouerUneRangee(Fenetre& f) {
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    repondreJuste(f);
+    f.ui().BitBtn6->click();
+}
+
+} // namespace
+
+class TestReseau : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        dossier_ = std::make_unique<DossierDeTravail>();
+        inscrireEleve("Léa", lea, parametresNeufs);
+        inscrireEleve("Tom", lea, parametresNeufs);
+    }
+    void cleanup() { dossier_.reset(); }
+
+    void deuxFenetresUnEleve();
+    void programmeTueSurCetOrdinateur();
+    void autreOrdinateur();
+    void autreOrdinateurRepris();
+    void autreOrdinateurApresUneJournee();
+    void fichierChangeEntreChargementEtSauvegarde();
+    void parametresChangesEntreChargementEtSauvegarde();
+
+private:
+    std::unique_ptr<DossierDeTravail> dossier_;
+};
+
+void TestReseau::deuxFenetresUnEleve() {
+    Fenetre a;
+    Fenetre b;
+    choisir(a, "Léa");
+    QVERIFY(estCharge(a, "Léa"));
+    {
+        FermeBoites boites;
+        choisir(b, "Léa");
+        QCOMPARE(boites.textes.size(), 1);
+        QVERIFY2(boites.textes[0].contains(QSysInfo::machineHostName()),
+                 qPrintable(boites.textes[0]));
+        QVERIFY(boites.textes[0].contains("« Léa » joue déjà"));
+    }
+    QVERIFY(!estCharge(b, "Léa"));
+    QCOMPARE(b.ui().Memo1->toPlainText(), QString());
+    // Once the first window chooses another pupil, the second can take Léa.
+    choisir(a, "Tom");
+    choisir(b, "Léa");
+    QVERIFY(estCharge(b, "Léa"));
+    // And once the window that holds her is gone, too.
+    b.f.reset();
+    choisir(a, "Léa");
+    QVERIFY(estCharge(a, "Léa"));
+}
+
+void TestReseau::programmeTueSurCetOrdinateur() {
+    QProcess autre;
+    autre.start(QCoreApplication::applicationDirPath() + "/tenir_verrou",
+                {"Eleves/KORALI/", "Léa"});
+    QVERIFY(autre.waitForReadyRead(10000));
+    QCOMPARE(autre.readAll(), QByteArray("pris\n"));
+    Fenetre f;
+    {
+        FermeBoites boites;
+        choisir(f, "Léa");
+        QCOMPARE(boites.textes.size(), 1);
+    }
+    QVERIFY(!estCharge(f, "Léa"));
+    // Killed while it held her: the pupil is taken over at once.
+    autre.kill();
+    QVERIFY(autre.waitForFinished(10000));
+    FermeBoites boites;
+    choisir(f, "Léa");
+    QCOMPARE(boites.textes, QStringList{});
+    QVERIFY(estCharge(f, "Léa"));
+}
+
+void TestReseau::autreOrdinateur() {
+    verrouDUnAutreOrdinateur(QDateTime::currentDateTime().addSecs(-600));
+    Fenetre f;
+    FermeBoites boites; // "Annuler", the default
+    choisir(f, "Léa");
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY(boites.textes[0].contains("« poste-12 »"));
+    QVERIFY(boites.textes[0].contains("« eleve7 »"));
+    QVERIFY(boites.textes[0].contains("depuis le"));
+    QVERIFY(!estCharge(f, "Léa"));
+    QCOMPARE(lireOctets(verrouLea), QByteArray("4242\nsuites-numeriques\nposte-12\n"));
+}
+
+void TestReseau::autreOrdinateurRepris() {
+    verrouDUnAutreOrdinateur(QDateTime::currentDateTime().addSecs(-600));
+    Fenetre f;
+    FermeBoites boites("Reprendre cet élève ici");
+    choisir(f, "Léa");
+    QVERIFY(estCharge(f, "Léa"));
+    QVERIFY(lireOctets(verrouLea).contains(QSysInfo::machineHostName().toUtf8()));
+}
+
+void TestReseau::autreOrdinateurApresUneJournee() {
+    verrouDUnAutreOrdinateur(
+        QDateTime::currentDateTime().addSecs(-(VerrouEleve::heuresAvantReprise + 1) * 3600));
+    Fenetre f;
+    FermeBoites boites;
+    choisir(f, "Léa");
+    QCOMPARE(boites.textes, QStringList{});
+    QVERIFY(estCharge(f, "Léa"));
+}
+
+void TestReseau::fichierChangeEntreChargementEtSauvegarde() {
+    Fenetre f;
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    choisir(f, "Léa");
+    // The teacher adds a remark with an editor while Léa plays.
+    const QByteArray modifie = lea + "Remarque du maître\r\n";
+    ecrireOctets("Eleves/KORALI/Léa", modifie);
+    {
+        QFile fichier("Eleves/KORALI/Léa");
+        QVERIFY(fichier.open(QIODevice::ReadWrite));
+        fichier.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                            QFileDevice::FileModificationTime);
+    }
+    jouerUneRangee(f);
+    FermeBoites boites;
+    f.ui().MenuItem6->trigger();
+    // Saved as always, from what the load read; the version it replaced kept whole.
+    QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").size(), 4);
+    const QStringList copies = copiesGardees();
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(lireOctets(copies[0]), modifie);
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY(boites.textes[0].contains(
+        QDir::toNativeSeparators(QFileInfo(copies[0]).absoluteFilePath())));
+    // A save with nothing changed in between keeps no copy.
+    jouerUneRangee(f);
+    f.ui().MenuItem6->trigger();
+    QCOMPARE(copiesGardees().size(), 1);
+}
+
+void TestReseau::parametresChangesEntreChargementEtSauvegarde() {
+    Fenetre f;
+    choisir(f, "Léa");
+    const QByteArray modifies = "oui\r\n1\r\nD\r\n2\r\n6\r\n60\r\n0\r\n99\r\nnon\r\n";
+    ecrireOctets("Eleves/KORALI/Param/Léa.param", modifies);
+    {
+        QFile fichier("Eleves/KORALI/Param/Léa.param");
+        QVERIFY(fichier.open(QIODevice::ReadWrite));
+        fichier.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                            QFileDevice::FileModificationTime);
+    }
+    f.ui().MenuItem8->trigger();
+    FermeBoites boites;
+    f.ui().BitBtn10->click();
+    const QStringList copies = copiesGardees();
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(copies[0].endsWith("/Léa.param"));
+    QCOMPARE(lireOctets(copies[0]), modifies);
+    QVERIFY(lireOctets("Eleves/KORALI/Param/Léa.param").startsWith("oui\r\n"));
+    QCOMPARE(boites.textes.size(), 1);
+}
+
+QTEST_MAIN(TestReseau)
+#include "tst_reseau.moc"
