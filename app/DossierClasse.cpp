@@ -1,18 +1,72 @@
 #include "DossierClasse.h"
 
+#include "Erreurs.h"
 #include "FichierTexte.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <cerrno>
 
-QString dossierDeLaClasse(const QProcessEnvironment& environnement) {
-    const QString classe = environnement.value(QStringLiteral("SUITES_NUMERIQUES_DOSSIER"));
-    if (!classe.isEmpty())
-        return classe;
+ConfigurationEcole lireConfigurationEcole(const QString& texte) {
+    ConfigurationEcole configuration;
+    const QStringList lignes = decouperLignes(texte);
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        const QString ligne = lignes[i].trimmed();
+        if (ligne.isEmpty() || ligne.startsWith(u'#'))
+            continue;
+        const qsizetype egal = ligne.indexOf(u'=');
+        const Classe classe{ligne.left(egal).trimmed(), ligne.mid(egal + 1).trimmed()};
+        if (egal < 0 || classe.nom.isEmpty() || classe.dossier.isEmpty())
+            configuration.erreurs
+                << QStringLiteral("ligne %1 : « %2 »").arg(i + 1).arg(extrait(ligne));
+        else
+            configuration.classes << classe;
+    }
+    return configuration;
+}
+
+QString cheminConfigurationEcole(const QProcessEnvironment& environnement) {
+    const QString choisi = environnement.value(QStringLiteral("SUITES_NUMERIQUES_CLASSES"));
+    return choisi.isEmpty() ? QStringLiteral("/etc/suites-numeriques/classes.conf") : choisi;
+}
+
+QString dossierDuCompte(const QProcessEnvironment& environnement) {
     QString donnees = environnement.value(QStringLiteral("XDG_DATA_HOME"));
     if (donnees.isEmpty())
         donnees = environnement.value(QStringLiteral("HOME")) + QStringLiteral("/.local/share");
     return donnees + QStringLiteral("/suites-numeriques");
+}
+
+ChoixDuDossier choisirLeDossier(const QProcessEnvironment& environnement) {
+    const QString classe = environnement.value(QStringLiteral("SUITES_NUMERIQUES_DOSSIER"));
+    if (!classe.isEmpty())
+        return {classe, {}, {}};
+    const QString chemin = cheminConfigurationEcole(environnement);
+    if (!QFileInfo::exists(chemin))
+        return {dossierDuCompte(environnement), {}, {}};
+    ConfigurationEcole configuration;
+    try {
+        configuration = lireConfigurationEcole(QString::fromUtf8(lireFichier(chemin)));
+    } catch (const Erreur& e) {
+        return {{},
+                {},
+                QStringLiteral("Le fichier de configuration de l'école ne peut pas être lu.\n") +
+                    e.texte()};
+    }
+    if (!configuration.erreurs.isEmpty() || configuration.classes.isEmpty())
+        return {{},
+                {},
+                QStringLiteral("Le fichier de configuration de l'école « %1 » ne nomme aucune "
+                               "classe utilisable (une classe par ligne : nom = dossier).%2")
+                    .arg(chemin, configuration.erreurs.isEmpty()
+                                     ? QString()
+                                     : "\nÀ corriger : " + configuration.erreurs.join(", "))};
+    if (configuration.classes.size() == 1)
+        return {configuration.classes.first().dossier, {}, {}};
+    return {{}, configuration.classes, {}};
 }
 
 QString entrerDansLeDossier(const QString& dossier) {
@@ -23,4 +77,25 @@ QString entrerDansLeDossier(const QString& dossier) {
             .arg(QDir::toNativeSeparators(dossier), raisonDeLEchec(code));
     }
     return {};
+}
+
+ChoixDeClasse::ChoixDeClasse(const QList<Classe>& classes, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Suites numériques"));
+    setMinimumWidth(420);
+    auto* disposition = new QVBoxLayout(this);
+    auto* invitation = new QLabel(QStringLiteral("Choisis ta classe :"), this);
+    QFont grande = invitation->font();
+    grande.setPixelSize(24);
+    invitation->setFont(grande);
+    disposition->addWidget(invitation);
+    for (const Classe& classe : classes) {
+        auto* bouton = new QPushButton(classe.nom, this);
+        bouton->setFont(grande);
+        bouton->setMinimumHeight(56);
+        connect(bouton, &QPushButton::clicked, this, [this, classe] {
+            choisie_ = classe;
+            accept();
+        });
+        disposition->addWidget(bouton);
+    }
 }

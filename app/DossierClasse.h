@@ -1,12 +1,53 @@
 #pragma once
 
+#include <QDialog>
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 
-// The folder the program works in when started from the applications menu: the class folder
-// named in SUITES_NUMERIQUES_DOSSIER, else a folder of the account's own
-// ($XDG_DATA_HOME/suites-numeriques, or ~/.local/share/suites-numeriques).
-QString dossierDeLaClasse(const QProcessEnvironment& environnement);
+// A class a school set up: its name, as a pupil picks it, and its folder.
+struct Classe {
+    QString nom;
+    QString dossier;
+    bool operator==(const Classe&) const = default;
+};
+
+// The school's configuration file, where an administrator names the class folders for every
+// account of the computer: one class a line, "name = folder"; empty lines and lines starting
+// with "#" say nothing. Lines that are not of that form are returned in erreurs.
+struct ConfigurationEcole {
+    QList<Classe> classes;
+    QStringList erreurs;
+};
+ConfigurationEcole lireConfigurationEcole(const QString& texte);
+
+// Where it lies: /etc/suites-numeriques/classes.conf, or the file SUITES_NUMERIQUES_CLASSES
+// names.
+QString cheminConfigurationEcole(const QProcessEnvironment& environnement);
+
+// What the launcher does: the folder to work in, or the classes to choose from, or a message.
+struct ChoixDuDossier {
+    QString dossier;       // set when the folder is known
+    QList<Classe> classes; // several classes: the pupil picks one
+    QString message;       // a configuration that cannot be used, in French
+};
+// The class folder named in SUITES_NUMERIQUES_DOSSIER, else the school's classes, else a folder
+// of the account's own ($XDG_DATA_HOME/suites-numeriques, or ~/.local/share/suites-numeriques).
+ChoixDuDossier choisirLeDossier(const QProcessEnvironment& environnement);
+QString dossierDuCompte(const QProcessEnvironment& environnement);
 
 // Makes the folder and enters it; on failure, the reason in French (empty on success).
 QString entrerDansLeDossier(const QString& dossier);
+
+// The small window where a pupil picks the class by clicking its name.
+class ChoixDeClasse : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ChoixDeClasse(const QList<Classe>& classes, QWidget* parent = nullptr);
+    // The class clicked; none while none is.
+    std::optional<Classe> classeChoisie() const { return choisie_; }
+
+private:
+    std::optional<Classe> choisie_;
+};

@@ -1,19 +1,30 @@
-// Starts Suites numériques from the applications menu: in the class folder (or a folder of the
-// account's own), where it keeps the pupils' files. A folder it cannot make or enter is said in
-// a window, never only on a terminal nobody sees.
+// Starts Suites numériques from the applications menu: in the class folder (named for the
+// account, or picked among the school's classes), or in a folder of the account's own, where it
+// keeps the pupils' files. A folder it cannot make or enter, or a school configuration it
+// cannot use, is said in a window, never only on a terminal nobody sees.
 #include "DossierClasse.h"
 #include "Francais.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <memory>
 #include <unistd.h>
 
 namespace {
 
-int direEtSortir(int argc, char** argv, const QString& texte) {
-    QApplication application(argc, argv);
-    installerQtEnFrancais(application);
+// The application, made only when a window has to be shown.
+std::unique_ptr<QApplication> application;
+QApplication& fenetres(int& argc, char** argv) {
+    if (!application) {
+        application = std::make_unique<QApplication>(argc, argv);
+        installerQtEnFrancais(*application);
+    }
+    return *application;
+}
+
+int direEtSortir(int& argc, char** argv, const QString& texte) {
+    fenetres(argc, argv);
     QMessageBox::critical(nullptr, QStringLiteral("Suites numériques"), texte);
     return 1;
 }
@@ -21,9 +32,21 @@ int direEtSortir(int argc, char** argv, const QString& texte) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const QString dossier = dossierDeLaClasse(QProcessEnvironment::systemEnvironment());
+    const ChoixDuDossier choix = choisirLeDossier(QProcessEnvironment::systemEnvironment());
+    if (!choix.message.isEmpty())
+        return direEtSortir(argc, argv, choix.message);
+    QString dossier = choix.dossier;
+    if (dossier.isEmpty()) {
+        fenetres(argc, argv);
+        ChoixDeClasse choixDeClasse(choix.classes);
+        choixDeClasse.exec();
+        if (!choixDeClasse.classeChoisie())
+            return 0; // closed without a choice: nothing to start
+        dossier = choixDeClasse.classeChoisie()->dossier;
+    }
     if (const QString echec = entrerDansLeDossier(dossier); !echec.isEmpty())
         return direEtSortir(argc, argv, echec);
+    application.reset();
     // The program lies beside this launcher, wherever the launcher was started from.
     const QString lanceur = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     const QByteArray programme =

@@ -26,6 +26,30 @@ printf '#!/bin/sh\npwd > "%s/ici"\n' "$faux" > "$racine/usr/bin/suites-numerique
 [ "$(cat "$faux/ici")" = "$faux/maison/.local/share/suites-numeriques" ] || { echo "dossier"; exit 1; }
 (cd / && PATH="$racine/usr/bin:$PATH" SUITES_NUMERIQUES_DOSSIER="$faux/classe" suites-numeriques-lanceur)
 [ "$(cat "$faux/ici")" = "$faux/classe" ] || { echo "dossier de la classe"; exit 1; }
+# The school's configuration: one class is entered at once; with several, the pupil picks one
+# in a window (here with the keyboard: Enter on the first class).
+printf '# École\nCM1 = %s/cm1\n' "$faux" > "$faux/une.conf"
+(cd / && env -u SUITES_NUMERIQUES_DOSSIER SUITES_NUMERIQUES_CLASSES="$faux/une.conf" \
+    "$racine/usr/bin/suites-numeriques-lanceur")
+[ "$(cat "$faux/ici")" = "$faux/cm1" ] || { echo "classe unique"; exit 1; }
+if command -v xvfb-run >/dev/null; then
+    printf 'CE2 = %s/ce2\nCM2 = %s/cm2\n' "$faux" "$faux" > "$faux/deux.conf"
+    rm -f "$faux/ici"
+    xvfb-run --auto-servernum bash -c '
+        env -u SUITES_NUMERIQUES_DOSSIER SUITES_NUMERIQUES_CLASSES="$1/deux.conf" "$2" & pid=$!
+        for _ in $(seq 100); do
+            id=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | head -n1) && [ -n "$id" ] && break
+            sleep 0.05
+        done
+        [ -n "$id" ] || { echo "pas de choix de classe"; kill $pid; exit 1; }
+        sleep 0.3
+        xdotool windowfocus --sync "$id"
+        xdotool key Return
+        for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
+        kill $pid 2>/dev/null || true
+    ' _ "$faux" "$racine/usr/bin/suites-numeriques-lanceur"
+    [ "$(cat "$faux/ici")" = "$faux/ce2" ] || { echo "choix de classe : $(cat "$faux/ici" 2>&1)"; exit 1; }
+fi
 # A folder it cannot make is said in a window, in French.
 if command -v xvfb-run >/dev/null; then
     touch "$faux/fichier"

@@ -1,0 +1,134 @@
+// A school set up once: the class folders named in the school's configuration file, the
+// window where a pupil picks the class, and the French messages when a folder or the file
+// cannot be used.
+#include "Outils.h"
+
+#include "DossierClasse.h"
+
+namespace {
+
+QProcessEnvironment environnement(const QString& configuration, const QString& dossier = {}) {
+    QProcessEnvironment env;
+    env.insert("HOME", "/home/eleve1");
+    env.insert("SUITES_NUMERIQUES_CLASSES", configuration);
+    if (!dossier.isEmpty())
+        env.insert("SUITES_NUMERIQUES_DOSSIER", dossier);
+    return env;
+}
+
+} // namespace
+
+class TestClasses : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
+    void cleanup() { dossier_.reset(); }
+
+    void lecture_data();
+    void lecture();
+    void uneClasse();
+    void plusieursClasses();
+    void sansConfiguration();
+    void compteAvantEcole();
+    void configurationInutilisable_data();
+    void configurationInutilisable();
+    void choixParUnClic();
+    void dossierImpossible();
+
+private:
+    std::unique_ptr<DossierDeTravail> dossier_;
+};
+
+void TestClasses::lecture_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QList<Classe>>("classes");
+    QTest::addColumn<int>("erreurs");
+    QTest::newRow("une") << "CM1 = /srv/suites/cm1\n"
+                         << QList<Classe>{{"CM1", "/srv/suites/cm1"}} << 0;
+    QTest::newRow("commentaires et vides")
+        << "# École Jules-Ferry\r\n\r\nCE2 de Mme Léger=/srv/ce2\r\n  CM2 =  /srv/cm2  \r\n"
+        << QList<Classe>{{"CE2 de Mme Léger", "/srv/ce2"}, {"CM2", "/srv/cm2"}} << 0;
+    QTest::newRow("sans signe égal") << "CM1 /srv/cm1\n" << QList<Classe>{} << 1;
+    QTest::newRow("sans dossier") << "CM1 =\n" << QList<Classe>{} << 1;
+    QTest::newRow("sans nom") << "= /srv/cm1\n" << QList<Classe>{} << 1;
+}
+
+void TestClasses::lecture() {
+    QFETCH(QString, texte);
+    const ConfigurationEcole configuration = lireConfigurationEcole(texte);
+    QTEST(configuration.classes, "classes");
+    QTEST(int(configuration.erreurs.size()), "erreurs");
+}
+
+void TestClasses::uneClasse() {
+    ecrireOctets("classes.conf", "CM1 = /srv/suites/cm1\n");
+    const ChoixDuDossier choix = choisirLeDossier(environnement(dossier_->chemin("classes.conf")));
+    QCOMPARE(choix.dossier, QStringLiteral("/srv/suites/cm1"));
+    QVERIFY(choix.message.isEmpty());
+}
+
+void TestClasses::plusieursClasses() {
+    ecrireOctets("classes.conf", "CM1 = /srv/cm1\nCM2 = /srv/cm2\n");
+    const ChoixDuDossier choix = choisirLeDossier(environnement(dossier_->chemin("classes.conf")));
+    QVERIFY(choix.dossier.isEmpty());
+    QCOMPARE(choix.classes.size(), 2);
+}
+
+void TestClasses::sansConfiguration() {
+    const ChoixDuDossier choix = choisirLeDossier(environnement(dossier_->chemin("absent.conf")));
+    QCOMPARE(choix.dossier, QStringLiteral("/home/eleve1/.local/share/suites-numeriques"));
+}
+
+void TestClasses::compteAvantEcole() {
+    ecrireOctets("classes.conf", "CM1 = /srv/cm1\nCM2 = /srv/cm2\n");
+    const ChoixDuDossier choix =
+        choisirLeDossier(environnement(dossier_->chemin("classes.conf"), "/srv/atelier"));
+    QCOMPARE(choix.dossier, QStringLiteral("/srv/atelier"));
+}
+
+void TestClasses::configurationInutilisable_data() {
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<bool>("dossier");
+    QTest::addColumn<QString>("mots");
+    QTest::newRow("vide") << QByteArray("# rien\n") << false << "aucune classe";
+    QTest::newRow("ligne fautive") << QByteArray("CM1 /srv/cm1\n") << false << "ligne 1";
+    QTest::newRow("un dossier à sa place") << QByteArray() << true << "c'est un dossier";
+}
+
+void TestClasses::configurationInutilisable() {
+    QFETCH(QByteArray, contenu);
+    QFETCH(bool, dossier);
+    QFETCH(QString, mots);
+    if (dossier)
+        QVERIFY(QDir().mkdir("classes.conf"));
+    else
+        ecrireOctets("classes.conf", contenu);
+    const ChoixDuDossier choix = choisirLeDossier(environnement(dossier_->chemin("classes.conf")));
+    QVERIFY(choix.dossier.isEmpty());
+    QVERIFY2(choix.message.contains(mots), qPrintable(choix.message));
+}
+
+void TestClasses::choixParUnClic() {
+    ChoixDeClasse choix({{"CM1", "/srv/cm1"}, {"CM2 de M. Petit", "/srv/cm2"}});
+    choix.show();
+    QPushButton* cm2 = nullptr;
+    for (QPushButton* b : choix.findChildren<QPushButton*>())
+        if (b->text() == "CM2 de M. Petit")
+            cm2 = b;
+    QVERIFY(cm2);
+    QTest::mouseClick(cm2, Qt::LeftButton);
+    QCOMPARE(choix.result(), int(QDialog::Accepted));
+    QCOMPARE(choix.classeChoisie()->dossier, QStringLiteral("/srv/cm2"));
+}
+
+void TestClasses::dossierImpossible() {
+    ecrireOctets("fichier", "x");
+    const QString message = entrerDansLeDossier(dossier_->chemin("fichier/classe"));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(dossier_->chemin("fichier/classe"))),
+             qPrintable(message));
+    QVERIFY(message.contains("introuvable") || message.contains("dossier"));
+}
+
+QTEST_MAIN(TestClasses)
+#include "tst_classes.moc"
