@@ -18,14 +18,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTimer>
 
 QString TForm1::cheminEleve(const QString& nom) const {
     return ::cheminEleve(etat.dossierEleves, nom);
 }
 
 void TForm1::Toutdebut() {
-    QDir().mkpath(etat.dossierEleves); // a failure only leaves the list empty
-    rangerRestesDeSauvegarde(etat.dossierEleves, maintenant());
+    // A folder that cannot be made or read leaves the list empty, and says so once the
+    // window is there.
+    if (const QString echec = preparerDossier(etat.dossierEleves); !echec.isEmpty())
+        QTimer::singleShot(0, this, [this, echec] { protege([&] { afficherMessage(echec); }); });
+    else
+        rangerRestesDeSauvegarde(etat.dossierEleves, maintenant());
     afficherListeEleves(listerEleves(etat.dossierEleves));
 }
 

@@ -32,7 +32,12 @@ public:
 // A file that could not be created, written, opened or read.
 class ErreurFichier : public Erreur {
 public:
-    using Erreur::Erreur;
+    // code: the system's errno value of the failure, 0 when there is none.
+    explicit ErreurFichier(const QString& texte, int code = 0) : Erreur(texte), code_(code) {}
+    int code() const { return code_; }
+
+private:
+    int code_;
 };
 
 // Row settings with which no sequence can be drawn (a hand-edited parameter file, a typed step).

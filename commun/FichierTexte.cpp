@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
 #include <cerrno>
 #include <csignal>
 
@@ -140,10 +141,13 @@ Raison raisonDe(int code) {
         return {QStringLiteral("le disque ou le partage n'accepte que la lecture"),
                 QStringLiteral("Vérifiez que la clé ou le partage n'est pas protégé en écriture.")};
     case ENOENT:
-    case ENOTDIR:
         return {QStringLiteral("dossier introuvable"),
                 QStringLiteral("Vérifiez que le dossier existe et que le disque ou le partage "
                                "réseau est bien branché.")};
+    case EEXIST:
+    case ENOTDIR:
+        return {QStringLiteral("un fichier porte le nom de ce dossier ou d'un dossier au-dessus"),
+                QStringLiteral("Renommez ou déplacez ce fichier, puis recommencez.")};
     case EISDIR:
         return {QStringLiteral("c'est un dossier, pas un fichier"),
                 QStringLiteral("Renommez ou déplacez ce dossier, qui porte le nom du fichier.")};
@@ -184,13 +188,25 @@ int codeDeLEchec(const QString& chemin, int codeSysteme) {
 }
 
 [[noreturn]] void signalerEchec(const QString& action, const QString& chemin, int codeSysteme) {
-    const Raison r = raisonDe(codeDeLEchec(chemin, codeSysteme));
+    const int code = codeDeLEchec(chemin, codeSysteme);
+    const Raison r = raisonDe(code);
     const QFileInfo info(chemin);
     throw ErreurFichier(
         QStringLiteral("Impossible %1 le fichier « %2 » dans le dossier « %3 » : %4.\n%5")
             .arg(action, extrait(info.fileName(), 80),
-                 QDir::toNativeSeparators(info.absolutePath()), r.pourquoi, r.conseil));
+                 QDir::toNativeSeparators(info.absolutePath()), r.pourquoi, r.conseil),
+        code);
 }
+
+QString messageDossier(const QString& dossier, int code) {
+    const Raison r = raisonDe(code);
+    return QStringLiteral("Le dossier des élèves « %1 » ne peut pas être créé ou lu : %2.\n%3")
+        .arg(QDir::toNativeSeparators(QFileInfo(dossier).absoluteFilePath()), r.pourquoi,
+             r.conseil);
+}
+
+constexpr int reprisesMax = 10;
+constexpr int attenteEntreReprisesMs = 150;
 
 const QString lire = QStringLiteral("de lire");
 const QString ecrire = QStringLiteral("d'enregistrer");
@@ -202,9 +218,28 @@ QString raisonDeLEchec(int code) {
     return r.pourquoi + ". " + r.conseil;
 }
 
-QByteArray lireFichier(const QString& chemin) {
-    if (const auto lien = lienSurLeChemin(chemin))
-        refuserLien(*lien);
+bool estPassagere(int code) {
+    return code == EIO || code == EAGAIN || code == ETIMEDOUT || code == ENOTCONN ||
+           code == EHOSTDOWN || code == ESTALE || code == EINTR;
+}
+
+namespace {
+
+// Runs a file operation again while it fails for a reason a network share gets over in a
+// moment, for a bounded time; then lets the last failure go on.
+template <typename Operation> auto avecReprises(Operation operation) {
+    for (int essai = 1;; ++essai) {
+        try {
+            return operation();
+        } catch (const ErreurFichier& e) {
+            if (!estPassagere(e.code()) || essai >= reprisesMax)
+                throw;
+        }
+        QThread::msleep(attenteEntreReprisesMs);
+    }
+}
+
+QByteArray lireUneFois(const QString& chemin) {
     QFile fichier(chemin);
     errno = 0;
     if (!fichier.open(QIODevice::ReadOnly))
@@ -215,17 +250,7 @@ QByteArray lireFichier(const QString& chemin) {
     return octets;
 }
 
-QStringList lireLignes(const QString& chemin) {
-    return decouperLignes(QString::fromUtf8(lireFichier(chemin)));
-}
-
-void ecrireLignes(const QString& chemin, const QStringList& lignes) {
-    ecrireFichier(chemin, assemblerLignes(lignes));
-}
-
-void ecrireFichier(const QString& chemin, const QByteArray& octets) {
-    if (const auto lien = lienSurLeChemin(chemin))
-        refuserLien(*lien);
+void ecrireUneFois(const QString& chemin, const QByteArray& octets) {
     QSaveFile fichier(chemin);
     errno = 0;
     if (!fichier.open(QIODevice::WriteOnly))
@@ -241,6 +266,48 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets) {
     errno = 0;
     if (!fichier.commit())
         signalerEchec(ecrire, chemin, errno);
+}
+
+} // namespace
+
+QString preparerDossier(const QString& dossier) {
+    // A freshly mounted share may refuse a folder just after its parent was made, or show it
+    // only a moment later: made and listed again for a short, bounded time.
+    int code = 0;
+    for (int essai = 1; essai <= reprisesMax; ++essai) {
+        if (lienSurLeChemin(dossier))
+            return messageDossier(dossier, ELOOP);
+        errno = 0;
+        const bool fait = QDir().mkpath(dossier);
+        code = errno;
+        const QFileInfo info(dossier);
+        if (fait && info.isDir() && QDir(dossier).isReadable())
+            return {};
+        if (code != 0 && !estPassagere(code))
+            break;
+        QThread::msleep(attenteEntreReprisesMs);
+    }
+    return messageDossier(dossier, code != 0 ? code : EIO);
+}
+
+QByteArray lireFichier(const QString& chemin) {
+    if (const auto lien = lienSurLeChemin(chemin))
+        refuserLien(*lien);
+    return avecReprises([&] { return lireUneFois(chemin); });
+}
+
+QStringList lireLignes(const QString& chemin) {
+    return decouperLignes(QString::fromUtf8(lireFichier(chemin)));
+}
+
+void ecrireLignes(const QString& chemin, const QStringList& lignes) {
+    ecrireFichier(chemin, assemblerLignes(lignes));
+}
+
+void ecrireFichier(const QString& chemin, const QByteArray& octets) {
+    if (const auto lien = lienSurLeChemin(chemin))
+        refuserLien(*lien);
+    avecReprises([&] { ecrireUneFois(chemin, octets); });
 }
 
 void ignorerLimiteDeTailleFatale() {

@@ -57,6 +57,15 @@ std::optional<QString> lienSurLeChemin(const QString& chemin);
 // nor a FIFO, a device or a socket.
 bool estFichierOrdinaire(const QString& chemin);
 
+// Whether a failure is one a network share gets over in a moment (EIO, EAGAIN, a timeout, a
+// lost connection): file operations are tried again for about a second and a half before they
+// report it.
+bool estPassagere(int code);
+
+// Makes the folder (and those above it) and checks it can be listed, trying again for a short,
+// bounded time; empty when it is ready, else a French message naming the whole folder.
+QString preparerDossier(const QString& dossier);
+
 // The reason of a failed file operation (an errno value), in French, with what to do.
 QString raisonDeLEchec(int code);
 

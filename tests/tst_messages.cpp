@@ -35,6 +35,7 @@ private slots:
     void dossierALaPlace();
     void dossierIntrouvable();
     void qtEnFrancais();
+    void dossierDesElevesImpossible();
     void suiviPeutQuitter();
 
 private:
@@ -117,6 +118,25 @@ void TestMessages::dossierIntrouvable() {
         QVERIFY2(e.texte().startsWith("Impossible de lire"), qPrintable(e.texte()));
         sansAnglais(e.texte());
     }
+}
+
+void TestMessages::dossierDesElevesImpossible() {
+    // A file where the players' folder should be: said at start-up, with the whole folder.
+    ecrireOctets("Eleves", "pas un dossier");
+    FermeBoites boites;
+    Fenetre f;
+    QCoreApplication::processEvents();
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY2(boites.textes[0].contains(
+                 QDir::toNativeSeparators(QDir::current().filePath("Eleves/KORALI"))),
+             qPrintable(boites.textes[0]));
+    QVERIFY(boites.textes[0].contains("un fichier porte le nom"));
+    sansAnglais(boites.textes[0]);
+    // And again at the next try, a registration.
+    f.ui().Edit2->setText("Léa");
+    f.ui().Button5->click();
+    QCoreApplication::processEvents();
+    QVERIFY(boites.textes.size() >= 2);
 }
 
 void TestMessages::qtEnFrancais() {
