@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -67,6 +68,13 @@ void TForm1::Edit2DblClick() {
 }
 
 void TForm1::ComboBox1Change() {
+    // A box opened by a choice (a pupil taken elsewhere, an unreadable file) takes the focus
+    // from the list, which then reports its text as chosen once more: that echo is not a
+    // new choice.
+    if (choixEnCours_)
+        return;
+    choixEnCours_ = true;
+    const auto finDuChoix = qScopeGuard([this] { choixEnCours_ = false; });
     // A result still waiting for its file is written before anything else is loaded.
     ecrireResultatEnAttente();
     const QString nom = ui_->ComboBox1->currentText();

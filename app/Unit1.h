@@ -175,6 +175,7 @@ private:
     QString cheminParametres(const QString& nom) const;
 
     bool enDestruction_ = false;
+    bool choixEnCours_ = false; // a pupil's choice is being handled
     // Takes the pupil for this window; false, and the pupil left alone, when another holds it.
     bool reserverEleve(const QString& nom);
     VerrouEleve verrou_{etat.dossierEleves};

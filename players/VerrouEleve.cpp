@@ -7,16 +7,35 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSysInfo>
+#include <cerrno>
+#include <csignal>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
 const QString sousDossier = QStringLiteral("Verrous/");
 
 QString compteCourant() {
-    QString compte = qEnvironmentVariable("USER");
-    if (compte.isEmpty())
-        compte = qEnvironmentVariable("LOGNAME");
-    return compte.isEmpty() ? QStringLiteral("inconnu") : compte;
+    if (const passwd* compte = getpwuid(geteuid()))
+        return QString::fromLocal8Bit(compte->pw_name);
+    const QString nom = qEnvironmentVariable("USER");
+    return nom.isEmpty() ? QStringLiteral("inconnu") : nom;
+}
+
+// A lock left by a program that ended without letting it go: its process is gone from this
+// computer, or it is older than any session.
+bool estAbandonne(const QLockFile& verrou, const QString& chemin) {
+    qint64 pid = 0;
+    QString ordinateur;
+    if (!verrou.getLockInfo(&pid, &ordinateur, nullptr))
+        return false;
+    if (ordinateur == QSysInfo::machineHostName() && pid > 0 && ::kill(pid_t(pid), 0) != 0 &&
+        errno == ESRCH)
+        return true;
+    const QDateTime depuis = QFileInfo(chemin).lastModified();
+    return depuis.isValid() &&
+           depuis.secsTo(QDateTime::currentDateTime()) > VerrouEleve::heuresAvantReprise * 3600;
 }
 
 } // namespace
@@ -45,7 +64,13 @@ std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {
     QDir().mkpath(dossier_ + sousDossier);
     auto verrou = std::make_unique<QLockFile>(chemin);
     verrou->setStaleLockTime(heuresAvantReprise * 3600 * 1000);
-    if (!verrou->tryLock(0)) {
+    bool pris = verrou->tryLock(0);
+    // QLockFile removes an abandoned lock under a lock of the file system's own, which a network
+    // share may not offer: the lock is then removed here, on the same grounds, and taken.
+    if (!pris && verrou->error() == QLockFile::LockFailedError && estAbandonne(*verrou, chemin) &&
+        QFile::remove(chemin))
+        pris = verrou->tryLock(0);
+    if (!pris) {
         if (verrou->error() != QLockFile::LockFailedError)
             throw ErreurFichier(
                 QStringLiteral(
@@ -77,9 +102,7 @@ std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {
 
 void VerrouEleve::reprendre(const QString& nom) {
     liberer();
-    QLockFile ancien(cheminDuVerrou(nom));
-    ancien.setStaleLockTime(1); // whatever its age, it is taken as abandoned
-    ancien.removeStaleLockFile();
+    QFile::remove(cheminDuVerrou(nom)); // the teacher said the other computer no longer plays
     if (const auto detenteur = prendre(nom))
         throw ErreurFichier(QStringLiteral("« %1 » n'a pas pu être repris : un autre ordinateur "
                                            "vient de le prendre.")

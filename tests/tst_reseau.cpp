@@ -57,6 +57,7 @@ private slots:
     void cleanup() { dossier_.reset(); }
 
     void deuxFenetresUnEleve();
+    void unSeulMessageParChoix();
     void programmeTueSurCetOrdinateur();
     void autreOrdinateur();
     void autreOrdinateurRepris();
@@ -91,6 +92,29 @@ void TestReseau::deuxFenetresUnEleve() {
     b.f.reset();
     choisir(a, "Léa");
     QVERIFY(estCharge(a, "Léa"));
+}
+
+void TestReseau::unSeulMessageParChoix() {
+    // The message takes the focus from the list, which reports "Léa" as chosen again (as a
+    // real list box does when it loses the focus): still one message, not a second over it.
+    Fenetre a;
+    Fenetre b;
+    choisir(a, "Léa");
+    int boites = 0;
+    QTimer fermeur;
+    fermeur.setInterval(0);
+    QObject::connect(&fermeur, &QTimer::timeout, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        if (++boites == 1)
+            emit b.ui().ComboBox1->textActivated("Léa");
+        boite->defaultButton() ? boite->defaultButton()->click() : boite->buttons()[0]->click();
+    });
+    fermeur.start();
+    choisir(b, "Léa");
+    fermeur.stop();
+    QCOMPARE(boites, 1);
 }
 
 void TestReseau::programmeTueSurCetOrdinateur() {

@@ -3,58 +3,14 @@
 # and used with the mouse and the keyboard (xdotool), then its files are read back.
 # Usage (inside an X server): parcours.sh PROGRAM OUTPUT_FOLDER
 set -euo pipefail
+ici=$(cd "$(dirname "$0")" && pwd)
 programme=$1
 sortie=$2
 rm -rf "$sortie" && mkdir -p "$sortie/travail"
 cd "$sortie/travail"
 
-etape=0
-photo() { # a screenshot of the screen for each step, kept in the output folder
-    etape=$((etape + 1))
-    import -window root "$sortie/$(printf %02d "$etape")-$1.png"
-}
-echec() {
-    echo "ÉCHEC : $*" >&2
-    photo echec || true
-    exit 1
-}
-# Waits (at most 10 s) until a window whose title matches is there; prints its id.
-attendre_titre() {
-    for _ in $(seq 200); do
-        if id=$(xdotool search --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.05
-    done
-    return 1
-}
-# Waits until a file exists, at most 5 s.
-attendre_fichier() {
-    for _ in $(seq 100); do [ -e "$1" ] && return 0; sleep 0.05; done
-    return 1
-}
-# The colour of one pixel of the screen, as #RRGGBB.
-couleur() {
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1
-}
-clic() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
-double_clic() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; }
-taper() { xdotool type --delay 30 "$1"; }
-pause() { sleep 0.3; } # lets the program draw what it just did
-
-# Waits (at most 10 s) until the process shows a window; prints its id. Found by the process,
-# not by its accented title, so that it works in any locale.
-attendre_fenetre_de() {
-    for _ in $(seq 200); do
-        if id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1) && [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.05
-    done
-    return 1
-}
+# shellcheck source=outils.sh
+source "$ici/outils.sh"
 
 "$programme" &
 pid=$!
@@ -144,7 +100,9 @@ for nom in Alice Bruno; do
     [ "$(od -An -tx1 "Eleves/KORALI/$nom")" = "$attendu" ] || echec "fichier de $nom"
     [ "$(od -An -tx1 "Eleves/KORALI/Param/$nom.param")" = "$parametres" ] || echec "paramètres de $nom"
 done
-[ "$(ls Eleves/KORALI | sort | tr '\n' ' ')" = "Alice Bruno Param " ] || echec "fichiers en trop : $(ls Eleves/KORALI)"
+# Besides the pupils: the parameters, and the folder of the locks (empty once the program ended).
+[ "$(ls Eleves/KORALI | sort | tr '\n' ' ')" = "Alice Bruno Param Verrous " ] || echec "fichiers en trop : $(ls Eleves/KORALI)"
+[ -z "$(ls Eleves/KORALI/Verrous)" ] || echec "verrous restés : $(ls Eleves/KORALI/Verrous)"
 [ "$(ls Eleves/KORALI/Param | tr '\n' ' ')" = "Alice.param Bruno.param " ] || echec "paramètres en trop"
 [ ! -e Eleves/a ] || echec "le nom refusé a créé un dossier"
 echo "Parcours réussi ; captures dans $sortie"
