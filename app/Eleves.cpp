@@ -30,9 +30,11 @@ void TForm1::Toutdebut() {
     // window is there.
     if (const QString echec = preparerDossier(etat.dossierEleves); !echec.isEmpty())
         QTimer::singleShot(0, this, [this, echec] { protege([&] { afficherMessage(echec); }); });
-    else
-        rangerRestesDeSauvegarde(etat.dossierEleves, maintenant());
-    afficherListeEleves(listerEleves(etat.dossierEleves));
+    // One listing of the folder, which may be a network share, serves both.
+    QStringList fichiers = fichiersDuDossier(etat.dossierEleves);
+    if (rangerRestesDeSauvegarde(etat.dossierEleves, fichiers, maintenant()) > 0)
+        fichiers = fichiersDuDossier(etat.dossierEleves);
+    afficherListeEleves(elevesParmi(fichiers));
 }
 
 void TForm1::afficherListeEleves(const QStringList& noms) {
@@ -48,7 +50,11 @@ void TForm1::Button5Click() {
     const QString nom = ui_->Edit2->text();
     const QFileInfo existant(cheminEleve(nom));
     const bool dejaInscrit = existant.isSymLink() || (existant.exists() && !existant.isDir());
-    if (const auto refus = refusInscription(nom, dejaInscrit, listerEleves(etat.dossierEleves))) {
+    // The pupils as the list last showed them: no second listing of the folder.
+    QStringList inscrits;
+    for (int i = 0; i < ui_->ComboBox1->count(); ++i)
+        inscrits << ui_->ComboBox1->itemText(i);
+    if (const auto refus = refusInscription(nom, dejaInscrit, inscrits)) {
         if (!refus->message.isEmpty())
             afficherMessage(refus->message);
         return;

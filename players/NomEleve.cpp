@@ -30,8 +30,9 @@ std::optional<QString> baseDuTemporaire(const QString& nom) {
     return m.captured(1);
 }
 
-// The regular files of the folder, as they are listed.
-QStringList fichiersOrdinaires(const QString& dossier) {
+} // namespace
+
+QStringList fichiersDuDossier(const QString& dossier) {
     QStringList noms;
     if (lienSurLeChemin(dossier))
         return noms;
@@ -44,8 +45,6 @@ QStringList fichiersOrdinaires(const QString& dossier) {
     }
     return noms;
 }
-
-} // namespace
 
 bool estResteDeSauvegarde(const QString& nom, const QStringList& noms) {
     const auto base = baseDuTemporaire(nom);
@@ -73,7 +72,10 @@ std::optional<Refus> refusInscription(const QString& nom, bool dejaInscrit,
 }
 
 QStringList listerEleves(const QString& dossier) {
-    const QStringList fichiers = fichiersOrdinaires(dossier);
+    return elevesParmi(fichiersDuDossier(dossier));
+}
+
+QStringList elevesParmi(const QStringList& fichiers) {
     QStringList noms;
     for (const QString& nom : fichiers)
         if (!estResteDeSauvegarde(nom, fichiers))
@@ -84,8 +86,8 @@ QStringList listerEleves(const QString& dossier) {
     return noms;
 }
 
-int rangerRestesDeSauvegarde(const QString& dossier, const QDateTime& maintenant) {
-    const QStringList fichiers = fichiersOrdinaires(dossier);
+int rangerRestesDeSauvegarde(const QString& dossier, const QStringList& fichiers,
+                             const QDateTime& maintenant) {
     const QString rangement = dossier + QStringLiteral("Temporaires/");
     int ranges = 0;
     for (const QString& nom : fichiers) {

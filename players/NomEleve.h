@@ -36,15 +36,20 @@ std::optional<Refus> refusInscription(const QString& nom, bool dejaInscrit,
 // unnamed files leaves one behind.
 bool estResteDeSauvegarde(const QString& nom, const QStringList& noms);
 
-// The pupils of the players' directory: its regular files (no directory, link, FIFO, device or
-// socket), less the leftovers of killed saves, sorted by name as a French reader expects.
-// Nothing is listed through a symbolic link.
+// The regular files of the players' directory (no directory, link, FIFO, device or socket), as
+// one listing gives them. Nothing is listed through a symbolic link.
+QStringList fichiersDuDossier(const QString& dossier);
+
+// The pupils among those files: less the leftovers of killed saves, sorted by name as a French
+// reader expects.
+QStringList elevesParmi(const QStringList& fichiers);
 QStringList listerEleves(const QString& dossier);
 
 // Moves the leftovers of killed saves older than an hour into the folder "Temporaires" of the
 // players' directory, where nobody takes them for pupils; nothing is deleted. Returns how many
 // were moved.
-int rangerRestesDeSauvegarde(const QString& dossier, const QDateTime& maintenant);
+int rangerRestesDeSauvegarde(const QString& dossier, const QStringList& fichiers,
+                             const QDateTime& maintenant);
 
 // Whether the name is a registered pupil: a plain file name with a regular file in the directory.
 bool estEleveInscrit(const QString& dossier, const QString& nom);

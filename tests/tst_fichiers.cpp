@@ -229,8 +229,9 @@ void TestFichiers::restesDeSauvegarde() {
     // "Léa.param" has five letters after its dot, "Jean.Dupont" has no "Jean", "Tom" is none.
     QCOMPARE(listerEleves(d), (QStringList{"Jean.Dupont", "Léa", "Léa.param", "Tom.x1y2z3"}));
     const QDateTime maintenant = QDateTime::currentDateTime();
-    QCOMPARE(rangerRestesDeSauvegarde(d, maintenant), 0); // a save may still be under way
-    QCOMPARE(rangerRestesDeSauvegarde(d, maintenant.addSecs(2 * 3600)), 1);
+    // A save may still be under way: nothing moves yet.
+    QCOMPARE(rangerRestesDeSauvegarde(d, fichiersDuDossier(d), maintenant), 0);
+    QCOMPARE(rangerRestesDeSauvegarde(d, fichiersDuDossier(d), maintenant.addSecs(2 * 3600)), 1);
     QVERIFY(QFile::exists(d + "Temporaires/Léa.a1B2c3"));
     QVERIFY(!QFile::exists(d + "Léa.a1B2c3"));
     QCOMPARE(listerEleves(d).size(), 4);
