@@ -100,6 +100,9 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     historique_ = new QPlainTextEdit(this);
     historique_->setObjectName(QStringLiteral("historiqueSuivi"));
     historique_->setReadOnly(true);
+    erreurs_ = new QPlainTextEdit(this);
+    erreurs_->setObjectName(QStringLiteral("erreursSuivi"));
+    erreurs_->setReadOnly(true);
 
     auto* actualiserBouton = new QPushButton(QStringLiteral("Actualiser"), this);
     auto* exporterBouton = new QPushButton(QStringLiteral("Exporter"), this);
@@ -110,6 +113,7 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     auto* detail = new QSplitter(Qt::Horizontal, this);
     detail->addWidget(graphique_);
     detail->addWidget(historique_);
+    detail->addWidget(erreurs_);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(actualiserBouton);
@@ -156,11 +160,14 @@ void FenetreSuivi::actualiser() {
         }
         tableau_->setItem(ligne, 5,
                           cellule(e.parametres.isEmpty() ? QStringLiteral("aucun") : e.parametres));
+        tableau_->setItem(ligne, 6, cellule(nombre(pourcentFaux(e))));
+        tableau_->setItem(ligne, 7, cellule(e.erreurMarquante));
     }
     tableau_->setSortingEnabled(true);
     tableau_->resizeColumnsToContents();
     graphique_->montrer({});
     historique_->clear();
+    erreurs_->clear();
 }
 
 void FenetreSuivi::choisirEleve() {
@@ -175,6 +182,7 @@ void FenetreSuivi::choisirEleve() {
             : e.nom + " : " + e.erreur);
     graphique_->montrer(e.parties);
     historique_->setPlainText(e.historique.join(u'\n'));
+    erreurs_->setPlainText(detailDesErreurs(e));
 }
 
 void FenetreSuivi::exporter(const QString& chemin) const {

@@ -60,5 +60,6 @@ private:
     QTableWidget* tableau_;
     GraphiquePoints* graphique_;
     QPlainTextEdit* historique_;
+    QPlainTextEdit* erreurs_;
     QLabel* titreEleve_;
 };

@@ -4,7 +4,9 @@
 #include "ui_Unit1.h"
 
 #include "Cases.h"
+#include "Erreurs.h"
 #include "Jauge.h"
+#include "JournalEleve.h"
 #include "TableNiveaux.h"
 #include "Titres.h"
 #include "Verification.h"
@@ -109,6 +111,7 @@ void TForm1::verifier() {
         if (couleurCase(boite) != etat.couleurDonnee)
             colorierCase(boite, juste ? clJuste : clFaux);
     }
+    noterDansLeJournal();
     if (justes != etat.nbCases) {
         mettreLeFocusSur(clFaux);
         return;
@@ -119,6 +122,34 @@ void TForm1::verifier() {
     etat.attente = 0;
     if (!Timer4->isActive())
         Timer4->start();
+}
+
+void TForm1::noterDansLeJournal() {
+    if (!eleveEnJeu())
+        return;
+    EnregistrementJournal e;
+    e.moment = maintenant();
+    e.mode = surLaTableDesNiveaux(etat.parametres) ? QString::number(etat.niveau)
+                                                   : QStringLiteral("paramètres");
+    e.rangee.ecart = etat.ecart;
+    e.rangee.decroissante = etat.typeSuite != sensCroissant;
+    const QVector<QLineEdit*> cases = casesDeLaRangee();
+    for (int k = 0; k < cases.size() && k < etat.suite.size(); ++k) {
+        e.rangee.nombres << etat.suite[k];
+        e.rangee.donnees << (couleurCase(cases[k]) == etat.couleurDonnee);
+        e.rangee.reponses << cases[k]->text();
+    }
+    try {
+        ajouterAuJournal(cheminDuJournal(etat.dossierEleves, etat.eleveCharge), e);
+    } catch (const Erreur& erreur) {
+        // The journal only serves the teacher's overview: the game goes on, and the failure is
+        // said once.
+        if (!journalEnPanne_)
+            afficherMessage(erreur.texte() +
+                            QStringLiteral("\nLe jeu continue ; les rangées "
+                                           "ne sont plus notées dans le journal."));
+        journalEnPanne_ = true;
+    }
 }
 
 void TForm1::Timer4Timer() {

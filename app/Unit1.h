@@ -77,6 +77,8 @@ public:
     void leniveau();
     void proposer1();
     void verifier();
+    // One record of the row just checked in the pupil's journal.
+    void noterDansLeJournal();
     void BitBtn6Click();
     void Timer4Timer();
     void jouer();
@@ -175,7 +177,8 @@ private:
     QString cheminParametres(const QString& nom) const;
 
     bool enDestruction_ = false;
-    bool choixEnCours_ = false; // a pupil's choice is being handled
+    bool choixEnCours_ = false;   // a pupil's choice is being handled
+    bool journalEnPanne_ = false; // the journal could not be written: said once
     // Takes the pupil for this window; false, and the pupil left alone, when another holds it.
     bool reserverEleve(const QString& nom);
     VerrouEleve verrou_{etat.dossierEleves};

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         f->etat.resultatEnregistre = 0;
         f->enregistrer(f->etat.joueur, "Niveau 1 : 3 point(s).");
     });
-    const double choix = mediane(5, [&](int i) { choisir(f, QStringLiteral("Élève 1-%1").arg(i)); });
+    const double choix =
+        mediane(5, [&](int i) { choisir(f, QStringLiteral("Élève 1-%1").arg(i)); });
     const double suivi = mediane(3, [](int) {
         FenetreSuivi fenetre("Eleves/KORALI/", "Eleves/KORALI/Param/");
         if (fenetre.classe().size() < 90)

@@ -10,7 +10,9 @@ const QStringList& colonnesSuivi() {
                                       QStringLiteral("Parties"),
                                       QStringLiteral("Derniers points"),
                                       QStringLiteral("Meilleurs points"),
-                                      QStringLiteral("Paramètres individuels")};
+                                      QStringLiteral("Paramètres individuels"),
+                                      QStringLiteral("Cases fausses (%)"),
+                                      QStringLiteral("Erreur marquante")};
     return colonnes;
 }
 
@@ -50,7 +52,8 @@ QByteArray exporterCsv(const QVector<SuiviEleve>& classe) {
             cellules << celluleCsv(QStringLiteral("Fichier illisible")) << ""
                      << ""
                      << "";
-        cellules << celluleCsv(parametresEnClair(e.parametres));
+        cellules << celluleCsv(parametresEnClair(e.parametres)) << nombreOuVide(pourcentFaux(e))
+                 << celluleCsv(e.erreurMarquante);
         lignes << cellules.join(u';');
     }
     return QByteArray("\xEF\xBB\xBF") + assemblerLignes(lignes);
@@ -71,9 +74,50 @@ QString tableauHtml(const QVector<SuiviEleve>& classe) {
                     nombreOuVide(e.meilleursPoints()) + "</td>";
         else
             html += QStringLiteral("<td colspan='4'>Fichier illisible</td>");
-        html += "<td>" + parametresEnClair(e.parametres) + "</td></tr>";
+        html += "<td>" + parametresEnClair(e.parametres) + "</td><td>" +
+                nombreOuVide(pourcentFaux(e)) + "</td><td>" + e.erreurMarquante.toHtmlEscaped() +
+                "</td></tr>";
     }
     return html + "</table>";
+}
+
+std::optional<int> pourcentFaux(const SuiviEleve& e) {
+    if (e.erreurs.casesARemplir == 0)
+        return std::nullopt;
+    return static_cast<int>(100LL * e.erreurs.casesFausses / e.erreurs.casesARemplir);
+}
+
+QString detailDesErreurs(const SuiviEleve& e) {
+    const BilanErreurs& b = e.erreurs;
+    if (b.enregistrements == 0)
+        return QStringLiteral("Aucune rangée vérifiée n'est encore notée dans le journal.");
+    QStringList lignes{QStringLiteral("%1 rangée(s) vérifiée(s), %2 case(s) fausse(s) sur %3.")
+                           .arg(b.enregistrements)
+                           .arg(b.casesFausses)
+                           .arg(b.casesARemplir)};
+    if (b.casesFausses == 0)
+        return lignes.first();
+    lignes << QString() << QStringLiteral("Au fil des mois :");
+    for (auto mois = b.parMois.cbegin(); mois != b.parMois.cend(); ++mois) {
+        QStringList genres;
+        for (int i = 0; i < nombreDeGenres; ++i)
+            if (mois.value()[i] > 0)
+                genres << QStringLiteral("%1 %2")
+                              .arg(mois.value()[i])
+                              .arg(nomDuGenre(static_cast<GenreErreur>(i)));
+        lignes << QStringLiteral("  %1 : %2").arg(mois.key(), genres.join(QStringLiteral(", ")));
+    }
+    lignes << QString() << QStringLiteral("Exemples :");
+    for (int i = 0; i < nombreDeGenres; ++i) {
+        if (b.parGenre[i] == 0)
+            continue;
+        lignes << QStringLiteral("  %1 (%2 fois)")
+                      .arg(nomDuGenre(static_cast<GenreErreur>(i)))
+                      .arg(b.parGenre[i]);
+        for (const auto& exemple : b.exemples[i])
+            lignes << QStringLiteral("    ") + exemple.texte();
+    }
+    return lignes.join(u'\n');
 }
 
 int echelleDesPoints(const QVector<ResultatPartie>& parties) {

@@ -19,6 +19,12 @@ QString celluleCsv(const QString& texte);
 // The overview as an HTML table, for printing.
 QString tableauHtml(const QVector<SuiviEleve>& classe);
 
+// The share of wrong boxes, as a whole percentage; none without a journal.
+std::optional<int> pourcentFaux(const SuiviEleve& e);
+
+// The pupil's mistakes in words: the kinds over the months, and a few real examples of each.
+QString detailDesErreurs(const SuiviEleve& e);
+
 // The top of the chart's scale: the best points of the games shown, 10 at least.
 int echelleDesPoints(const QVector<ResultatPartie>& parties);
 // The height of a bar for these points in a chart of that height.

@@ -39,6 +39,11 @@ SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam
     } catch (const Erreur& e) {
         suivi.erreur = e.texte();
     }
+    try {
+        suivi.erreurs = lireBilanDuJournal(cheminDuJournal(dossierEleves, nom));
+    } catch (const Erreur&) {
+        // A journal that cannot be read leaves the rest of the overview as it is.
+    }
     const QString parametres = cheminParametres(dossierParam, nom);
     if (estFichierOrdinaire(parametres)) {
         try {
@@ -55,5 +60,11 @@ QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& do
     QVector<SuiviEleve> classe;
     for (const QString& nom : listerEleves(dossierEleves))
         classe.append(suivreEleve(dossierEleves, dossierParam, nom));
+    BilanErreurs toute;
+    for (const SuiviEleve& e : classe)
+        toute.ajouter(e.erreurs);
+    for (SuiviEleve& e : classe)
+        if (const auto genre = genreMarquant(e.erreurs, toute))
+            e.erreurMarquante = nomDuGenre(*genre);
     return classe;
 }

@@ -2,6 +2,7 @@
 
 // The teacher's overview of a class, read from the pupils' files without ever writing them.
 
+#include "JournalEleve.h"
 #include "LignesResultat.h"
 #include <QByteArray>
 #include <QString>
@@ -18,13 +19,16 @@ struct SuiviEleve {
     QVector<ResultatPartie> parties; // the recorded games, oldest first
     QStringList historique;          // the history lines as the file holds them
     QString parametres;              // "oui", "non", or empty without a parameter file
+    BilanErreurs erreurs;            // what the journal of checked rows says
+    QString erreurMarquante;         // the kind of mistake that stands out against the class
 
     bool lisible() const { return erreur.isEmpty(); }
     std::optional<int> derniersPoints() const;
     std::optional<int> meilleursPoints() const;
 };
 
-// One pupil of the players' directory, and the whole class sorted by name.
+// One pupil of the players' directory, and the whole class sorted by name (the kind of mistake
+// that stands out for each pupil is weighed against the whole class).
 SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam,
                        const QString& nom);
 QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& dossierParam);

@@ -69,7 +69,8 @@ void TestPartage::inscriptionEtPartie() {
     QVERIFY(ecrit.endsWith("point(s).\r\n"));
     QCOMPARE(ecrit.count("\r\n"), 4);
     // No temporary file of the saves is left on the share, and none is listed.
-    QStringList fichiers = QDir(serveur() + "/" + dossier_ + "/Eleves/KORALI").entryList(QDir::Files);
+    QStringList fichiers =
+        QDir(serveur() + "/" + dossier_ + "/Eleves/KORALI").entryList(QDir::Files);
     QCOMPARE(fichiers, QStringList{"Léa"});
     f->Toutdebut();
     QCOMPARE(f.ui().ComboBox1->count(), 1);

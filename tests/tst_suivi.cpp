@@ -107,12 +107,13 @@ void TestSuivi::classe() {
 void TestSuivi::csv() {
     classeDExemple();
     const QByteArray octets = exporterCsv(suivreClasse("Eleves/KORALI/", "Eleves/KORALI/Param/"));
-    QCOMPARE(octets, QByteArray("\xEF\xBB\xBF"
-                                "Nom;Niveau;Parties;Derniers points;Meilleurs points;"
-                                "Param\xC3\xA8tres individuels\r\n"
-                                "\"'=1+1\";2;0;;;oui\r\n"
-                                "Ab\xC3\xAEm\xC3\xA9;Fichier illisible;;;;aucun\r\n"
-                                "Zo\xC3\xA9;7;2;4;11;non\r\n"));
+    QCOMPARE(octets,
+             QByteArray("\xEF\xBB\xBF"
+                        "Nom;Niveau;Parties;Derniers points;Meilleurs points;"
+                        "Param\xC3\xA8tres individuels;Cases fausses (%);Erreur marquante\r\n"
+                        "\"'=1+1\";2;0;;;oui;;\r\n"
+                        "Ab\xC3\xAEm\xC3\xA9;Fichier illisible;;;;aucun;;\r\n"
+                        "Zo\xC3\xA9;7;2;4;11;non;;\r\n"));
 }
 
 void TestSuivi::cellules_data() {

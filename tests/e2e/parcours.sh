@@ -101,7 +101,7 @@ for nom in Alice Bruno; do
     [ "$(od -An -tx1 "Eleves/KORALI/Param/$nom.param")" = "$parametres" ] || echec "paramètres de $nom"
 done
 # Besides the pupils: the parameters, and the folder of the locks (empty once the program ended).
-[ "$(ls Eleves/KORALI | sort | tr '\n' ' ')" = "Alice Bruno Param Verrous " ] || echec "fichiers en trop : $(ls Eleves/KORALI)"
+[ "$(ls Eleves/KORALI | sort | tr '\n' ' ')" = "Alice Bruno Journal Param Verrous " ] || echec "fichiers en trop : $(ls Eleves/KORALI)"
 [ -z "$(ls Eleves/KORALI/Verrous)" ] || echec "verrous restés : $(ls Eleves/KORALI/Verrous)"
 [ "$(ls Eleves/KORALI/Param | tr '\n' ' ')" = "Alice.param Bruno.param " ] || echec "paramètres en trop"
 [ ! -e Eleves/a ] || echec "le nom refusé a créé un dossier"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+// One checked row as the pupil left it: the numbers asked, which boxes were given, and what
+// the pupil had typed in each box (given boxes hold their number).
+struct RangeeVerifiee {
+    QVector<int> nombres;      // box 1 first
+    QVector<bool> donnees;     // true for a given box
+    QVector<QString> reponses; // what each box held when "Vérifier" was pressed
+    int ecart = 1;
+    bool decroissante = false;
+};
+
+// The kinds of mistakes, in the teacher's words. A wrong box may be of several kinds.
+enum class GenreErreur {
+    PassageDizaine,  // the number asked crosses a ten from the one before it
+    PassageCentaine, // ... or a hundred
+    SuiteDecroissante,
+    GrandEcart, // a step of 5 or more
+    PremiereCase,
+    CaseDuMilieu,
+    DerniereCase,
+    ChiffresInverses, // 74 for 47
+    DecaleDUnPas,     // the neighbour's number: one step off
+    CaseVide,
+};
+constexpr int nombreDeGenres = 10;
+constexpr int ecartGrand = 5;
+
+QString nomDuGenre(GenreErreur genre);
+
+// Whether the box holds its number (a given box always does).
+bool caseJusteDans(const RangeeVerifiee& rangee, int indice);
+
+// The kinds of the box at this index (0 for box 1); none for a right box or a given box.
+QVector<GenreErreur> genresDeLaCase(const RangeeVerifiee& rangee, int indice);
+
+// "38, 40, __, 44 : a écrit 32 au lieu de 42" (the box's own place shown as "__").
+QString exempleDErreur(const RangeeVerifiee& rangee, int indice);
