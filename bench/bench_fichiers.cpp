@@ -5,6 +5,7 @@
 #include "FenetreSuivi.h"
 
 #include "FichierEleve.h"
+#include "JournalEleve.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -24,6 +25,9 @@ private slots:
     void ligneSansEspaces();
     void ligneDeNiveauEnorme();
     void rangeesPresDeLaLimite();
+    // A class of 30 with a school year of journals (16 000 checked rows each), next to the
+    // same class without journals.
+    void suivreTrenteElevesAvecJournaux();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -172,6 +176,60 @@ void BenchFichiers::rangeesPresDeLaLimite() {
         f->proposer1();
     }
     QVERIFY(f->etat.suite[0] >= 2147483600);
+}
+
+void BenchFichiers::suivreTrenteElevesAvecJournaux() {
+    DossierDeTravail classe;
+    QByteArray fichier = "*_*\r\n12\r\nTes résultats :\r\n";
+    for (int i = 0; i < 300; ++i)
+        fichier += "Niveau 12 : " + QByteArray::number(i % 15) + " point(s).\r\n";
+    for (int i = 0; i < 30; ++i)
+        inscrireEleve(QStringLiteral("élève %1").arg(i), fichier,
+                      "non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
+    auto mediane = []() -> qint64 {
+        QVector<qint64> temps;
+        for (int tour = 0; tour < 5; ++tour) {
+            QElapsedTimer chrono;
+            chrono.start();
+            FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+            temps << chrono.elapsed();
+            if (suivi.classe().size() != 30)
+                return -1;
+        }
+        std::sort(temps.begin(), temps.end());
+        return temps[2];
+    };
+    const qint64 sansJournaux = mediane();
+    QVERIFY(sansJournaux >= 0);
+    // The journals, generated: rows of 9 boxes, some wrong in the ways pupils go wrong.
+    QDir().mkpath("Eleves/KORALI/Journal");
+    qint64 octets = 0;
+    for (int i = 0; i < 30; ++i) {
+        QByteArray journal = "\xEF\xBB\xBF" + enteteDuJournal();
+        for (int n = 0; n < 16000; ++n) {
+            RangeeVerifiee r;
+            r.ecart = 1 + n % 10;
+            r.decroissante = n % 2;
+            for (int k = 0; k < 9; ++k) {
+                r.nombres << 100 + (n % 50) + k * r.ecart;
+                r.donnees << (k % 3 == 0);
+                const int v = r.nombres.last();
+                r.reponses << (k == 4 && n % 3 == 0   ? QString::number(v + r.ecart)
+                               : k == 7 && n % 5 == 0 ? QString()
+                                                      : QString::number(v));
+            }
+            journal += ligneDuJournal(
+                {QDateTime(QDate(2026, 9, 1).addDays(n / 60), QTime(9, 0)), "12", r});
+        }
+        octets += journal.size();
+        ecrireOctets(QStringLiteral("Eleves/KORALI/Journal/élève %1.csv").arg(i), journal);
+    }
+    const qint64 avecJournaux = mediane();
+    qInfo("suivi de 30 élèves : %lld ms sans journal, %lld ms avec une année de journaux "
+          "(30 × 16 000 rangées, %lld Mo)",
+          static_cast<long long>(sansJournaux), static_cast<long long>(avecJournaux),
+          static_cast<long long>(octets >> 20));
+    QVERIFY(avecJournaux < 500);
 }
 
 QTEST_MAIN(BenchFichiers)

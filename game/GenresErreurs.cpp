@@ -69,38 +69,62 @@ bool caseJusteDans(const RangeeVerifiee& rangee, int indice) {
     return nombreTape(rangee.reponses.value(indice), valeur) && valeur == rangee.nombres[indice];
 }
 
+unsigned genresEnBits(const CaseAJuger& c, int ecart, bool decroissante) {
+    if (c.nombre && c.tape == c.attendu)
+        return 0;
+    unsigned bits = 0;
+    auto marquer = [&bits](GenreErreur g) { bits |= 1u << static_cast<int>(g); };
+    // A ten (or a hundred) is crossed at this box, or the number typed is right but for its
+    // tens (or hundreds): 38, 40, __ answered 32 for 42.
+    const int a = c.attendu;
+    const int t = c.tape;
+    const bool positifs = c.nombre && a >= 0 && t >= 0;
+    const bool centaine = (c.aUnAvant && franchit(c.avant, a, 100)) ||
+                          (positifs && t % 100 == a % 100 && t / 100 != a / 100);
+    const bool dizaine =
+        !centaine && ((c.aUnAvant && franchit(c.avant, a, 10)) ||
+                      (positifs && t % 10 == a % 10 && t / 100 == a / 100 && t / 10 != a / 10));
+    if (centaine)
+        marquer(GenreErreur::PassageCentaine);
+    if (dizaine)
+        marquer(GenreErreur::PassageDizaine);
+    if (decroissante)
+        marquer(GenreErreur::SuiteDecroissante);
+    if (ecart >= ecartGrand)
+        marquer(GenreErreur::GrandEcart);
+    if (c.indice == 0)
+        marquer(GenreErreur::PremiereCase);
+    else if (c.indice == c.taille - 1)
+        marquer(GenreErreur::DerniereCase);
+    else
+        marquer(GenreErreur::CaseDuMilieu);
+    if (c.vide) {
+        marquer(GenreErreur::CaseVide);
+    } else if (c.nombre) {
+        if (a >= 10 && inverse(a) != a && t == inverse(a))
+            marquer(GenreErreur::ChiffresInverses);
+        if (ecart != 0 && std::abs(static_cast<long long>(t) - a) == std::abs(ecart))
+            marquer(GenreErreur::DecaleDUnPas);
+    }
+    return bits;
+}
+
 QVector<GenreErreur> genresDeLaCase(const RangeeVerifiee& r, int indice) {
     QVector<GenreErreur> genres;
-    if (indice < 0 || indice >= r.nombres.size() || caseJusteDans(r, indice))
+    if (indice < 0 || indice >= r.nombres.size() || r.donnees.value(indice))
         return genres;
-    const int attendu = r.nombres[indice];
-    int avant = 0;
-    if (nombreAvant(r, indice, avant)) {
-        if (franchit(avant, attendu, 100))
-            genres << GenreErreur::PassageCentaine;
-        else if (franchit(avant, attendu, 10))
-            genres << GenreErreur::PassageDizaine;
-    }
-    if (r.decroissante)
-        genres << GenreErreur::SuiteDecroissante;
-    if (r.ecart >= ecartGrand)
-        genres << GenreErreur::GrandEcart;
-    if (indice == 0)
-        genres << GenreErreur::PremiereCase;
-    else if (indice == r.nombres.size() - 1)
-        genres << GenreErreur::DerniereCase;
-    else
-        genres << GenreErreur::CaseDuMilieu;
+    CaseAJuger c;
+    c.indice = indice;
+    c.taille = int(r.nombres.size());
+    c.attendu = r.nombres[indice];
+    c.aUnAvant = nombreAvant(r, indice, c.avant);
     const QString& texte = r.reponses.value(indice);
-    int tape = 0;
-    if (texte.isEmpty()) {
-        genres << GenreErreur::CaseVide;
-    } else if (nombreTape(texte, tape)) {
-        if (attendu >= 10 && inverse(attendu) != attendu && tape == inverse(attendu))
-            genres << GenreErreur::ChiffresInverses;
-        if (r.ecart != 0 && std::abs(static_cast<long long>(tape) - attendu) == std::abs(r.ecart))
-            genres << GenreErreur::DecaleDUnPas;
-    }
+    c.vide = texte.isEmpty();
+    c.nombre = nombreTape(texte, c.tape);
+    const unsigned bits = genresEnBits(c, r.ecart, r.decroissante);
+    for (int i = 0; i < nombreDeGenres; ++i)
+        if (bits & (1u << i))
+            genres << static_cast<GenreErreur>(i);
     return genres;
 }
 

@@ -37,5 +37,20 @@ bool caseJusteDans(const RangeeVerifiee& rangee, int indice);
 // The kinds of the box at this index (0 for box 1); none for a right box or a given box.
 QVector<GenreErreur> genresDeLaCase(const RangeeVerifiee& rangee, int indice);
 
+// The same, from plain numbers, as a set of bits (bit i for kind i), for the reading of a
+// year of journals: the box's place and the row's length, the number asked, the number before
+// it as the sequence runs (when there is one), and what was typed.
+struct CaseAJuger {
+    int indice = 0;
+    int taille = 0;
+    int attendu = 0;
+    bool aUnAvant = false;
+    int avant = 0;
+    bool vide = false;
+    bool nombre = false; // a plain number was typed
+    int tape = 0;
+};
+unsigned genresEnBits(const CaseAJuger& c, int ecart, bool decroissante);
+
 // "38, 40, __, 44 : a écrit 32 au lieu de 42" (the box's own place shown as "__").
 QString exempleDErreur(const RangeeVerifiee& rangee, int indice);

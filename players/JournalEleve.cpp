@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -179,33 +181,180 @@ double BilanErreurs::partDesCasesFausses() const {
     return casesARemplir > 0 ? double(casesFausses) / casesARemplir : 0.0;
 }
 
+namespace {
+
+// A whole number of decimal digits, with a sign; false for anything else.
+bool entierRapide(QByteArrayView texte, int& valeur) {
+    if (texte.isEmpty() || texte.size() > 11)
+        return false;
+    qsizetype i = 0;
+    const bool negatif = texte[0] == '-';
+    if (negatif || texte[0] == '+')
+        ++i;
+    if (i == texte.size())
+        return false;
+    long long v = 0;
+    for (; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    v = negatif ? -v : v;
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return false;
+    valeur = int(v);
+    return true;
+}
+
+bool utf8Valide(QByteArrayView texte) {
+    for (qsizetype i = 0; i < texte.size();) {
+        const auto c = static_cast<unsigned char>(texte[i]);
+        const int suite = c < 0x80           ? 0
+                          : (c >> 5) == 0x6  ? 1
+                          : (c >> 4) == 0xE  ? 2
+                          : (c >> 3) == 0x1E ? 3
+                                             : -1;
+        if (suite < 0 || i + suite >= texte.size())
+            return false;
+        for (int k = 1; k <= suite; ++k)
+            if ((static_cast<unsigned char>(texte[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += suite + 1;
+    }
+    return true;
+}
+
+bool dateDuJournal(QByteArrayView d) {
+    if (d.size() != 19 || d[4] != '-' || d[7] != '-' || d[10] != 'T' || d[13] != ':' ||
+        d[16] != ':')
+        return false;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
+        if (d[i] < '0' || d[i] > '9')
+            return false;
+    return true;
+}
+
+constexpr int casesLuesMax = 64;
+
+// The numbers of a field, separated by single spaces, into the array; how many, or -1.
+template <typename Lire> int lireCases(QByteArrayView champ, Lire lire) {
+    int n = 0;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i <= champ.size(); ++i) {
+        if (i < champ.size() && champ[i] != ' ')
+            continue;
+        if (n == casesLuesMax || !lire(n, champ.sliced(debut, i - debut)))
+            return -1;
+        ++n;
+        debut = i + 1;
+    }
+    return n;
+}
+
+struct ExempleRepere {
+    qsizetype debut = 0;
+    qsizetype taille = 0;
+    int indice = 0;
+};
+
+} // namespace
+
 BilanErreurs lireBilanDuJournal(const QString& chemin) {
     BilanErreurs bilan;
     if (!estFichierOrdinaire(chemin))
         return bilan;
-    QByteArray octets = lireFichier(chemin);
+    const QByteArray octets = lireFichier(chemin);
     QByteArrayView texte(octets);
-    if (texte.startsWith(QByteArrayView(bom)))
-        texte = texte.sliced(bom.size());
     // Only whole lines count: a last line without its break was cut short.
-    qsizetype debut = 0;
-    bool entete = true;
+    std::array<QVector<ExempleRepere>, nombreDeGenres> reperes;
+    QByteArrayView moisCourant;
+    std::array<int, nombreDeGenres>* compteDuMois = nullptr;
+    std::array<int, casesLuesMax> nombres{}, reponses{};
+    std::array<bool, casesLuesMax> donnees{}, vides{}, lues{};
+    qsizetype debut = texte.startsWith(QByteArrayView(bom)) ? bom.size() : 0;
+    bool premiere = true;
     while (debut < texte.size()) {
         const qsizetype fin = texte.indexOf('\n', debut);
         if (fin < 0)
             break;
         QByteArrayView ligne = texte.sliced(debut, fin - debut);
+        const qsizetype debutDeLigne = debut;
+        debut = fin + 1;
         if (ligne.endsWith('\r'))
             ligne.chop(1);
-        debut = fin + 1;
-        if (entete) {
-            entete = false;
-            if (ligne.startsWith("date;"))
-                continue;
+        if (std::exchange(premiere, false) && ligne.startsWith("date;"))
+            continue;
+        QByteArrayView champs[colonnes];
+        int n = 0;
+        qsizetype d = 0;
+        for (qsizetype i = 0; i <= ligne.size() && n <= colonnes; ++i)
+            if (i == ligne.size() || ligne[i] == ';') {
+                if (n < colonnes)
+                    champs[n] = ligne.sliced(d, i - d);
+                ++n;
+                d = i + 1;
+            }
+        if (n != colonnes || !dateDuJournal(champs[0]) || !utf8Valide(champs[1]))
+            continue;
+        const bool decroissante = champs[2] == QByteArrayView("décroissante");
+        int ecart = 0;
+        if ((!decroissante && champs[2] != QByteArrayView("croissante")) ||
+            !entierRapide(champs[3], ecart))
+            continue;
+        const int taille = lireCases(
+            champs[4], [&](int k, QByteArrayView v) { return entierRapide(v, nombres[k]); });
+        const int tailleDonnees = lireCases(champs[5], [&](int k, QByteArrayView v) {
+            donnees[k] = v == QByteArrayView("1");
+            return donnees[k] || v == QByteArrayView("0");
+        });
+        const int tailleReponses = lireCases(champs[6], [&](int k, QByteArrayView v) {
+            vides[k] = v == QByteArrayView("_");
+            lues[k] = !vides[k] && v != QByteArrayView("=") && entierRapide(v, reponses[k]);
+            return true;
+        });
+        if (taille <= 0 || tailleDonnees != taille || tailleReponses != taille)
+            continue;
+        ++bilan.enregistrements;
+        if (champs[0].first(7) != moisCourant) {
+            moisCourant = champs[0].first(7);
+            compteDuMois = &bilan.parMois[QString::fromLatin1(moisCourant)];
         }
-        if (const auto e = lireLigneDuJournal(ligne))
-            bilan.ajouter(*e);
+        for (int k = 0; k < taille; ++k) {
+            if (donnees[k])
+                continue;
+            ++bilan.casesARemplir;
+            CaseAJuger c;
+            c.indice = k;
+            c.taille = taille;
+            c.attendu = nombres[k];
+            const int voisin = decroissante ? k + 1 : k - 1;
+            c.aUnAvant = voisin >= 0 && voisin < taille;
+            c.avant = c.aUnAvant ? nombres[voisin] : 0;
+            c.vide = vides[k];
+            c.nombre = lues[k];
+            c.tape = reponses[k];
+            const unsigned bits = genresEnBits(c, ecart, decroissante);
+            if (bits == 0)
+                continue;
+            ++bilan.casesFausses;
+            for (int g = 0; g < nombreDeGenres; ++g) {
+                if (!(bits & (1u << g)))
+                    continue;
+                ++bilan.parGenre[g];
+                ++(*compteDuMois)[g];
+                auto& liste = reperes[g];
+                if (liste.size() == exemplesParGenre)
+                    liste.removeFirst();
+                liste.append({debutDeLigne, ligne.size(), k});
+            }
+        }
     }
+    // Only the examples kept are read again as rows.
+    for (int g = 0; g < nombreDeGenres; ++g)
+        for (const ExempleRepere& r : reperes[g])
+            if (const auto e = lireLigneDuJournal(texte.sliced(r.debut, r.taille)))
+                bilan.exemples[g].append({e->rangee, r.indice});
     return bilan;
 }
 

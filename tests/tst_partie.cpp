@@ -55,6 +55,7 @@ private slots:
     void reglagesRefuses();
     void douzeCases();
     void finDePartieEnregistreeUneFois();
+    void journalDUnePartie();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -479,6 +480,42 @@ void TestPartie::finDePartieEnregistreeUneFois() {
     f.ui().BitBtn1->click();
     f.ui().MenuItem6->trigger();
     QCOMPARE(lignesDuFichier(fichierLea).size(), 4);
+}
+
+void TestPartie::journalDUnePartie() {
+    Fenetre f;
+    preparerPartie(f, "*_*\r\n3\r\nTes résultats :\r\n",
+                   "non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
+    f.ui().BitBtn8->click();
+    // A wrong last box, then the row put right: two records; presses during the pause, none.
+    repondreJuste(f);
+    QLineEdit* derniere = f->caseNumero(f->etat.nbCases);
+    derniere->setText("999");
+    f.ui().BitBtn6->click();
+    repondreJuste(f);
+    f.ui().BitBtn6->click();
+    f.ui().BitBtn6->click();
+    const QStringList lignes = QString::fromUtf8(lireOctets("Eleves/KORALI/Journal/Léa.csv"))
+                                   .split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lignes.size(), 3);
+    QVERIFY(lignes[0].startsWith(QString::fromUtf8("\xEF\xBB\xBF") + "date;niveau;sens;"));
+    QStringList nombres;
+    for (int n : f->etat.suite)
+        nombres << QString::number(n);
+    for (int i : {1, 2}) {
+        const QStringList champs = lignes[i].split(u';');
+        QCOMPARE(champs.size(), 8);
+        QCOMPARE(champs[0], QStringLiteral("2026-12-15T09:30:05"));
+        QCOMPARE(champs[1], QStringLiteral("3"));
+        QCOMPARE(champs[2], QStringLiteral("croissante")); // level 3 goes up
+        QCOMPARE(champs[4], nombres.join(u' '));
+    }
+    QVERIFY(lignes[1].split(u';')[6].endsWith(" 999"));
+    QVERIFY(lignes[1].split(u';')[7].endsWith(" 0"));
+    QVERIFY(lignes[2].split(u';')[7].endsWith(" 1"));
+    QVERIFY(!lignes[2].split(u';')[7].contains(u'0'));
+    // Nothing of this in the pupil's own file.
+    QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").size(), 3);
 }
 
 QTEST_MAIN(TestPartie)

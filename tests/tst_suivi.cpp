@@ -23,6 +23,7 @@ private slots:
     void cellules_data();
     void cellules();
     void pdf();
+    void erreursDansLeSuivi();
     void echelle_data();
     void echelle();
     void fenetre();
@@ -212,6 +213,49 @@ void TestSuivi::echelle() {
         QVERIFY(hauteur >= 0 && hauteur <= 200);
         QCOMPARE(hauteur, p * 200 / haut);
     }
+}
+
+void TestSuivi::erreursDansLeSuivi() {
+    // Zoé swaps digits, Tom leaves boxes empty; the overview says so, with Zoé's own example.
+    inscrireEleve("Zoé", "*_*\r\n5\r\nTes résultats :\r\n");
+    inscrireEleve("Tom", "*_*\r\n5\r\nTes résultats :\r\n");
+    inscrireEleve("Max", "*_*\r\n5\r\nTes résultats :\r\n"); // no journal yet
+    const QByteArray entete = "\xEF\xBB\xBF"
+                              "date;niveau;sens;\xC3\xA9"
+                              "cart;nombres;donn\xC3\xA9"
+                              "es;r\xC3\xA9ponses;justes\r\n";
+    ecrireOctets(
+        "Eleves/KORALI/Journal/Zoé.csv",
+        entete +
+            "2026-12-15T09:30:05;5;croissante;1;45 46 47 48 49;1 0 0 1 0;= 46 74 = 49;= 1 0 = 1\r\n"
+            "2026-12-15T09:31:05;5;croissante;1;45 46 47 48 49;1 0 0 1 0;= 46 47 = 49;= 1 1 = "
+            "1\r\n");
+    ecrireOctets(
+        "Eleves/KORALI/Journal/Tom.csv",
+        entete + "2026-12-15T09:30:05;5;croissante;1;1 2 3 4 5;0 1 0 1 0;_ = _ = 5;0 = 0 = 1\r\n");
+    const QVector<SuiviEleve> classe = suivreClasse("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    QCOMPARE(classe.size(), 3);
+    const SuiviEleve& max = classe[0];
+    const SuiviEleve& tom = classe[1];
+    const SuiviEleve& zoe = classe[2];
+    QCOMPARE(pourcentFaux(zoe), 16); // 1 wrong box of 6
+    QCOMPARE(pourcentFaux(tom), 66);
+    QCOMPARE(pourcentFaux(max), std::nullopt);
+    QCOMPARE(zoe.erreurMarquante, QStringLiteral("chiffres inversés"));
+    QCOMPARE(tom.erreurMarquante, QStringLiteral("case laissée vide"));
+    QVERIFY(detailDesErreurs(zoe).contains("45, 46, __, 48, 49 : a écrit 74 au lieu de 47"));
+    QVERIFY(detailDesErreurs(zoe).contains("2026-12 : "));
+    // Exported and printed with the overview; shown for the chosen pupil.
+    const QString csv = QString::fromUtf8(exporterCsv(classe));
+    QVERIFY(csv.contains(";16;chiffres inversés\r\n"));
+    QVERIFY(tableauHtml(classe).contains("case laissée vide"));
+    FenetreSuivi fenetre("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    auto* tableau = fenetre.findChild<QTableWidget*>("tableauClasse");
+    tableau->sortItems(6, Qt::DescendingOrder);
+    QCOMPARE(tableau->item(0, 0)->text(), QStringLiteral("Tom"));
+    tableau->selectRow(1);
+    QVERIFY(
+        fenetre.findChild<QPlainTextEdit*>("erreursSuivi")->toPlainText().contains("a écrit 74"));
 }
 
 QTEST_MAIN(TestSuivi)

@@ -55,7 +55,12 @@ setsid smbd -s "$racine/smb.conf" -D
 for _ in $(seq 50); do ss -ltn | grep -q '127.0.0.1:445 ' && break; sleep 0.1; done
 HOME="$racine/maison" smbnetfs "$racine/point" -o "config=$racine/maison/.smb/smbnetfs.conf"
 partage="$racine/point/127.0.0.1/classe"
-for _ in $(seq 50); do [ -d "$partage" ] && break; sleep 0.1; done
-[ -d "$partage" ] || { echo "le partage ne se monte pas"; exit 1; }
+# A freshly mounted share answers EIO for a moment: wait until it takes a folder.
+pret=""
+for _ in $(seq 150); do
+    if mkdir "$partage/.essai" 2>/dev/null && rmdir "$partage/.essai" 2>/dev/null; then pret=1; break; fi
+    sleep 0.1
+done
+[ -n "$pret" ] || { echo "le partage ne répond pas"; exit 1; }
 
 PARTAGE="$partage" SERVEUR="$racine/classe" "$@"

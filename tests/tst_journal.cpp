@@ -1,0 +1,210 @@
+// The journal of checked rows and the kinds of mistakes: classing by table, records written and
+// read back, a record cut short, a summary of a small class.
+#include "Erreurs.h"
+#include "GenresErreurs.h"
+#include "JournalEleve.h"
+#include "LimiteDeTaille.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A row from its numbers, given boxes written "=" and the others as typed ("" when empty).
+RangeeVerifiee rangee(QVector<int> nombres, QStringList cases, int ecart,
+                      bool decroissante = false) {
+    RangeeVerifiee r;
+    r.nombres = std::move(nombres);
+    r.ecart = ecart;
+    r.decroissante = decroissante;
+    for (qsizetype k = 0; k < cases.size(); ++k) {
+        const bool donnee = cases[k] == "=";
+        r.donnees << donnee;
+        r.reponses << (donnee ? QString::number(r.nombres[k]) : cases[k]);
+    }
+    return r;
+}
+
+using Genres = QVector<GenreErreur>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(RangeeVerifiee)
+
+class TestJournal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { dossier_ = std::make_unique<QTemporaryDir>(); }
+
+    void genres_data();
+    void genres();
+    void exemple();
+    void ligneRelue();
+    void lignesRefusees_data();
+    void lignesRefusees();
+    void enregistrementCoupe();
+    void disquePleinPuisReprise();
+    void bilanEtMarquant();
+
+private:
+    QString chemin(const QString& nom) const { return dossier_->filePath(nom); }
+    std::unique_ptr<QTemporaryDir> dossier_;
+};
+
+void TestJournal::genres_data() {
+    QTest::addColumn<RangeeVerifiee>("r");
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<Genres>("attendus");
+    using G = GenreErreur;
+    // 38, 40, __ : the pupil writes 32 for 42.
+    QTest::newRow("passage de la dizaine")
+        << rangee({38, 40, 42, 44, 46}, {"=", "=", "32", "44", "46"}, 2) << 2
+        << Genres{G::PassageDizaine, G::CaseDuMilieu};
+    QTest::newRow("passage de la centaine")
+        << rangee({96, 98, 100, 102, 104}, {"=", "=", "10", "=", "104"}, 2) << 2
+        << Genres{G::PassageCentaine, G::CaseDuMilieu};
+    QTest::newRow("chiffres inversés")
+        << rangee({45, 46, 47, 48, 49}, {"=", "46", "74", "=", "49"}, 1) << 2
+        << Genres{G::CaseDuMilieu, G::ChiffresInverses};
+    QTest::newRow("décalé d'un pas")
+        << rangee({10, 15, 20, 25, 30}, {"=", "15", "=", "20", "30"}, 5) << 3
+        << Genres{G::GrandEcart, G::CaseDuMilieu, G::DecaleDUnPas};
+    QTest::newRow("case laissée vide") << rangee({1, 2, 3, 4, 5}, {"", "=", "=", "4", "5"}, 1) << 0
+                                       << Genres{G::PremiereCase, G::CaseVide};
+    QTest::newRow("dernière case") << rangee({1, 2, 3, 4, 5}, {"1", "=", "=", "4", "6"}, 1) << 4
+                                   << Genres{G::DerniereCase, G::DecaleDUnPas};
+    // Descending: the number before 30 is 31, to its right.
+    QTest::newRow("suite décroissante")
+        << rangee({33, 32, 31, 30, 29}, {"=", "32", "=", "40", "29"}, 1, true) << 3
+        << Genres{G::PassageDizaine, G::SuiteDecroissante, G::CaseDuMilieu};
+    QTest::newRow("case juste") << rangee({1, 2, 3, 4, 5}, {"1", "=", "=", "4", "5"}, 1) << 0
+                                << Genres{};
+    QTest::newRow("case donnée") << rangee({1, 2, 3, 4, 5}, {"1", "=", "=", "4", "5"}, 1) << 1
+                                 << Genres{};
+    // 11 read backwards is 11: no swapped digits; the ten left out is a mistake of the tens.
+    QTest::newRow("dizaine oubliée") << rangee({9, 10, 11, 12, 13}, {"=", "10", "1", "=", "13"}, 1)
+                                     << 2 << Genres{G::PassageDizaine, G::CaseDuMilieu};
+    QTest::newRow("11 n'a pas d'inverse")
+        << rangee({9, 10, 11, 12, 13}, {"=", "10", "17", "=", "13"}, 1) << 2
+        << Genres{G::CaseDuMilieu};
+}
+
+void TestJournal::genres() {
+    QFETCH(RangeeVerifiee, r);
+    QFETCH(int, indice);
+    QTEST(genresDeLaCase(r, indice), "attendus");
+}
+
+void TestJournal::exemple() {
+    const RangeeVerifiee r = rangee({38, 40, 42, 44, 46}, {"=", "=", "32", "44", ""}, 2);
+    QCOMPARE(exempleDErreur(r, 2), QStringLiteral("38, 40, __, 44, 46 : a écrit 32 au lieu de 42"));
+    QCOMPARE(exempleDErreur(r, 4),
+             QStringLiteral("38, 40, 42, 44, __ : n'a rien écrit au lieu de 46"));
+}
+
+void TestJournal::ligneRelue() {
+    EnregistrementJournal e{QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)), "12",
+                            rangee({46, 44, 42, 40, 38}, {"=", "", "24", "=", "38"}, 2, true)};
+    const QByteArray ligne = ligneDuJournal(e);
+    QCOMPARE(ligne, QByteArray("2026-12-15T09:30:05;12;d\xC3\xA9"
+                               "croissante;2;46 44 42 40 38;"
+                               "1 0 0 1 0;= _ 24 = 38;= 0 0 = 1\r\n"));
+    const auto relue = lireLigneDuJournal(QByteArrayView(ligne).chopped(2));
+    QVERIFY(relue);
+    QCOMPARE(relue->moment, e.moment);
+    QCOMPARE(relue->mode, e.mode);
+    QCOMPARE(relue->rangee.nombres, e.rangee.nombres);
+    QCOMPARE(relue->rangee.donnees, e.rangee.donnees);
+    QCOMPARE(relue->rangee.reponses, e.rangee.reponses);
+    QCOMPARE(relue->rangee.decroissante, true);
+    QCOMPARE(lireLigneDuJournal(
+                 QByteArrayView(ligneDuJournal({e.moment, "paramètres", e.rangee})).chopped(2))
+                 ->mode,
+             QStringLiteral("paramètres"));
+}
+
+void TestJournal::lignesRefusees_data() {
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::newRow("coupée") << QByteArray("2026-12-15T09:30:05;12;croissante;2;1 2 3");
+    QTest::newRow("colonnes en trop")
+        << QByteArray("2026-12-15T09:30:05;12;croissante;2;1 2;0 0;1 2;1 1;x");
+    QTest::newRow("date fausse") << QByteArray("hier;12;croissante;2;1 2;0 0;1 2;1 1");
+    QTest::newRow("pas UTF-8") << QByteArray(
+        "2026-12-15T09:30:05;\xE9t\xE9;croissante;2;1 2;0 0;1 2;1 1");
+    QTest::newRow("cases inégales")
+        << QByteArray("2026-12-15T09:30:05;12;croissante;2;1 2 3;0 0;1 2;1 1");
+    QTest::newRow("sens inconnu") << QByteArray(
+        "2026-12-15T09:30:05;12;montante;2;1 2;0 0;1 2;1 1");
+    QTest::newRow("vide") << QByteArray();
+}
+
+void TestJournal::lignesRefusees() {
+    QFETCH(QByteArray, ligne);
+    QCOMPARE(lireLigneDuJournal(ligne), std::nullopt);
+}
+
+void TestJournal::enregistrementCoupe() {
+    const QString j = chemin("Journal/Léa.csv");
+    const EnregistrementJournal e{QDateTime(QDate(2026, 12, 15), QTime(9, 30)), "3",
+                                  rangee({38, 40, 42, 44, 46}, {"=", "=", "32", "44", "46"}, 2)};
+    ajouterAuJournal(j, e);
+    ajouterAuJournal(j, e);
+    // A crash cuts the third record short; a line of another encoding comes in by hand.
+    {
+        QFile f(j);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("2026-12-15T09:31:00;\xE9t\xE9;croissante;2;1 2;0 0;1 2;1 1\r\n");
+        f.write("2026-12-15T09:32:00;3;croissante;2;38 40 4");
+    }
+    QCOMPARE(lireBilanDuJournal(j).enregistrements, 2);
+    // The next record starts on a line of its own: it is read, the cut one is not.
+    ajouterAuJournal(j, e);
+    QCOMPARE(lireBilanDuJournal(j).enregistrements, 3);
+    QFile f(j);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("\xEF\xBB\xBF"
+                                   "date;niveau;sens;"));
+}
+
+void TestJournal::disquePleinPuisReprise() {
+    const QString j = chemin("Journal/Léa.csv");
+    const EnregistrementJournal e{QDateTime(QDate(2026, 12, 15), QTime(9, 30)), "3",
+                                  rangee({1, 2, 3, 4, 5}, {"=", "2", "", "=", "5"}, 1)};
+    ajouterAuJournal(j, e);
+    const qint64 avant = QFileInfo(j).size();
+    {
+        LimiteDeTaille limite(avant + 20);
+        QVERIFY_THROWS_EXCEPTION(ErreurFichier, ajouterAuJournal(j, e));
+    }
+    QCOMPARE(lireBilanDuJournal(j).enregistrements, 1); // the first whole, the cut one skipped
+    ajouterAuJournal(j, e);
+    QCOMPARE(lireBilanDuJournal(j).enregistrements, 2);
+}
+
+void TestJournal::bilanEtMarquant() {
+    // Léa swaps digits; the class as a whole mostly leaves boxes empty.
+    BilanErreurs lea, tom;
+    const QDateTime decembre(QDate(2026, 12, 15), QTime(9, 0));
+    for (int i = 0; i < 3; ++i)
+        lea.ajouter({decembre, "5", rangee({45, 46, 47, 48, 49}, {"=", "46", "74", "=", "49"}, 1)});
+    for (int i = 0; i < 5; ++i)
+        tom.ajouter(
+            {decembre.addMonths(1), "5", rangee({1, 2, 3, 4, 5}, {"", "=", "", "=", "5"}, 1)});
+    QCOMPARE(lea.casesARemplir, 9);
+    QCOMPARE(lea.casesFausses, 3);
+    QCOMPARE(lea.parGenre[int(GenreErreur::ChiffresInverses)], 3);
+    QCOMPARE(lea.exemples[int(GenreErreur::ChiffresInverses)].size(), exemplesParGenre);
+    QCOMPARE(tom.parMois.keys(), QStringList{"2027-01"});
+    BilanErreurs classe;
+    classe.ajouter(lea);
+    classe.ajouter(tom);
+    QCOMPARE(genreMarquant(lea, classe), GenreErreur::ChiffresInverses);
+    QCOMPARE(genreMarquant(tom, classe), GenreErreur::CaseVide);
+    QCOMPARE(genreMarquant(BilanErreurs{}, classe), std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(TestJournal)
+#include "tst_journal.moc"
