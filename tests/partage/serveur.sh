@@ -29,14 +29,17 @@ cat > "$racine/smb.conf" <<CONF
     ncalrpc dir = $racine/etat/ncalrpc
     log file = $racine/journal/log.%m
     server min protocol = SMB2
+    unix charset = utf-8
 [classe]
     path = $racine/classe
     read only = no
     guest ok = yes
     force user = root
 CONF
-printf '[global]\n    client min protocol = SMB2\n' > "$racine/maison/.smb/smb.conf"
-printf 'show_$_shares false\nsmb_query_browsers false\nhost 127.0.0.1 visible=true\nauth "guest" ""\n' \
+# Names are UTF-8 on both sides, whatever the locale the test runs in (none, on a fresh machine).
+printf '[global]\n    client min protocol = SMB2\n    unix charset = utf-8\n    display charset = utf-8\n' \
+    > "$racine/maison/.smb/smb.conf"
+printf 'show_$_shares false\nsmb_query_browsers false\nhost 127.0.0.1 visible=true\nauth "guest" ""\nsamba_charset "utf-8"\nlocal_charset "utf-8"\n' \
     > "$racine/maison/.smb/smbnetfs.conf"
 chmod 600 "$racine/maison/.smb/smbnetfs.conf"
 
