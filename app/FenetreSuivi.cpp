@@ -1,13 +1,17 @@
 #include "FenetreSuivi.h"
 
+#include "BureauEnseignant.h"
 #include "FichierTexte.h"
 #include "Garde.h"
+#include "VerrouEleve.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -91,7 +95,8 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     tableau_->setObjectName(QStringLiteral("tableauClasse"));
     tableau_->setHorizontalHeaderLabels(colonnesSuivi());
     tableau_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tableau_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several pupils can be chosen at once, for the commands of the teacher's desk.
+    tableau_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tableau_->verticalHeader()->hide();
     tableau_->horizontalHeader()->setStretchLastSection(true);
 
@@ -109,12 +114,18 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     exporterBouton->setObjectName(QStringLiteral("boutonExporter"));
     auto* imprimerBouton = new QPushButton(QStringLiteral("Imprimer"), this);
     imprimerBouton->setObjectName(QStringLiteral("boutonImprimer"));
+    auto* retirerBouton = new QPushButton(QStringLiteral("Retirer de la classe"), this);
+    retirerBouton->setObjectName(QStringLiteral("boutonRetirer"));
+    auto* remettreBouton = new QPushButton(QStringLiteral("Remettre dans la classe"), this);
+    remettreBouton->setObjectName(QStringLiteral("boutonRemettre"));
 
     auto* detail = new QSplitter(Qt::Horizontal, this);
     detail->addWidget(graphique_);
     detail->addWidget(historique_);
     detail->addWidget(erreurs_);
     auto* boutons = new QHBoxLayout;
+    boutons->addWidget(retirerBouton);
+    boutons->addWidget(remettreBouton);
     boutons->addStretch();
     boutons->addWidget(actualiserBouton);
     boutons->addWidget(exporterBouton);
@@ -133,6 +144,8 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
             gardee(this, &FenetreSuivi::demanderExport));
     connect(imprimerBouton, &QPushButton::clicked, this,
             gardee(this, &FenetreSuivi::demanderImpression));
+    connect(retirerBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::retirer));
+    connect(remettreBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::remettre));
     actualiser();
 }
 
@@ -162,6 +175,7 @@ void FenetreSuivi::actualiser() {
                           cellule(e.parametres.isEmpty() ? QStringLiteral("aucun") : e.parametres));
         tableau_->setItem(ligne, 6, cellule(nombre(pourcentFaux(e))));
         tableau_->setItem(ligne, 7, cellule(e.erreurMarquante));
+        tableau_->setItem(ligne, 8, cellule(e.aide));
     }
     tableau_->setSortingEnabled(true);
     tableau_->resizeColumnsToContents();
@@ -183,6 +197,73 @@ void FenetreSuivi::choisirEleve() {
     graphique_->montrer(e.parties);
     historique_->setPlainText(e.historique.join(u'\n'));
     erreurs_->setPlainText(detailDesErreurs(e));
+}
+
+QStringList FenetreSuivi::elevesChoisis() const {
+    QStringList noms;
+    for (const QModelIndex& rang : tableau_->selectionModel()->selectedRows()) {
+        const int ligne = tableau_->item(rang.row(), 0)->data(Qt::UserRole).toInt();
+        noms << classe_.at(ligne).nom;
+    }
+    noms.sort();
+    return noms;
+}
+
+QStringList FenetreSuivi::retirerDeLaClasse(const QStringList& noms, const QString& annee) {
+    // A pupil playing on a computer now is left in the class: the lock says so.
+    QStringList rapport;
+    for (const QString& nom : noms) {
+        VerrouEleve verrou(dossierEleves_);
+        if (const auto detenteur = verrou.prendre(nom)) {
+            rapport << messagePrisAilleurs(nom, *detenteur).section(u'\n', 0, 0);
+            continue;
+        }
+        try {
+            ::retirerDeLaClasse(dossierEleves_, nom, annee);
+            rapport << QStringLiteral("« %1 » est rangé dans les archives %2.").arg(nom, annee);
+        } catch (const Erreur& e) {
+            rapport << e.texte();
+        }
+    }
+    actualiser();
+    return rapport;
+}
+
+void FenetreSuivi::retirer() {
+    const QStringList noms = elevesChoisis();
+    if (noms.isEmpty()) {
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("Choisissez d'abord un ou plusieurs élèves."));
+        return;
+    }
+    const QString annee = anneeScolaire(QDate::currentDate());
+    if (QMessageBox::question(this, windowTitle(),
+                              QStringLiteral("Retirer de la classe %1 élève(s) ?\n%2\n\nLeurs "
+                                             "fichiers vont dans les archives %3 ; rien n'est "
+                                             "effacé.")
+                                  .arg(noms.size())
+                                  .arg(noms.join(QStringLiteral(", ")), annee)) != QMessageBox::Yes)
+        return;
+    QMessageBox::information(this, windowTitle(), retirerDeLaClasse(noms, annee).join(u'\n'));
+}
+
+void FenetreSuivi::remettre() {
+    const QVector<EleveArchive> archives = elevesArchives(dossierEleves_);
+    if (archives.isEmpty()) {
+        QMessageBox::information(this, windowTitle(), QStringLiteral("Aucun élève n'est archivé."));
+        return;
+    }
+    QStringList choix;
+    for (const EleveArchive& a : archives)
+        choix << QStringLiteral("%1 (%2)").arg(a.nom, a.annee);
+    bool ok = false;
+    const QString pris = QInputDialog::getItem(this, windowTitle(),
+                                               QStringLiteral("Élève à remettre dans la classe :"),
+                                               choix, 0, false, &ok);
+    if (!ok)
+        return;
+    ::remettreDansLaClasse(dossierEleves_, archives.at(choix.indexOf(pris)));
+    actualiser();
 }
 
 void FenetreSuivi::exporter(const QString& chemin) const {

@@ -42,6 +42,11 @@ public:
     const QVector<SuiviEleve>& classe() const { return classe_; }
     void exporter(const QString& chemin) const;
     void imprimerPdf(const QString& chemin) const;
+    // The pupils chosen in the table, by name.
+    QStringList elevesChoisis() const;
+    // Takes the pupils out of the class into the archive of the school year; a line of report
+    // for each.
+    QStringList retirerDeLaClasse(const QStringList& noms, const QString& annee);
     // Runs a handler through the guard; "Quitter le programme" in its error box ends the program.
     template <typename F> bool protege(F&& gestionnaire) {
         return garde(this, terminer_, std::forward<F>(gestionnaire));
@@ -52,6 +57,8 @@ private:
     void choisirEleve();
     void demanderExport();
     void demanderImpression();
+    void retirer();
+    void remettre();
 
     std::function<void()> terminer_;
     QString dossierEleves_;

@@ -12,7 +12,8 @@ const QStringList& colonnesSuivi() {
                                       QStringLiteral("Meilleurs points"),
                                       QStringLiteral("Paramètres individuels"),
                                       QStringLiteral("Cases fausses (%)"),
-                                      QStringLiteral("Erreur marquante")};
+                                      QStringLiteral("Erreur marquante"),
+                                      QStringLiteral("Besoin d'aide")};
     return colonnes;
 }
 
@@ -53,7 +54,7 @@ QByteArray exporterCsv(const QVector<SuiviEleve>& classe) {
                      << ""
                      << "";
         cellules << celluleCsv(parametresEnClair(e.parametres)) << nombreOuVide(pourcentFaux(e))
-                 << celluleCsv(e.erreurMarquante);
+                 << celluleCsv(e.erreurMarquante) << celluleCsv(e.aide);
         lignes << cellules.join(u';');
     }
     return QByteArray("\xEF\xBB\xBF") + assemblerLignes(lignes);
@@ -76,7 +77,7 @@ QString tableauHtml(const QVector<SuiviEleve>& classe) {
             html += QStringLiteral("<td colspan='4'>Fichier illisible</td>");
         html += "<td>" + parametresEnClair(e.parametres) + "</td><td>" +
                 nombreOuVide(pourcentFaux(e)) + "</td><td>" + e.erreurMarquante.toHtmlEscaped() +
-                "</td></tr>";
+                "</td><td>" + e.aide.toHtmlEscaped() + "</td></tr>";
     }
     return html + "</table>";
 }

@@ -1,5 +1,6 @@
 #include "SuiviClasse.h"
 
+#include "BureauEnseignant.h"
 #include "CheminsEleve.h"
 #include "Erreurs.h"
 #include "FichierEleve.h"
@@ -36,6 +37,7 @@ SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam
         for (const QString& ligne : suivi.historique)
             if (const auto r = lireLigneResultat(ligne))
                 suivi.parties.append(*r);
+        suivi.aide = besoinDAide(suivi.parties).value_or(QString());
     } catch (const Erreur& e) {
         suivi.erreur = e.texte();
     }

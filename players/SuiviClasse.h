@@ -21,6 +21,7 @@ struct SuiviEleve {
     QString parametres;              // "oui", "non", or empty without a parameter file
     BilanErreurs erreurs;            // what the journal of checked rows says
     QString erreurMarquante;         // the kind of mistake that stands out against the class
+    QString aide;                    // why the pupil needs help; empty when all goes well
 
     bool lisible() const { return erreur.isEmpty(); }
     std::optional<int> derniersPoints() const;

@@ -108,13 +108,13 @@ void TestSuivi::classe() {
 void TestSuivi::csv() {
     classeDExemple();
     const QByteArray octets = exporterCsv(suivreClasse("Eleves/KORALI/", "Eleves/KORALI/Param/"));
-    QCOMPARE(octets,
-             QByteArray("\xEF\xBB\xBF"
-                        "Nom;Niveau;Parties;Derniers points;Meilleurs points;"
-                        "Param\xC3\xA8tres individuels;Cases fausses (%);Erreur marquante\r\n"
-                        "\"'=1+1\";2;0;;;oui;;\r\n"
-                        "Ab\xC3\xAEm\xC3\xA9;Fichier illisible;;;;aucun;;\r\n"
-                        "Zo\xC3\xA9;7;2;4;11;non;;\r\n"));
+    QCOMPARE(octets, QByteArray("\xEF\xBB\xBF"
+                                "Nom;Niveau;Parties;Derniers points;Meilleurs points;"
+                                "Param\xC3\xA8tres individuels;Cases fausses (%);Erreur marquante;"
+                                "Besoin d'aide\r\n"
+                                "\"'=1+1\";2;0;;;oui;;;\r\n"
+                                "Ab\xC3\xAEm\xC3\xA9;Fichier illisible;;;;aucun;;;\r\n"
+                                "Zo\xC3\xA9;7;2;4;11;non;;;\r\n"));
 }
 
 void TestSuivi::cellules_data() {
@@ -247,7 +247,7 @@ void TestSuivi::erreursDansLeSuivi() {
     QVERIFY(detailDesErreurs(zoe).contains("2026-12 : "));
     // Exported and printed with the overview; shown for the chosen pupil.
     const QString csv = QString::fromUtf8(exporterCsv(classe));
-    QVERIFY(csv.contains(";16;chiffres inversés\r\n"));
+    QVERIFY(csv.contains(";16;chiffres inversés;\r\n"));
     QVERIFY(tableauHtml(classe).contains("case laissée vide"));
     FenetreSuivi fenetre("Eleves/KORALI/", "Eleves/KORALI/Param/");
     auto* tableau = fenetre.findChild<QTableWidget*>("tableauClasse");

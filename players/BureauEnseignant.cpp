@@ -1,0 +1,101 @@
+#include "BureauEnseignant.h"
+
+#include "CheminsEleve.h"
+#include "Erreurs.h"
+#include "FichierTexte.h"
+#include "JournalEleve.h"
+#include "NomEleve.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+std::optional<QString> besoinDAide(const QVector<ResultatPartie>& parties) {
+    const qsizetype n = parties.size();
+    if (n >= partiesSansMonter) {
+        const auto niveau = parties.last().niveau;
+        bool memeNiveau = niveau.has_value();
+        for (qsizetype i = n - partiesSansMonter; i < n && memeNiveau; ++i)
+            memeNiveau = parties[i].niveau == niveau;
+        if (memeNiveau) {
+            qsizetype suite = 0;
+            while (suite < n && parties[n - 1 - suite].niveau == niveau)
+                ++suite;
+            return QStringLiteral("%1 parties au niveau %2 sans monter").arg(suite).arg(*niveau);
+        }
+    }
+    if (n >= 3) {
+        const int a = parties[n - 3].points, b = parties[n - 2].points, c = parties[n - 1].points;
+        if (a > b && b > c)
+            return QStringLiteral("les points baissent : %1, %2, %3").arg(a).arg(b).arg(c);
+    }
+    return std::nullopt;
+}
+
+QString anneeScolaire(const QDate& jour) {
+    const int debut = jour.month() >= 9 ? jour.year() : jour.year() - 1;
+    return QStringLiteral("%1-%2").arg(debut).arg(debut + 1);
+}
+
+QString dossierArchive(const QString& dossierEleves, const QString& annee) {
+    return dossierEleves + QStringLiteral("Archives/") + annee + u'/';
+}
+
+namespace {
+
+// The pupil's files, from one players' folder to the same places in another; the ones absent
+// (no parameters, no journal) are passed over. All or nothing: a move that fails puts back what
+// had moved.
+void deplacerEleve(const QString& depuis, const QString& vers, const QString& nom) {
+    const QStringList relatifs{nom, QStringLiteral("Param/") + nom + QStringLiteral(".param"),
+                               QStringLiteral("Journal/") + nom + QStringLiteral(".csv")};
+    QStringList deplaces;
+    for (const QString& relatif : relatifs) {
+        const QString source = depuis + relatif;
+        const QString cible = vers + relatif;
+        if (!QFileInfo::exists(source))
+            continue;
+        QString echec;
+        if (lienSurLeChemin(source) || lienSurLeChemin(cible))
+            echec = QStringLiteral("un lien symbolique est sur le chemin");
+        else if (QFileInfo::exists(cible))
+            echec = QStringLiteral("« %1 » existe déjà").arg(QDir::toNativeSeparators(cible));
+        else if (!QDir().mkpath(QFileInfo(cible).path()) || !QFile::rename(source, cible))
+            echec = QStringLiteral("« %1 » ne peut pas être déplacé")
+                        .arg(QDir::toNativeSeparators(QFileInfo(source).absoluteFilePath()));
+        if (!echec.isEmpty()) {
+            for (const QString& fait : deplaces)
+                QFile::rename(vers + fait, depuis + fait);
+            throw ErreurFichier(
+                QStringLiteral("Rien n'a été déplacé pour « %1 » : %2.").arg(extrait(nom), echec));
+        }
+        deplaces << relatif;
+    }
+}
+
+} // namespace
+
+void retirerDeLaClasse(const QString& dossierEleves, const QString& nom, const QString& annee) {
+    if (!estEleveInscrit(dossierEleves, nom))
+        throw ErreurFichier(
+            QStringLiteral("« %1 » n'est pas un élève de la classe.").arg(extrait(nom)));
+    deplacerEleve(dossierEleves, dossierArchive(dossierEleves, annee), nom);
+}
+
+void remettreDansLaClasse(const QString& dossierEleves, const EleveArchive& eleve) {
+    if (QFileInfo::exists(cheminEleve(dossierEleves, eleve.nom)))
+        throw ErreurFichier(
+            QStringLiteral("Un élève « %1 » est déjà dans la classe : renommez l'un "
+                           "des deux avant de le remettre.")
+                .arg(extrait(eleve.nom)));
+    deplacerEleve(dossierArchive(dossierEleves, eleve.annee), dossierEleves, eleve.nom);
+}
+
+QVector<EleveArchive> elevesArchives(const QString& dossierEleves) {
+    QVector<EleveArchive> archives;
+    const QDir racine(dossierEleves + QStringLiteral("Archives"));
+    for (const QString& annee : racine.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        for (const QString& nom : listerEleves(dossierArchive(dossierEleves, annee)))
+            archives.append({nom, annee});
+    return archives;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// The teacher's desk: who needs help, and the pupils taken out of the class at the end of a
+// school year and brought back.
+
+#include "SuiviClasse.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Why a pupil needs help, in words, from the last recorded games; none when all goes well.
+// A pupil on the level table who played the last parties (5 at least) at one level without
+// climbing: "5 parties au niveau 12 sans monter". Points that fell over the last three games:
+// "les points baissent : 9, 6, 3".
+constexpr int partiesSansMonter = 5;
+std::optional<QString> besoinDAide(const QVector<ResultatPartie>& parties);
+
+// The school year a date belongs to: "2026-2027" from September to August.
+QString anneeScolaire(const QDate& jour);
+
+// A pupil taken out of the class: the pupil's name and the school year of the archive.
+struct EleveArchive {
+    QString nom;
+    QString annee;
+    bool operator==(const EleveArchive&) const = default;
+};
+
+// The archive folder of the players' folder: "Archives/<school year>/", which holds the pupils'
+// files as the class does (the pupil's file, "Param/<name>.param", "Journal/<name>.csv").
+QString dossierArchive(const QString& dossierEleves, const QString& annee);
+
+// Moves the pupil's files into the archive of the school year; nothing is deleted. Throws
+// ErreurFichier (nothing moved) when the pupil is not in the class or is already archived that
+// year.
+void retirerDeLaClasse(const QString& dossierEleves, const QString& nom, const QString& annee);
+// Brings them back; throws ErreurFichier (nothing moved) when a pupil of that name is in the
+// class.
+void remettreDansLaClasse(const QString& dossierEleves, const EleveArchive& eleve);
+// The archived pupils, by year then name.
+QVector<EleveArchive> elevesArchives(const QString& dossierEleves);

@@ -1,0 +1,144 @@
+// The teacher's desk in the class overview: who needs help, and pupils taken out of the class
+// at the end of a year and brought back, their files kept byte for byte.
+#include "Outils.h"
+
+#include "BureauEnseignant.h"
+#include "FenetreSuivi.h"
+#include "VerrouEleve.h"
+
+#include <QTableWidget>
+
+namespace {
+
+QVector<ResultatPartie> parties(const QVector<QPair<int, int>>& pointsEtNiveaux) {
+    QVector<ResultatPartie> liste;
+    for (const auto& [points, niveau] : pointsEtNiveaux)
+        liste.append({points, niveau > 0 ? std::optional<int>(niveau) : std::nullopt});
+    return liste;
+}
+
+const QByteArray lea = "*_*\r\n12\r\nTes r\xC3\xA9sultats :\r\nNiveau 12 : 3 point(s).\r\n";
+const QByteArray parametresLea = "oui\r\n7\r\nD\r\n3\r\n6\r\n60\r\n0\r\n99\r\nnon\r\n";
+
+} // namespace
+
+class TestBureau : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
+    void cleanup() { dossier_.reset(); }
+
+    void aide_data();
+    void aide();
+    void anneeScolaire_data();
+    void anneeScolaire();
+    void aideDansLeSuivi();
+    void retirerEtRemettre();
+    void remettreSansEcraser();
+    void retirerUnEleveQuiJoue();
+
+private:
+    std::unique_ptr<DossierDeTravail> dossier_;
+};
+
+using Parties = QVector<QPair<int, int>>;
+
+void TestBureau::aide_data() {
+    QTest::addColumn<Parties>("jeu");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("5 parties au même niveau")
+        << Parties{{3, 11}, {4, 12}, {5, 12}, {3, 12}, {5, 12}, {4, 12}}
+        << "5 parties au niveau 12 sans monter";
+    QTest::newRow("4 seulement") << Parties{{3, 11}, {4, 12}, {5, 12}, {3, 12}, {5, 12}} << "";
+    QTest::newRow("monte") << Parties{{3, 11}, {8, 11}, {5, 12}, {3, 12}, {5, 12}, {4, 13}} << "";
+    QTest::newRow("points qui baissent")
+        << Parties{{9, 0}, {6, 0}, {3, 0}} << "les points baissent : 9, 6, 3";
+    QTest::newRow("points égaux") << Parties{{6, 0}, {6, 0}, {3, 0}} << "";
+    QTest::newRow("paramètres sans niveau")
+        << Parties{{3, 0}, {4, 0}, {5, 0}, {3, 0}, {5, 0}} << "";
+    QTest::newRow("aucune partie") << Parties{} << "";
+}
+
+void TestBureau::aide() {
+    QFETCH(Parties, jeu);
+    QFETCH(QString, raison);
+    QCOMPARE(besoinDAide(parties(jeu)).value_or(QString()), raison);
+}
+
+void TestBureau::anneeScolaire_data() {
+    QTest::addColumn<QDate>("jour");
+    QTest::addColumn<QString>("annee");
+    QTest::newRow("rentrée") << QDate(2026, 9, 1) << "2026-2027";
+    QTest::newRow("décembre") << QDate(2026, 12, 15) << "2026-2027";
+    QTest::newRow("fin d'août") << QDate(2027, 8, 31) << "2026-2027";
+}
+
+void TestBureau::anneeScolaire() {
+    QFETCH(QDate, jour);
+    QTEST(::anneeScolaire(jour), "annee");
+}
+
+void TestBureau::aideDansLeSuivi() {
+    QByteArray fichier = "*_*\r\n12\r\nTes résultats :\r\n";
+    for (int i = 0; i < 6; ++i)
+        fichier += "Niveau 12 : 4 point(s).\r\n";
+    inscrireEleve("Léa", fichier);
+    inscrireEleve("Tom");
+    FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    auto* tableau = suivi.findChild<QTableWidget*>("tableauClasse");
+    tableau->sortItems(8, Qt::DescendingOrder);
+    QCOMPARE(tableau->item(0, 0)->text(), QStringLiteral("Léa"));
+    QCOMPARE(tableau->item(0, 8)->text(), QStringLiteral("6 parties au niveau 12 sans monter"));
+}
+
+void TestBureau::retirerEtRemettre() {
+    inscrireEleve("Léa", lea, parametresLea);
+    ecrireOctets("Eleves/KORALI/Journal/Léa.csv", "date;...\r\n");
+    inscrireEleve("Tom");
+    Fenetre f;
+    FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    const QStringList rapport = suivi.retirerDeLaClasse({"Léa"}, "2026-2027");
+    QCOMPARE(rapport.size(), 1);
+    QCOMPARE(lireOctets("Eleves/KORALI/Archives/2026-2027/Léa"), lea);
+    QCOMPARE(lireOctets("Eleves/KORALI/Archives/2026-2027/Param/Léa.param"), parametresLea);
+    QCOMPARE(lireOctets("Eleves/KORALI/Archives/2026-2027/Journal/Léa.csv"),
+             QByteArray("date;...\r\n"));
+    QVERIFY(!QFile::exists("Eleves/KORALI/Léa"));
+    QCOMPARE(suivi.classe().size(), 1);
+    // "Qui joue ?" no longer shows her.
+    f->Toutdebut();
+    QCOMPARE(f.ui().ComboBox1->count(), 1);
+    QCOMPARE(elevesArchives("Eleves/KORALI/"), (QVector<EleveArchive>{{"Léa", "2026-2027"}}));
+    remettreDansLaClasse("Eleves/KORALI/", {"Léa", "2026-2027"});
+    QCOMPARE(lireOctets("Eleves/KORALI/Léa"), lea);
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Léa.param"), parametresLea);
+    QVERIFY(elevesArchives("Eleves/KORALI/").isEmpty());
+}
+
+void TestBureau::remettreSansEcraser() {
+    inscrireEleve("Léa", lea, parametresLea);
+    retirerDeLaClasse("Eleves/KORALI/", "Léa", "2025-2026");
+    inscrireEleve("Léa"); // a new Léa this year
+    QVERIFY_THROWS_EXCEPTION(ErreurFichier,
+                             remettreDansLaClasse("Eleves/KORALI/", {"Léa", "2025-2026"}));
+    QCOMPARE(lireOctets("Eleves/KORALI/Archives/2025-2026/Léa"), lea);
+    QCOMPARE(lireOctets("Eleves/KORALI/Léa"), QByteArray("*_*\r\n1\r\nTes résultats :\r\n"));
+    // Archived twice the same year: the second is refused, the first kept.
+    QVERIFY_THROWS_EXCEPTION(ErreurFichier,
+                             retirerDeLaClasse("Eleves/KORALI/", "Léa", "2025-2026"));
+    QVERIFY(QFile::exists("Eleves/KORALI/Léa"));
+}
+
+void TestBureau::retirerUnEleveQuiJoue() {
+    inscrireEleve("Léa", lea, parametresLea);
+    VerrouEleve ailleurs("Eleves/KORALI/");
+    QCOMPARE(ailleurs.prendre("Léa"), std::nullopt);
+    FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    const QStringList rapport = suivi.retirerDeLaClasse({"Léa"}, "2026-2027");
+    QVERIFY(rapport[0].contains("joue déjà"));
+    QCOMPARE(lireOctets("Eleves/KORALI/Léa"), lea);
+}
+
+QTEST_MAIN(TestBureau)
+#include "tst_bureau.moc"
