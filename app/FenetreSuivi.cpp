@@ -1,8 +1,10 @@
 #include "FenetreSuivi.h"
 
 #include "BureauEnseignant.h"
+#include "Erreurs.h"
 #include "FichierTexte.h"
 #include "Garde.h"
+#include "TableNiveaux.h"
 #include "VerrouEleve.h"
 
 #include <QCoreApplication>
@@ -114,6 +116,8 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     exporterBouton->setObjectName(QStringLiteral("boutonExporter"));
     auto* imprimerBouton = new QPushButton(QStringLiteral("Imprimer"), this);
     imprimerBouton->setObjectName(QStringLiteral("boutonImprimer"));
+    auto* fichesBouton = new QPushButton(QStringLiteral("Fiche d'exercices"), this);
+    fichesBouton->setObjectName(QStringLiteral("boutonFiches"));
     auto* retirerBouton = new QPushButton(QStringLiteral("Retirer de la classe"), this);
     retirerBouton->setObjectName(QStringLiteral("boutonRetirer"));
     auto* remettreBouton = new QPushButton(QStringLiteral("Remettre dans la classe"), this);
@@ -124,6 +128,7 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     detail->addWidget(historique_);
     detail->addWidget(erreurs_);
     auto* boutons = new QHBoxLayout;
+    boutons->addWidget(fichesBouton);
     boutons->addWidget(retirerBouton);
     boutons->addWidget(remettreBouton);
     boutons->addStretch();
@@ -145,6 +150,7 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     connect(imprimerBouton, &QPushButton::clicked, this,
             gardee(this, &FenetreSuivi::demanderImpression));
     connect(retirerBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::retirer));
+    connect(fichesBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::demanderFiches));
     connect(remettreBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::remettre));
     actualiser();
 }
@@ -227,6 +233,59 @@ QStringList FenetreSuivi::retirerDeLaClasse(const QStringList& noms, const QStri
     }
     actualiser();
     return rapport;
+}
+
+QVector<Fiche> FenetreSuivi::fichesPour(const QStringList& noms, int niveau, QStringList& rapport) {
+    QVector<Fiche> fiches;
+    hasard.resemer();
+    if (noms.isEmpty()) {
+        const ReglagesFiche r = reglagesDuNiveauPourFiche(niveau);
+        fiches.append({QString(), r, tirerRangees(r.rangee, rangeesParFiche, hasard)});
+        return fiches;
+    }
+    for (const QString& nom : noms) {
+        try {
+            const ReglagesFiche r = reglagesDeLEleve(dossierEleves_, dossierParam_, nom);
+            fiches.append({nom, r, tirerRangees(r.rangee, rangeesParFiche, hasard)});
+        } catch (const Erreur& e) {
+            rapport << QStringLiteral("« %1 » : pas de fiche. %2").arg(nom, e.texte());
+        }
+    }
+    return fiches;
+}
+
+void FenetreSuivi::demanderFiches() {
+    const QStringList noms = elevesChoisis();
+    int niveau = 1;
+    if (noms.isEmpty()) {
+        bool ok = false;
+        niveau = QInputDialog::getInt(this, windowTitle(),
+                                      QStringLiteral("Aucun élève choisi : fiche pour le niveau"),
+                                      1, 1, niveauMax, 1, &ok);
+        if (!ok)
+            return;
+    }
+    QStringList rapport;
+    const QVector<Fiche> fiches = fichesPour(noms, niveau, rapport);
+    if (!fiches.isEmpty()) {
+        const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString chemin = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Enregistrer les fiches d'exercices"),
+            dossier + "/fiches-exercices.pdf", QStringLiteral("PDF (*.pdf)"));
+        if (chemin.isEmpty())
+            return;
+        ecrireFichesPdf(chemin, fiches, QDate::currentDate());
+        if (QMessageBox::question(this, windowTitle(),
+                                  QStringLiteral("Les fiches sont enregistrées. Les imprimer "
+                                                 "aussi ?")) == QMessageBox::Yes) {
+            QPrinter imprimante(QPrinter::HighResolution);
+            QPrintDialog dialogue(&imprimante, this);
+            if (dialogue.exec() == QDialog::Accepted)
+                dessinerFiches(imprimante, fiches, QDate::currentDate());
+        }
+    }
+    if (!rapport.isEmpty())
+        QMessageBox::information(this, windowTitle(), rapport.join(u'\n'));
 }
 
 void FenetreSuivi::retirer() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ExportClasse.h"
+#include "FicheExercices.h"
 #include "Garde.h"
+#include "Generateur.h"
 
 #include <QWidget>
 #include <functional>
@@ -47,6 +49,10 @@ public:
     // Takes the pupils out of the class into the archive of the school year; a line of report
     // for each.
     QStringList retirerDeLaClasse(const QStringList& noms, const QString& annee);
+    // The worksheets of the pupils named (a sheet for the level given when there is none);
+    // a pupil whose settings cannot be read is named in the report and left out.
+    QVector<Fiche> fichesPour(const QStringList& noms, int niveau, QStringList& rapport);
+    Generateur hasard; // the draws of the worksheets
     // Runs a handler through the guard; "Quitter le programme" in its error box ends the program.
     template <typename F> bool protege(F&& gestionnaire) {
         return garde(this, terminer_, std::forward<F>(gestionnaire));
@@ -58,6 +64,7 @@ private:
     void demanderExport();
     void demanderImpression();
     void retirer();
+    void demanderFiches();
     void remettre();
 
     std::function<void()> terminer_;

@@ -6,7 +6,7 @@ set -euo pipefail
 paquets=(cmake ninja-build g++ pkg-config dpkg-dev file desktop-file-utils appstream bc clang-format
          qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
          qt6-translations-l10n fonts-liberation fonts-dejavu-core
-         xvfb xauth xdotool imagemagick samba smbnetfs)
+         xvfb xauth xdotool imagemagick samba smbnetfs poppler-utils)
 
 manquants=()
 for p in "${paquets[@]}"; do

@@ -4,8 +4,12 @@
 
 #include "BureauEnseignant.h"
 #include "FenetreSuivi.h"
+#include "FicheExercices.h"
+#include "TableNiveaux.h"
 #include "VerrouEleve.h"
 
+#include <QImage>
+#include <QProcess>
 #include <QTableWidget>
 
 namespace {
@@ -37,6 +41,9 @@ private slots:
     void retirerEtRemettre();
     void remettreSansEcraser();
     void retirerUnEleveQuiJoue();
+    void rangeesDeLaFiche_data();
+    void rangeesDeLaFiche();
+    void fichesDeTroisEleves();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -138,6 +145,69 @@ void TestBureau::retirerUnEleveQuiJoue() {
     const QStringList rapport = suivi.retirerDeLaClasse({"Léa"}, "2026-2027");
     QVERIFY(rapport[0].contains("joue déjà"));
     QCOMPARE(lireOctets("Eleves/KORALI/Léa"), lea);
+}
+
+void TestBureau::rangeesDeLaFiche_data() {
+    QTest::addColumn<int>("niveau");
+    for (int n : {1, 2, 12, 29, 38, 50, 52, 54})
+        QTest::newRow(QByteArray::number(n)) << n;
+}
+
+void TestBureau::rangeesDeLaFiche() {
+    // The sheet's rows obey the level's rules as the game's rows do.
+    QFETCH(int, niveau);
+    const ReglagesFiche r = reglagesDuNiveauPourFiche(niveau);
+    const ReglagesNiveau attendu = *reglagesDuNiveau(std::min(niveau, niveauMax));
+    Generateur g;
+    g.changerSource([] { return 7u; });
+    g.resemer();
+    const QVector<RangeeFiche> rangees = tirerRangees(r.rangee, rangeesParFiche, g);
+    QCOMPARE(rangees.size(), rangeesParFiche);
+    for (const RangeeFiche& rangee : rangees) {
+        QCOMPARE(rangee.nombres.size(), attendu.nbCases);
+        QCOMPARE(int(rangee.donnees.count(true)),
+                 nbVisiblesPour(attendu.pourcentVides, attendu.nbCases));
+        QVERIFY(!rangee.donnees.last()); // the last box is never given
+        for (qsizetype k = 1; k < rangee.nombres.size(); ++k)
+            QCOMPARE(rangee.nombres[k] - rangee.nombres[k - 1],
+                     attendu.typeSuite == 'C' ? attendu.ecart : -attendu.ecart);
+        for (int n : rangee.nombres)
+            QVERIFY(n >= 0 && n < attendu.maximum + attendu.ecart * attendu.nbCases);
+    }
+}
+
+void TestBureau::fichesDeTroisEleves() {
+    inscrireEleve("Léa", lea, parametresLea); // her parameters: descending, step 3, 6 boxes
+    inscrireEleve("Tom", "*_*\r\n7\r\n", "non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
+    inscrireEleve("Zoé", "*_*\r\ncinq\r\n"); // unreadable: named in the report
+    FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    QStringList rapport;
+    const QVector<Fiche> fiches = suivi.fichesPour({"Léa", "Tom", "Zoé"}, 1, rapport);
+    QCOMPARE(fiches.size(), 2);
+    QCOMPARE(rapport.size(), 1);
+    QVERIFY(rapport[0].contains("Zoé"));
+    QCOMPARE(fiches[0].reglages.rangee.nbCases, 6);
+    QCOMPARE(fiches[0].rangees[0].nombres[0] - fiches[0].rangees[0].nombres[1], 3);
+    QCOMPARE(fiches[1].reglages.rangee.nbCases, reglagesDuNiveau(7)->nbCases);
+    ecrireFichesPdf("fiches.pdf", fiches, QDate(2026, 12, 15));
+    // One page a pupil and the answers: three pages, none blank.
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {"fiches.pdf"});
+    if (!pdfinfo.waitForFinished(20000) || pdfinfo.exitCode() != 0)
+        QSKIP("pdfinfo (poppler-utils) absent");
+    QVERIFY(QString::fromUtf8(pdfinfo.readAll()).contains(QRegularExpression("Pages:\\s+3\\b")));
+    for (int page = 1; page <= 3; ++page) {
+        QVERIFY(QProcess::execute("pdftoppm", {"-png", "-r", "30", "-f", QString::number(page),
+                                               "-l", QString::number(page), "-singlefile",
+                                               "fiches.pdf", "page"}) == 0);
+        const QImage image("page.png");
+        QVERIFY(!image.isNull());
+        int sombres = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sombres += qGray(image.pixel(x, y)) < 128;
+        QVERIFY2(sombres > 50, qPrintable(QStringLiteral("page %1 : %2").arg(page).arg(sombres)));
+    }
 }
 
 QTEST_MAIN(TestBureau)

@@ -1,0 +1,49 @@
+#pragma once
+
+// Worksheets on paper: rows of boxes to fill with a pencil, drawn with the game's own rules
+// (the level's or the pupil's settings, the given boxes, the direction, the range), one page
+// per pupil, the answers on a last page.
+
+#include "Suite.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+class Generateur;
+class QPagedPaintDevice;
+
+// The settings a sheet is drawn with, and how they read at the top of the page.
+struct ReglagesFiche {
+    ReglagesRangee rangee;
+    QString description; // "Niveau 12 : suites croissantes, écart 2"
+};
+
+// The settings of a level of the table (a level above it is played as the last).
+ReglagesFiche reglagesDuNiveauPourFiche(int niveau);
+// The pupil's: the parameters when they are in force, else the level of the pupil's file.
+// Throws Erreur when the files cannot be read or the record holds a value that is no number.
+ReglagesFiche reglagesDeLEleve(const QString& dossierEleves, const QString& dossierParam,
+                               const QString& nom);
+
+// One row of a sheet: its numbers, and which boxes show theirs.
+struct RangeeFiche {
+    QVector<int> nombres;
+    QVector<bool> donnees;
+};
+
+// The rows, drawn as the game draws them. Throws ErreurReglages for settings with which no
+// sequence can be drawn.
+constexpr int rangeesParFiche = 10;
+QVector<RangeeFiche> tirerRangees(const ReglagesRangee& r, int nombre, Generateur& hasard);
+
+struct Fiche {
+    QString eleve; // empty: a line to write the name on
+    ReglagesFiche reglages;
+    QVector<RangeeFiche> rangees;
+};
+
+// Draws the sheets, one page each, and the answers on a last page.
+void dessinerFiches(QPagedPaintDevice& support, const QVector<Fiche>& fiches, const QDate& jour);
+// The same into a PDF file; throws ErreurFichier when it cannot be written.
+void ecrireFichesPdf(const QString& chemin, const QVector<Fiche>& fiches, const QDate& jour);
