@@ -7,6 +7,7 @@
 #include "Erreurs.h"
 #include "FichierEleve.h"
 #include "FichierTexte.h"
+#include "ImportClasse.h"
 #include "NomEleve.h"
 #include "TableNiveaux.h"
 #include "Titres.h"
@@ -64,9 +65,8 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::inscrit(const QString& nom, const QString& premierNiveau, const QString& dossier) {
-    ecrireLignes(::cheminEleve(dossier, nom), lignesNouvelEleve(premierNiveau));
-    QDir().mkpath(etat.dossierParam);
-    creerParametres(nom);
+    // The same files, byte for byte, as a pupil registered with a whole class.
+    inscrireNouvelEleve(dossier, etat.dossierParam, nom, premierNiveau);
 }
 
 void TForm1::Edit2DblClick() {

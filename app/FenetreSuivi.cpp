@@ -4,6 +4,7 @@
 #include "Erreurs.h"
 #include "FichierTexte.h"
 #include "Garde.h"
+#include "InscriptionClasse.h"
 #include "TableNiveaux.h"
 #include "VerrouEleve.h"
 
@@ -116,6 +117,8 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     exporterBouton->setObjectName(QStringLiteral("boutonExporter"));
     auto* imprimerBouton = new QPushButton(QStringLiteral("Imprimer"), this);
     imprimerBouton->setObjectName(QStringLiteral("boutonImprimer"));
+    auto* inscrireBouton = new QPushButton(QStringLiteral("Inscrire une classe..."), this);
+    inscrireBouton->setObjectName(QStringLiteral("boutonInscrireClasse"));
     auto* fichesBouton = new QPushButton(QStringLiteral("Fiche d'exercices"), this);
     fichesBouton->setObjectName(QStringLiteral("boutonFiches"));
     auto* retirerBouton = new QPushButton(QStringLiteral("Retirer de la classe"), this);
@@ -128,6 +131,7 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     detail->addWidget(historique_);
     detail->addWidget(erreurs_);
     auto* boutons = new QHBoxLayout;
+    boutons->addWidget(inscrireBouton);
     boutons->addWidget(fichesBouton);
     boutons->addWidget(retirerBouton);
     boutons->addWidget(remettreBouton);
@@ -151,6 +155,8 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
             gardee(this, &FenetreSuivi::demanderImpression));
     connect(retirerBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::retirer));
     connect(fichesBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::demanderFiches));
+    connect(inscrireBouton, &QPushButton::clicked, this,
+            gardee(this, &FenetreSuivi::inscrireUneClasse));
     connect(remettreBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::remettre));
     actualiser();
 }
@@ -288,6 +294,13 @@ void FenetreSuivi::demanderFiches() {
         QMessageBox::information(this, windowTitle(), rapport.join(u'\n'));
 }
 
+void FenetreSuivi::inscrireUneClasse() {
+    InscriptionClasse dialogue(dossierEleves_, dossierParam_, this);
+    dialogue.exec();
+    actualiser();
+    emit classeModifiee();
+}
+
 void FenetreSuivi::retirer() {
     const QStringList noms = elevesChoisis();
     if (noms.isEmpty()) {
@@ -304,6 +317,7 @@ void FenetreSuivi::retirer() {
                                   .arg(noms.join(QStringLiteral(", ")), annee)) != QMessageBox::Yes)
         return;
     QMessageBox::information(this, windowTitle(), retirerDeLaClasse(noms, annee).join(u'\n'));
+    emit classeModifiee();
 }
 
 void FenetreSuivi::remettre() {
@@ -323,6 +337,7 @@ void FenetreSuivi::remettre() {
         return;
     ::remettreDansLaClasse(dossierEleves_, archives.at(choix.indexOf(pris)));
     actualiser();
+    emit classeModifiee();
 }
 
 void FenetreSuivi::exporter(const QString& chemin) const {

@@ -41,6 +41,12 @@ public:
                  QWidget* parent = nullptr);
 
     void actualiser();
+
+signals:
+    // Pupils were registered, taken out or brought back: "Qui joue ?" is built anew.
+    void classeModifiee();
+
+public:
     const QVector<SuiviEleve>& classe() const { return classe_; }
     void exporter(const QString& chemin) const;
     void imprimerPdf(const QString& chemin) const;
@@ -65,6 +71,7 @@ private:
     void demanderImpression();
     void retirer();
     void demanderFiches();
+    void inscrireUneClasse();
     void remettre();
 
     std::function<void()> terminer_;

@@ -205,6 +205,7 @@ void TForm1::MenuItem9Click() {
         suivi_ = new FenetreSuivi(
             etat.dossierEleves, etat.dossierParam, [this] { terminer(); }, this);
         suivi_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(suivi_, &FenetreSuivi::classeModifiee, this, gardee(this, &TForm1::Toutdebut));
     } else {
         suivi_->actualiser();
     }

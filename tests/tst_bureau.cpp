@@ -5,6 +5,8 @@
 #include "BureauEnseignant.h"
 #include "FenetreSuivi.h"
 #include "FicheExercices.h"
+#include "ImportClasse.h"
+#include "InscriptionClasse.h"
 #include "TableNiveaux.h"
 #include "VerrouEleve.h"
 
@@ -44,6 +46,10 @@ private slots:
     void rangeesDeLaFiche_data();
     void rangeesDeLaFiche();
     void fichesDeTroisEleves();
+    void nomsImportes_data();
+    void nomsImportes();
+    void apercuDeLImport();
+    void importCommeInscrire();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -208,6 +214,74 @@ void TestBureau::fichesDeTroisEleves() {
                 sombres += qGray(image.pixel(x, y)) < 128;
         QVERIFY2(sombres > 50, qPrintable(QStringLiteral("page %1 : %2").arg(page).arg(sombres)));
     }
+}
+
+Q_DECLARE_METATYPE(FormeDuNom)
+
+void TestBureau::nomsImportes_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<FormeDuNom>("forme");
+    QTest::addColumn<QStringList>("noms");
+    QTest::newRow("collés") << QByteArray("Léa\n  Tom   Petit \n\nZoé\n") << FormeDuNom::Prenom
+                            << QStringList{"Léa", "Tom Petit", "Zoé"};
+    QTest::newRow("base élèves, UTF-8, points-virgules")
+        << QByteArray("\xEF\xBB\xBFNom;Pr\xC3\xA9nom;Date de naissance\r\nMARTIN;L\xC3\xA9"
+                      "a;01/02/2017\r\n"
+                      "PETIT;Tom;03/04/2017\r\n")
+        << FormeDuNom::PrenomNom << QStringList{"Léa MARTIN", "Tom PETIT"};
+    QTest::newRow("Windows-1252, virgules, colonnes dans l'autre ordre")
+        << QByteArray("Prénom,Nom d'usage\r\nL\xE9"
+                      "a,Martin\r\n\xC9lo\xEF"
+                      "se,\"Dupont, de\"\r\n")
+               .replace("Prénom", "Pr\xE9nom")
+        << FormeDuNom::PrenomInitiale << QStringList{"Léa M.", "Éloïse D."};
+    QTest::newRow("prénom seul") << QByteArray("NOM;PRENOM\nMARTIN;Léa\nPETIT;Tom\n")
+                                 << FormeDuNom::Prenom << QStringList{"Léa", "Tom"};
+}
+
+void TestBureau::nomsImportes() {
+    QFETCH(QByteArray, octets);
+    QFETCH(FormeDuNom, forme);
+    QTEST(::nomsImportes(decoderTexteImporte(octets), forme), "noms");
+}
+
+void TestBureau::apercuDeLImport() {
+    const QVector<LigneImport> lignes = preparerImport(
+        {"Léa M.", "Tom", "Tom", "a/b", "Léa P.", QString(243, u'x'), "Zoé"}, {"Zoé", "Léa"});
+    QCOMPARE(lignes.size(), 7);
+    QCOMPARE(lignes[0].issue, LigneImport::Inscrit);
+    QCOMPARE(lignes[1].issue, LigneImport::Inscrit);
+    QCOMPARE(lignes[2].issue, LigneImport::DejaInscrit);
+    QCOMPARE(lignes[2].raison, QStringLiteral("deux fois dans la liste"));
+    QCOMPARE(lignes[3].issue, LigneImport::Refuse);
+    QCOMPARE(lignes[5].issue, LigneImport::Refuse);
+    QVERIFY(lignes[5].raison.contains("trop long"));
+    QCOMPARE(lignes[6].raison, QStringLiteral("déjà inscrit"));
+    // Twins: "Léa" is already in the class, and two more come.
+    QVERIFY(lignes[0].jumeau && lignes[4].jumeau);
+    QVERIFY(!lignes[1].jumeau);
+    QCOMPARE(jumeaux(lignes).size(), 1);
+}
+
+void TestBureau::importCommeInscrire() {
+    // One pupil registered with "Inscrire", the others imported: the same bytes.
+    Fenetre f;
+    f.ui().Edit2->setText("Témoin");
+    f.ui().Button5->click();
+    InscriptionClasse dialogue("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    ecrireOctets("base.csv", "Nom;Pr\xE9nom\r\nMARTIN;L\xE9"
+                             "a\r\nPETIT;Tom\r\n");
+    dialogue.prendreFichier("base.csv");
+    dialogue.choisirForme(FormeDuNom::PrenomInitiale);
+    QCOMPARE(dialogue.apercu().size(), 2);
+    QCOMPARE(dialogue.inscrire(), QStringList{});
+    for (const QString nom : {"Léa M.", "Tom P."}) {
+        QCOMPARE(lireOctets("Eleves/KORALI/" + nom), lireOctets("Eleves/KORALI/Témoin"));
+        QCOMPARE(lireOctets("Eleves/KORALI/Param/" + nom + ".param"),
+                 lireOctets("Eleves/KORALI/Param/Témoin.param"));
+    }
+    // Imported again: already registered, nothing written twice.
+    QCOMPARE(dialogue.apercu()[0].issue, LigneImport::DejaInscrit);
 }
 
 QTEST_MAIN(TestBureau)

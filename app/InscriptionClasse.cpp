@@ -1,0 +1,158 @@
+#include "InscriptionClasse.h"
+
+#include "Erreurs.h"
+#include "FichierTexte.h"
+#include "NomEleve.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+InscriptionClasse::InscriptionClasse(QString dossierEleves, QString dossierParam, QWidget* parent)
+    : QDialog(parent), dossierEleves_(std::move(dossierEleves)),
+      dossierParam_(std::move(dossierParam)) {
+    setObjectName(QStringLiteral("InscriptionClasse"));
+    setWindowTitle(QStringLiteral("Inscrire une classe"));
+    resize(720, 560);
+    auto* consigne = new QLabel(
+        QStringLiteral("Collez les noms, un par ligne, ou ouvrez un fichier : une liste, ou "
+                       "l'export de la base élèves (colonnes « Nom » et « Prénom »)."),
+        this);
+    consigne->setWordWrap(true);
+    texte_ = new QPlainTextEdit(this);
+    texte_->setObjectName(QStringLiteral("nomsColles"));
+    auto* fichier = new QPushButton(QStringLiteral("Ouvrir un fichier..."), this);
+    forme_ = new QComboBox(this);
+    forme_->setObjectName(QStringLiteral("formeDuNom"));
+    forme_->addItems(
+        {QStringLiteral("Prénom"), QStringLiteral("Prénom Nom"), QStringLiteral("Prénom N.")});
+    forme_->setCurrentIndex(1);
+    tableau_ = new QTableWidget(0, 2, this);
+    tableau_->setObjectName(QStringLiteral("apercuImport"));
+    tableau_->setHorizontalHeaderLabels(
+        {QStringLiteral("Nom"), QStringLiteral("Ce qui sera fait")});
+    tableau_->horizontalHeader()->setStretchLastSection(true);
+    tableau_->verticalHeader()->hide();
+    tableau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resume_ = new QLabel(this);
+    resume_->setWordWrap(true);
+    auto* boutons = new QDialogButtonBox(this);
+    boutons->addButton(QStringLiteral("Inscrire"), QDialogButtonBox::AcceptRole);
+    boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+
+    auto* ligneFichier = new QHBoxLayout;
+    ligneFichier->addWidget(fichier);
+    ligneFichier->addStretch();
+    ligneFichier->addWidget(new QLabel(QStringLiteral("Chaque élève s'appellera :"), this));
+    ligneFichier->addWidget(forme_);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(consigne);
+    disposition->addWidget(texte_, 1);
+    disposition->addLayout(ligneFichier);
+    disposition->addWidget(tableau_, 2);
+    disposition->addWidget(resume_);
+    disposition->addWidget(boutons);
+
+    connect(texte_, &QPlainTextEdit::textChanged, this, &InscriptionClasse::actualiserApercu);
+    connect(forme_, &QComboBox::currentIndexChanged, this, &InscriptionClasse::actualiserApercu);
+    connect(fichier, &QPushButton::clicked, this, &InscriptionClasse::demanderFichier);
+    connect(boutons, &QDialogButtonBox::accepted, this, &InscriptionClasse::confirmer);
+    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void InscriptionClasse::prendreTexte(const QString& texte) {
+    texte_->setPlainText(texte);
+}
+
+void InscriptionClasse::prendreFichier(const QString& chemin) {
+    prendreTexte(decoderTexteImporte(lireFichier(chemin)));
+}
+
+void InscriptionClasse::choisirForme(FormeDuNom forme) {
+    forme_->setCurrentIndex(static_cast<int>(forme));
+}
+
+void InscriptionClasse::actualiserApercu() {
+    const auto forme = static_cast<FormeDuNom>(forme_->currentIndex());
+    apercu_ =
+        preparerImport(nomsImportes(texte_->toPlainText(), forme), listerEleves(dossierEleves_));
+    tableau_->setRowCount(int(apercu_.size()));
+    int nouveaux = 0;
+    for (int i = 0; i < apercu_.size(); ++i) {
+        const LigneImport& l = apercu_[i];
+        QString issue;
+        switch (l.issue) {
+        case LigneImport::Inscrit:
+            issue = l.jumeau ? QStringLiteral("inscrit (même prénom qu'un autre élève)")
+                             : QStringLiteral("inscrit");
+            ++nouveaux;
+            break;
+        case LigneImport::DejaInscrit:
+            issue = l.raison;
+            break;
+        case LigneImport::Refuse:
+            issue = QStringLiteral("refusé : ") + l.raison;
+            break;
+        }
+        tableau_->setItem(i, 0, new QTableWidgetItem(l.nom));
+        tableau_->setItem(i, 1, new QTableWidgetItem(issue));
+    }
+    QString resume = QStringLiteral("%1 élève(s) seront inscrits.").arg(nouveaux);
+    if (const QStringList doubles = jumeaux(apercu_); !doubles.isEmpty())
+        resume += QStringLiteral(" Attention, des prénoms reviennent : %1. Choisissez « Prénom "
+                                 "N. » ou « Prénom Nom » pour les distinguer.")
+                      .arg(doubles.join(QStringLiteral(", ")));
+    resume_->setText(resume);
+}
+
+void InscriptionClasse::demanderFichier() {
+    const QString chemin = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Liste des élèves"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QStringLiteral("Listes (*.csv *.txt);;Tous les fichiers (*)"));
+    if (chemin.isEmpty())
+        return;
+    try {
+        prendreFichier(chemin);
+    } catch (const Erreur& e) {
+        QMessageBox::warning(this, windowTitle(), e.texte());
+    }
+}
+
+QStringList InscriptionClasse::inscrire() {
+    QStringList echecs;
+    QDir().mkpath(dossierParam_);
+    for (const LigneImport& l : apercu_) {
+        if (l.issue != LigneImport::Inscrit)
+            continue;
+        try {
+            inscrireNouvelEleve(dossierEleves_, dossierParam_, l.nom, QStringLiteral("1"));
+        } catch (const Erreur& e) {
+            echecs << QStringLiteral("« %1 » : %2").arg(l.nom, e.texte());
+        }
+    }
+    actualiserApercu();
+    return echecs;
+}
+
+void InscriptionClasse::confirmer() {
+    const QStringList doubles = jumeaux(apercu_);
+    if (!doubles.isEmpty() &&
+        QMessageBox::question(this, windowTitle(),
+                              QStringLiteral("Des prénoms reviennent : %1.\nInscrire quand même ?")
+                                  .arg(doubles.join(QStringLiteral(", ")))) != QMessageBox::Yes)
+        return;
+    const QStringList echecs = inscrire();
+    if (!echecs.isEmpty())
+        QMessageBox::warning(this, windowTitle(), echecs.join(u'\n'));
+    accept();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ImportClasse.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+// "Inscrire une classe...": names pasted or read from a file (a register's CSV export), the
+// form the names take, a preview of what each one will do, then the registration of all.
+class InscriptionClasse : public QDialog {
+    Q_OBJECT
+
+public:
+    InscriptionClasse(QString dossierEleves, QString dossierParam, QWidget* parent = nullptr);
+
+    // The text of the list, as pasted or read from a file.
+    void prendreTexte(const QString& texte);
+    void prendreFichier(const QString& chemin);
+    void choisirForme(FormeDuNom forme);
+    const QVector<LigneImport>& apercu() const { return apercu_; }
+    // Registers every name the preview accepts; a line of report for each failure.
+    QStringList inscrire();
+
+private:
+    void actualiserApercu();
+    void demanderFichier();
+    void confirmer();
+
+    QString dossierEleves_;
+    QString dossierParam_;
+    QPlainTextEdit* texte_;
+    QComboBox* forme_;
+    QTableWidget* tableau_;
+    QLabel* resume_;
+    QVector<LigneImport> apercu_;
+};
