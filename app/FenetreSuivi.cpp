@@ -5,6 +5,7 @@
 #include "FichierTexte.h"
 #include "Garde.h"
 #include "InscriptionClasse.h"
+#include "ParametresGroupe.h"
 #include "TableNiveaux.h"
 #include "VerrouEleve.h"
 
@@ -119,6 +120,8 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     imprimerBouton->setObjectName(QStringLiteral("boutonImprimer"));
     auto* inscrireBouton = new QPushButton(QStringLiteral("Inscrire une classe..."), this);
     inscrireBouton->setObjectName(QStringLiteral("boutonInscrireClasse"));
+    auto* groupeBouton = new QPushButton(QStringLiteral("Paramètres pour le groupe"), this);
+    groupeBouton->setObjectName(QStringLiteral("boutonGroupe"));
     auto* fichesBouton = new QPushButton(QStringLiteral("Fiche d'exercices"), this);
     fichesBouton->setObjectName(QStringLiteral("boutonFiches"));
     auto* retirerBouton = new QPushButton(QStringLiteral("Retirer de la classe"), this);
@@ -132,6 +135,7 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     detail->addWidget(erreurs_);
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(inscrireBouton);
+    boutons->addWidget(groupeBouton);
     boutons->addWidget(fichesBouton);
     boutons->addWidget(retirerBouton);
     boutons->addWidget(remettreBouton);
@@ -157,6 +161,8 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     connect(fichesBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::demanderFiches));
     connect(inscrireBouton, &QPushButton::clicked, this,
             gardee(this, &FenetreSuivi::inscrireUneClasse));
+    connect(groupeBouton, &QPushButton::clicked, this,
+            gardee(this, &FenetreSuivi::parametresDuGroupe));
     connect(remettreBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::remettre));
     actualiser();
 }
@@ -299,6 +305,18 @@ void FenetreSuivi::inscrireUneClasse() {
     dialogue.exec();
     actualiser();
     emit classeModifiee();
+}
+
+void FenetreSuivi::parametresDuGroupe() {
+    const QStringList noms = elevesChoisis();
+    if (noms.isEmpty()) {
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("Choisissez d'abord un ou plusieurs élèves."));
+        return;
+    }
+    ParametresGroupe dialogue(dossierEleves_, dossierParam_, noms, this);
+    dialogue.exec();
+    actualiser();
 }
 
 void FenetreSuivi::retirer() {

@@ -72,6 +72,7 @@ private:
     void retirer();
     void demanderFiches();
     void inscrireUneClasse();
+    void parametresDuGroupe();
     void remettre();
 
     std::function<void()> terminer_;

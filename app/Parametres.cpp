@@ -103,8 +103,7 @@ void TForm1::afficherParam() {
 }
 
 Parametres TForm1::parametresDuPanneau() const {
-    Parametres p = etat.parametres;
-    p[Entree::enVigueur] = oui;
+    Parametres p;
     p[Entree::sens] =
         ui_->ComboBox3->currentText() == "Croissante" ? sensCroissant : sensDecroissant;
     p[Entree::ecart] = ui_->ComboBox2->currentText();
@@ -113,7 +112,7 @@ Parametres TForm1::parametresDuPanneau() const {
     p[Entree::borneBasse] = ui_->Edit3->text();
     p[Entree::borneHaute] = ui_->Edit4->text();
     p[Entree::operateur] = ui_->ComboBox4->currentText();
-    return p;
+    return parametresEnVigueur(etat.parametres, p);
 }
 
 void TForm1::quitterParam() {
@@ -134,9 +133,7 @@ void TForm1::BitBtn10Click() {
 void TForm1::BitBtn5Click() {
     const bool rangeePresente = caseNumero(1) != nullptr;
     effacerCases(etat.nbCases);
-    Parametres sansEux = etat.parametres;
-    sansEux[Entree::enVigueur] = non;
-    mettreEnVigueur(std::move(sansEux));
+    mettreEnVigueur(parametresHorsVigueur(etat.parametres));
     // A game started since "Commencer" was last offered is set up anew; a row that was waiting
     // for "Commencer" is laid out again, so that "Commencer" still has a row to fill.
     if (ui_->BitBtn8->isHidden() || rangeePresente)

@@ -28,3 +28,17 @@ void ecrireParametres(const QString& chemin, const Parametres& p) {
         lignes << p[i];
     ecrireLignes(chemin, lignes);
 }
+
+Parametres parametresEnVigueur(const Parametres& actuel, const Parametres& panneau) {
+    Parametres p = actuel;
+    p[Entree::enVigueur] = oui;
+    for (std::size_t i = Entree::sens; i <= Entree::operateur; ++i)
+        p[i] = panneau[i];
+    return p;
+}
+
+Parametres parametresHorsVigueur(const Parametres& actuel) {
+    Parametres p = actuel;
+    p[Entree::enVigueur] = non;
+    return p;
+}

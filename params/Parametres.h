@@ -44,3 +44,9 @@ inline bool ligneSansNiveau(const Parametres& p) {
 // record in memory holds a value the panel offers (50, 60 or 70).
 Parametres parametresAuDemarrage();
 Parametres parametresParDefaut();
+
+// What the panel writes for a pupil: the record as the pupil's file holds it, with the panel's
+// direction, step, boxes, share, bounds and operator and entry 1 "oui" (put in force), or
+// entry 1 "non" alone (back on the level table). Entry 2 stays as it was.
+Parametres parametresEnVigueur(const Parametres& actuel, const Parametres& panneau);
+Parametres parametresHorsVigueur(const Parametres& actuel);

@@ -7,8 +7,13 @@
 #include "FicheExercices.h"
 #include "ImportClasse.h"
 #include "InscriptionClasse.h"
+#include "ParametresGroupe.h"
+
 #include "TableNiveaux.h"
 #include "VerrouEleve.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
 
 #include <QImage>
 #include <QProcess>
@@ -50,6 +55,7 @@ private slots:
     void nomsImportes();
     void apercuDeLImport();
     void importCommeInscrire();
+    void groupeCommeLePanneau();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -282,6 +288,53 @@ void TestBureau::importCommeInscrire() {
     }
     // Imported again: already registered, nothing written twice.
     QCOMPARE(dialogue.apercu()[0].issue, LigneImport::DejaInscrit);
+}
+
+void TestBureau::groupeCommeLePanneau() {
+    const QByteArray neufs = "non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n";
+    for (const char* nom : {"Ana", "Bob", "Cléo", "Dan"})
+        inscrireEleve(QString::fromUtf8(nom), "*_*\r\n4\r\n", neufs);
+    // Dan's parameter file cannot be written: a folder stands in its place.
+    QVERIFY(QFile::remove("Eleves/KORALI/Param/Dan.param"));
+    QVERIFY(QDir().mkdir("Eleves/KORALI/Param/Dan.param"));
+    // Ana through the parameter panel of the window.
+    Fenetre f;
+    FermeBoites boites;
+    choisir(f, "Ana");
+    f.ui().MenuItem8->trigger();
+    f.ui().ComboBox3->setCurrentIndex(1);
+    f.ui().ComboBox2->setEditText("3");
+    f.ui().TrackBar1->setValue(7);
+    f.ui().TrackBar2->setValue(6);
+    f.ui().Edit3->setText("10");
+    f.ui().Edit4->setText("99");
+    f.ui().ComboBox4->setEditText("non");
+    f.ui().BitBtn10->click();
+    // Bob, Cléo and Dan as a group, with the same values.
+    ParametresGroupe groupe("Eleves/KORALI/", "Eleves/KORALI/Param/", {"Bob", "Cléo", "Dan"});
+    groupe.sens->setCurrentIndex(1);
+    groupe.ecart->setEditText("3");
+    groupe.cases->setValue(7);
+    groupe.vides->setValue(6);
+    groupe.borneBasse->setText("10");
+    groupe.borneHaute->setText("99");
+    groupe.operateur->setCurrentIndex(1);
+    const QStringList rapport = groupe.appliquer(true);
+    QCOMPARE(rapport.size(), 1);
+    QVERIFY(rapport[0].contains("« Dan »"));
+    const QByteArray ana = lireOctets("Eleves/KORALI/Param/Ana.param");
+    QCOMPARE(ana, QByteArray("oui\r\n1\r\nD\r\n3\r\n7\r\n60\r\n10\r\n99\r\nnon\r\n"));
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Bob.param"), ana);
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Cléo.param"), ana);
+    // The range rule of the panel: a bound too small is raised, with the panel's message.
+    groupe.borneHaute->setText("20");
+    groupe.appliquer(true);
+    QVERIFY(boites.textes.last().startsWith("Le nombre choisit est trop petit."));
+    QCOMPARE(groupe.borneHaute->text(), QStringLiteral("46"));
+    // Back on the level table: entry 1 alone changes.
+    groupe.appliquer(false);
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Bob.param"),
+             QByteArray("non\r\n1\r\nD\r\n3\r\n7\r\n60\r\n10\r\n46\r\nnon\r\n"));
 }
 
 QTEST_MAIN(TestBureau)
