@@ -75,6 +75,8 @@ void TForm1::MenuItem8Click() {
         afficherMessage(QStringLiteral("Choisissez un joueur SVP."));
         return;
     }
+    if (!codeEnseignantDonne())
+        return;
     Timer2->stop();
     ui_->BitBtn6->hide();
     // Over the entry panel too, when it is shown: the panel is the teacher's to use.

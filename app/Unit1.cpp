@@ -3,6 +3,7 @@
 #include "ui_Unit1.h"
 
 #include "Cases.h"
+#include "CodeEnseignant.h"
 #include "FenetreSuivi.h"
 #include "NomEleve.h"
 #include "ValidateurSaisie.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
@@ -20,6 +22,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     Q_INIT_RESOURCE(images);
     terminer = [] { QCoreApplication::exit(0); };
     maintenant = [] { return QDateTime::currentDateTime(); };
+    fichierCode = fichierCodeEnseignant;
+    demanderCode = [this]() -> std::optional<QString> {
+        bool ok = false;
+        const QString code = QInputDialog::getText(
+            this, QStringLiteral("Code de l'enseignant"),
+            QStringLiteral("Cette commande est réservée à l'enseignant. Code :"),
+            QLineEdit::Password, QString(), &ok);
+        return ok ? std::optional(code) : std::nullopt;
+    };
     ui_->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icone.svg")));
     placerImages();
@@ -199,7 +210,28 @@ void TForm1::MenuItem2Click() {
                     QStringLiteral(":/information.svg"));
 }
 
+bool TForm1::codeEnseignantDonne() {
+    if (codeDonne_)
+        return true;
+    const auto empreinte = lireEmpreinteDuCode(fichierCode);
+    if (!empreinte) {
+        codeDonne_ = true; // no code set: everything opens, as it always did
+        return true;
+    }
+    const auto code = demanderCode();
+    if (!code)
+        return false;
+    if (!codeJuste(*code, *empreinte)) {
+        afficherMessage(QStringLiteral("Ce code n'est pas le bon."));
+        return false;
+    }
+    codeDonne_ = true;
+    return true;
+}
+
 void TForm1::MenuItem9Click() {
+    if (!codeEnseignantDonne())
+        return;
     // One overview window at a time, beside the game (not modal); opened again, it is read anew.
     if (!suivi_) {
         suivi_ = new FenetreSuivi(

@@ -37,6 +37,12 @@ public:
     // Ends the program: leaves the event loop directly (Qt's quit() would close the window and
     // run the close handler a second time). Tests put a probe in its place.
     std::function<void()> terminer;
+    // The teacher's code, when the school set one: where it is stored, and how it is asked
+    // (tests put an answer in place of the box). Asked once per run of the program.
+    QString fichierCode;
+    std::function<std::optional<QString>()> demanderCode;
+    // True when the teacher's commands may open: no code set, or the code given this run.
+    bool codeEnseignantDonne();
     // The moment written into the detailed result lines; the clock unless a test fixes it.
     std::function<QDateTime()> maintenant;
 
@@ -179,6 +185,7 @@ private:
     bool enDestruction_ = false;
     bool choixEnCours_ = false;   // a pupil's choice is being handled
     bool journalEnPanne_ = false; // the journal could not be written: said once
+    bool codeDonne_ = false;      // the teacher's code was given this run
     // Takes the pupil for this window; false, and the pupil left alone, when another holds it.
     bool reserverEleve(const QString& nom);
     VerrouEleve verrou_{etat.dossierEleves};

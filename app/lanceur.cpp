@@ -2,12 +2,14 @@
 // account, or picked among the school's classes), or in a folder of the account's own, where it
 // keeps the pupils' files. A folder it cannot make or enter, or a school configuration it
 // cannot use, is said in a window, never only on a terminal nobody sees.
+#include "CodeEnseignant.h"
 #include "DossierClasse.h"
 #include "Francais.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <cstdio>
 #include <memory>
 #include <unistd.h>
 
@@ -32,6 +34,18 @@ int direEtSortir(int& argc, char** argv, const QString& texte) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // For the administrator: the line to store for a teacher's code, read on the input.
+    //   suites-numeriques-lanceur --definir-code > /etc/suites-numeriques/code-enseignant
+    if (argc == 2 && QByteArray(argv[1]) == "--definir-code") {
+        char ligne[256] = {};
+        if (!std::fgets(ligne, sizeof ligne, stdin))
+            return 1;
+        const QString code = QString::fromLocal8Bit(ligne).trimmed();
+        if (code.isEmpty())
+            return 1;
+        std::printf("%s\n", empreinteDuCode(code).constData());
+        return 0;
+    }
     const ChoixDuDossier choix = choisirLeDossier(QProcessEnvironment::systemEnvironment());
     if (!choix.message.isEmpty())
         return direEtSortir(argc, argv, choix.message);

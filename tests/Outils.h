@@ -85,6 +85,7 @@ struct Fenetre {
         f->hasard.changerSource([] { return 20261215u; });
         f->terminer = [this] { ++finDemandee; };
         f->maintenant = [] { return QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)); };
+        f->fichierCode = QString(); // whatever this computer's school set, no code here
     }
     TForm1* operator->() { return f.get(); }
     Ui::TForm1& ui() { return f->ui(); }

@@ -3,6 +3,7 @@
 // cannot be used.
 #include "Outils.h"
 
+#include "CodeEnseignant.h"
 #include "DossierClasse.h"
 
 namespace {
@@ -35,6 +36,8 @@ private slots:
     void configurationInutilisable();
     void choixParUnClic();
     void dossierImpossible();
+    void empreinteDuCode();
+    void codeDemandeUneFois();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -128,6 +131,55 @@ void TestClasses::dossierImpossible() {
     QVERIFY2(message.contains(QDir::toNativeSeparators(dossier_->chemin("fichier/classe"))),
              qPrintable(message));
     QVERIFY(message.contains("introuvable") || message.contains("dossier"));
+}
+
+void TestClasses::empreinteDuCode() {
+    const QByteArray une = ::empreinteDuCode("Jules-Ferry 1882");
+    const QByteArray autre = ::empreinteDuCode("Jules-Ferry 1882");
+    QVERIFY(une.startsWith("sha256:"));
+    QVERIFY(une != autre); // salted
+    QVERIFY(!une.contains("Jules") && !une.contains("1882"));
+    QVERIFY(codeJuste("Jules-Ferry 1882", une));
+    QVERIFY(codeJuste("Jules-Ferry 1882", autre));
+    QVERIFY(!codeJuste("jules-ferry 1882", une));
+    QVERIFY(!codeJuste("", une));
+    QVERIFY(!codeJuste("Jules-Ferry 1882", "Jules-Ferry 1882")); // a code left in the clear
+    QVERIFY(!codeJuste("x", "sha256:0:00:00"));
+}
+
+void TestClasses::codeDemandeUneFois() {
+    ecrireOctets("code", ::empreinteDuCode("1234") + "\n");
+    inscrireEleve("Léa", "*_*\r\n1\r\n", "non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
+    Fenetre f;
+    f->fichierCode = dossier_->chemin("code");
+    int demandes = 0;
+    QString reponse = "0000";
+    f->demanderCode = [&]() -> std::optional<QString> {
+        ++demandes;
+        return reponse;
+    };
+    FermeBoites boites;
+    f.ui().MenuItem9->trigger(); // the overview, with a wrong code
+    QCOMPARE(demandes, 1);
+    QCOMPARE(boites.textes, QStringList{"Ce code n'est pas le bon."});
+    QVERIFY(!f->findChild<QWidget*>("FenetreSuivi"));
+    reponse = "1234";
+    f.ui().MenuItem9->trigger();
+    QCOMPARE(demandes, 2);
+    QVERIFY(f->findChild<QWidget*>("FenetreSuivi"));
+    // Given once, not asked again in this run: the parameter panel opens at once.
+    choisir(f, "Léa");
+    f.ui().MenuItem8->trigger();
+    QCOMPARE(demandes, 2);
+    QVERIFY(f.ui().Param->isVisibleTo(f.f.get()));
+    // Without a code set, nothing is asked.
+    Fenetre g;
+    g->demanderCode = [&]() -> std::optional<QString> {
+        ++demandes;
+        return std::nullopt;
+    };
+    g.ui().MenuItem9->trigger();
+    QCOMPARE(demandes, 2);
 }
 
 QTEST_MAIN(TestClasses)

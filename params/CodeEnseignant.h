@@ -1,0 +1,20 @@
+#pragma once
+
+// A teacher's code, if the school wants one: set by an administrator in the system-wide
+// configuration, stored as a salted hash ("sha256:<iterations>:<salt>:<hash>", hexadecimal),
+// never in the clear.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+inline const QString fichierCodeEnseignant =
+    QStringLiteral("/etc/suites-numeriques/code-enseignant");
+
+// The line to store for a code, with a fresh random salt.
+QByteArray empreinteDuCode(const QString& code);
+// Whether the code matches the stored line; false for a line that is not of that form.
+bool codeJuste(const QString& code, const QByteArray& empreinte);
+// The stored line, when the school set a code; none otherwise. Throws Erreur when the file
+// exists but cannot be read (the code is then asked and never matches, rather than skipped).
+std::optional<QByteArray> lireEmpreinteDuCode(const QString& chemin);
