@@ -124,6 +124,10 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     groupeBouton->setObjectName(QStringLiteral("boutonGroupe"));
     auto* fichesBouton = new QPushButton(QStringLiteral("Fiche d'exercices"), this);
     fichesBouton->setObjectName(QStringLiteral("boutonFiches"));
+    auto* cibleesBouton = new QPushButton(QStringLiteral("Fiche ciblée"), this);
+    cibleesBouton->setObjectName(QStringLiteral("boutonFichesCiblees"));
+    cibleesBouton->setToolTip(QStringLiteral("Des suites qui font travailler l'erreur la plus "
+                                             "fréquente de chaque élève choisi"));
     auto* retirerBouton = new QPushButton(QStringLiteral("Retirer de la classe"), this);
     retirerBouton->setObjectName(QStringLiteral("boutonRetirer"));
     auto* remettreBouton = new QPushButton(QStringLiteral("Remettre dans la classe"), this);
@@ -137,6 +141,7 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     boutons->addWidget(inscrireBouton);
     boutons->addWidget(groupeBouton);
     boutons->addWidget(fichesBouton);
+    boutons->addWidget(cibleesBouton);
     boutons->addWidget(retirerBouton);
     boutons->addWidget(remettreBouton);
     boutons->addStretch();
@@ -159,6 +164,8 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
             gardee(this, &FenetreSuivi::demanderImpression));
     connect(retirerBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::retirer));
     connect(fichesBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::demanderFiches));
+    connect(cibleesBouton, &QPushButton::clicked, this,
+            gardee(this, &FenetreSuivi::demanderFichesCiblees));
     connect(inscrireBouton, &QPushButton::clicked, this,
             gardee(this, &FenetreSuivi::inscrireUneClasse));
     connect(groupeBouton, &QPushButton::clicked, this,
@@ -247,7 +254,8 @@ QStringList FenetreSuivi::retirerDeLaClasse(const QStringList& noms, const QStri
     return rapport;
 }
 
-QVector<Fiche> FenetreSuivi::fichesPour(const QStringList& noms, int niveau, QStringList& rapport) {
+QVector<Fiche> FenetreSuivi::fichesPour(const QStringList& noms, int niveau, QStringList& rapport,
+                                        bool cibler) {
     QVector<Fiche> fiches;
     hasard.resemer();
     if (noms.isEmpty()) {
@@ -257,8 +265,24 @@ QVector<Fiche> FenetreSuivi::fichesPour(const QStringList& noms, int niveau, QSt
     }
     for (const QString& nom : noms) {
         try {
-            const ReglagesFiche r = reglagesDeLEleve(dossierEleves_, dossierParam_, nom);
-            fiches.append({nom, r, tirerRangees(r.rangee, rangeesParFiche, hasard)});
+            ReglagesFiche r = reglagesDeLEleve(dossierEleves_, dossierParam_, nom);
+            // The kind of mistake the pupil makes most, from the journal.
+            std::optional<GenreErreur> vise;
+            for (const SuiviEleve& e : classe_) {
+                if (e.nom != nom || !cibler)
+                    continue;
+                int plus = 0;
+                for (int g = 0; g < nombreDeGenres; ++g)
+                    if (e.erreurs.parGenre[g] > plus) {
+                        plus = e.erreurs.parGenre[g];
+                        vise = static_cast<GenreErreur>(g);
+                    }
+            }
+            if (vise)
+                r.description += QStringLiteral(" — pour s'exercer : ") + nomDuGenre(*vise);
+            fiches.append({nom, r,
+                           vise ? tirerRangeesVisant(r.rangee, rangeesParFiche, *vise, hasard)
+                                : tirerRangees(r.rangee, rangeesParFiche, hasard)});
         } catch (const Erreur& e) {
             rapport << QStringLiteral("« %1 » : pas de fiche. %2").arg(nom, e.texte());
         }
@@ -267,6 +291,14 @@ QVector<Fiche> FenetreSuivi::fichesPour(const QStringList& noms, int niveau, QSt
 }
 
 void FenetreSuivi::demanderFiches() {
+    fichesDemandees(false);
+}
+
+void FenetreSuivi::demanderFichesCiblees() {
+    fichesDemandees(true);
+}
+
+void FenetreSuivi::fichesDemandees(bool cibler) {
     const QStringList noms = elevesChoisis();
     int niveau = 1;
     if (noms.isEmpty()) {
@@ -278,7 +310,7 @@ void FenetreSuivi::demanderFiches() {
             return;
     }
     QStringList rapport;
-    const QVector<Fiche> fiches = fichesPour(noms, niveau, rapport);
+    const QVector<Fiche> fiches = fichesPour(noms, niveau, rapport, cibler);
     if (!fiches.isEmpty()) {
         const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString chemin = QFileDialog::getSaveFileName(

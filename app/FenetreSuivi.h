@@ -57,7 +57,9 @@ public:
     QStringList retirerDeLaClasse(const QStringList& noms, const QString& annee);
     // The worksheets of the pupils named (a sheet for the level given when there is none);
     // a pupil whose settings cannot be read is named in the report and left out.
-    QVector<Fiche> fichesPour(const QStringList& noms, int niveau, QStringList& rapport);
+    // With cibler, each pupil's rows favour the kind of mistake the pupil makes most.
+    QVector<Fiche> fichesPour(const QStringList& noms, int niveau, QStringList& rapport,
+                              bool cibler = false);
     Generateur hasard; // the draws of the worksheets
     // Runs a handler through the guard; "Quitter le programme" in its error box ends the program.
     template <typename F> bool protege(F&& gestionnaire) {
@@ -71,6 +73,8 @@ private:
     void demanderImpression();
     void retirer();
     void demanderFiches();
+    void demanderFichesCiblees();
+    void fichesDemandees(bool cibler);
     void inscrireUneClasse();
     void parametresDuGroupe();
     void remettre();

@@ -38,13 +38,11 @@ bool nombreTape(const QString& texte, int& valeur) {
     return lu && !texte.isEmpty() && !texte.startsWith(u'+') && !texte.startsWith(u'-');
 }
 
-// The number before this one as the sequence runs: the box to its left when it goes up, to its
-// right when it goes down.
+// The number before this one as the row is read, left to right, whether it goes up or down.
 bool nombreAvant(const RangeeVerifiee& r, int indice, int& avant) {
-    const int voisin = r.decroissante ? indice + 1 : indice - 1;
-    if (voisin < 0 || voisin >= r.nombres.size())
+    if (indice < 1 || indice >= r.nombres.size())
         return false;
-    avant = r.nombres[voisin];
+    avant = r.nombres[indice - 1];
     return true;
 }
 

@@ -38,8 +38,8 @@ bool caseJusteDans(const RangeeVerifiee& rangee, int indice);
 QVector<GenreErreur> genresDeLaCase(const RangeeVerifiee& rangee, int indice);
 
 // The same, from plain numbers, as a set of bits (bit i for kind i), for the reading of a
-// year of journals: the box's place and the row's length, the number asked, the number before
-// it as the sequence runs (when there is one), and what was typed.
+// year of journals: the box's place and the row's length, the number asked, the number of the
+// box to its left (when there is one), and what was typed.
 struct CaseAJuger {
     int indice = 0;
     int taille = 0;

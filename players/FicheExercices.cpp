@@ -52,24 +52,101 @@ ReglagesFiche reglagesDeLEleve(const QString& dossierEleves, const QString& doss
     return reglagesDuNiveauPourFiche(lireFichierEleve(cheminEleve(dossierEleves, nom)).niveau);
 }
 
-QVector<RangeeFiche> tirerRangees(const ReglagesRangee& r, int nombre, Generateur& hasard) {
+namespace {
+
+// The rows, each the first of up to essais draws that the test accepts.
+template <typename Test>
+QVector<RangeeFiche> tirer(const ReglagesRangee& r, int nombre, Generateur& hasard, int essais,
+                           Test accepte) {
     if (const auto defaut = defautDesReglages(r))
         throw ErreurReglages(QStringLiteral("Impossible de préparer la fiche : ") + *defaut);
     QVector<RangeeFiche> rangees;
     TableauDepuis1<int, 4> historique{0, 0, 0, 0};
     const int visibles = nbVisiblesPour(r.pourcentVides, r.nbCases);
     for (int i = 0; i < nombre; ++i) {
-        const int depart = choisirDepart(historique, r, hasard);
-        decalerHistorique(historique, depart);
-        RangeeFiche rangee;
-        rangee.nombres = valeursDeLaSuite(depart, r.ecart, r.nbCases, r.typeSuite);
-        rangee.donnees = QVector<bool>(r.nbCases, false);
-        for (int p : choisirCasesDonnees(visibles, r.nbCases, hasard))
-            if (p >= 1 && p <= r.nbCases)
-                rangee.donnees[p - 1] = true;
+        // Each draw follows the game's rules. The draws move on from one another (the game
+        // tries 0 first, which would come back each time), and a row is kept only when it also
+        // follows the rows already on the sheet; the first draw always does.
+        TableauDepuis1<int, 4> brouillon = historique;
+        RangeeFiche rangee, premiere;
+        int departGarde = 0, departPremier = 0;
+        bool trouvee = false;
+        for (int essai = 0; essai < essais && !trouvee; ++essai) {
+            const int depart = choisirDepart(brouillon, r, hasard);
+            decalerHistorique(brouillon, depart);
+            rangee.nombres = valeursDeLaSuite(depart, r.ecart, r.nbCases, r.typeSuite);
+            rangee.donnees = QVector<bool>(r.nbCases, false);
+            for (int p : choisirCasesDonnees(visibles, r.nbCases, hasard))
+                if (p >= 1 && p <= r.nbCases)
+                    rangee.donnees[p - 1] = true;
+            if (essai == 0) {
+                premiere = rangee;
+                departPremier = depart;
+            }
+            trouvee = departAdmis(depart, historique, r.minimum) && accepte(rangee);
+            departGarde = depart;
+        }
+        if (!trouvee) {
+            rangee = premiere;
+            departGarde = departPremier;
+        }
+        decalerHistorique(historique, departGarde);
         rangees << rangee;
     }
     return rangees;
+}
+
+} // namespace
+
+QVector<RangeeFiche> tirerRangees(const ReglagesRangee& r, int nombre, Generateur& hasard) {
+    return tirer(r, nombre, hasard, 1, [](const RangeeFiche&) { return true; });
+}
+
+bool rangeeVise(const RangeeFiche& rangee, GenreErreur genre) {
+    const qsizetype n = rangee.nombres.size();
+    auto aRemplir = [&](qsizetype k) { return k >= 0 && k < n && !rangee.donnees[k]; };
+    for (qsizetype k = 0; k < n; ++k) {
+        if (!aRemplir(k))
+            continue;
+        const int nombre = rangee.nombres[k];
+        const qsizetype avant = k - 1; // the box to its left, as the row is read
+        const bool aUnAvant = avant >= 0;
+        switch (genre) {
+        case GenreErreur::PassageDizaine:
+            if (aUnAvant && rangee.nombres[avant] / 10 != nombre / 10)
+                return true;
+            break;
+        case GenreErreur::PassageCentaine:
+            if (aUnAvant && rangee.nombres[avant] / 100 != nombre / 100)
+                return true;
+            break;
+        case GenreErreur::PremiereCase:
+            if (k == 0)
+                return true;
+            break;
+        case GenreErreur::CaseDuMilieu:
+            if (k > 0 && k < n - 1)
+                return true;
+            break;
+        case GenreErreur::DerniereCase:
+            if (k == n - 1)
+                return true;
+            break;
+        case GenreErreur::ChiffresInverses:
+            if (nombre >= 10 && nombre % 10 != (nombre / 10) % 10)
+                return true;
+            break;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
+QVector<RangeeFiche> tirerRangeesVisant(const ReglagesRangee& r, int nombre, GenreErreur genre,
+                                        Generateur& hasard) {
+    return tirer(r, nombre, hasard, 200,
+                 [&](const RangeeFiche& rangee) { return rangeeVise(rangee, genre); });
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // (the level's or the pupil's settings, the given boxes, the direction, the range), one page
 // per pupil, the answers on a last page.
 
+#include "GenresErreurs.h"
 #include "Suite.h"
 
 #include <QDate>
@@ -36,6 +37,17 @@ struct RangeeFiche {
 // sequence can be drawn.
 constexpr int rangeesParFiche = 10;
 QVector<RangeeFiche> tirerRangees(const ReglagesRangee& r, int nombre, Generateur& hasard);
+
+// Whether a row asks for what a kind of mistake is about: a box to fill that crosses a ten (or a
+// hundred), the first, a middle or the last box to fill, a number whose digits can be swapped.
+// Kinds that only the settings or the pupil's answer make (a descending row, a large step, a
+// neighbour's number, an empty box) are asked by every row.
+bool rangeeVise(const RangeeFiche& rangee, GenreErreur genre);
+// The rows, drawn as the game draws them, favouring those that ask for the kind of mistake: up
+// to 200 draws for each row keep the first that does and that follows the rows before it as the
+// game's rules want (starts apart), so a rare kind cannot fill a whole sheet.
+QVector<RangeeFiche> tirerRangeesVisant(const ReglagesRangee& r, int nombre, GenreErreur genre,
+                                        Generateur& hasard);
 
 struct Fiche {
     QString eleve; // empty: a line to write the name on

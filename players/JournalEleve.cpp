@@ -328,9 +328,8 @@ BilanErreurs lireBilanDuJournal(const QString& chemin) {
             c.indice = k;
             c.taille = taille;
             c.attendu = nombres[k];
-            const int voisin = decroissante ? k + 1 : k - 1;
-            c.aUnAvant = voisin >= 0 && voisin < taille;
-            c.avant = c.aUnAvant ? nombres[voisin] : 0;
+            c.aUnAvant = k > 0;
+            c.avant = c.aUnAvant ? nombres[k - 1] : 0;
             c.vide = vides[k];
             c.nombre = lues[k];
             c.tape = reponses[k];

@@ -56,6 +56,9 @@ private slots:
     void apercuDeLImport();
     void importCommeInscrire();
     void groupeCommeLePanneau();
+    void ficheCiblee_data();
+    void ficheCiblee();
+    void ficheCibleeDUnEleve();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -335,6 +338,64 @@ void TestBureau::groupeCommeLePanneau() {
     groupe.appliquer(false);
     QCOMPARE(lireOctets("Eleves/KORALI/Param/Bob.param"),
              QByteArray("non\r\n1\r\nD\r\n3\r\n7\r\n60\r\n10\r\n46\r\nnon\r\n"));
+}
+
+Q_DECLARE_METATYPE(GenreErreur)
+
+void TestBureau::ficheCiblee_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<GenreErreur>("genre");
+    QTest::addColumn<int>("auMoins"); // rows of 10 that ask for the kind
+    QTest::newRow("dizaine, niveau 1") << 1 << GenreErreur::PassageDizaine << 10;
+    QTest::newRow("dizaine, niveau 2") << 2 << GenreErreur::PassageDizaine << 10;
+    // Near a hundred, starts must stay 5 apart from row to row: a few rows only can cross it.
+    QTest::newRow("centaine, niveau 29") << 29 << GenreErreur::PassageCentaine << 2;
+    QTest::newRow("chiffres inversés") << 5 << GenreErreur::ChiffresInverses << 10;
+    QTest::newRow("première case") << 13 << GenreErreur::PremiereCase << 10;
+}
+
+void TestBureau::ficheCiblee() {
+    // Rows aimed at a kind of mistake still obey the level's rules, and ask for that kind.
+    QFETCH(int, niveau);
+    QFETCH(GenreErreur, genre);
+    QFETCH(int, auMoins);
+    const ReglagesFiche r = reglagesDuNiveauPourFiche(niveau);
+    Generateur g;
+    g.changerSource([] { return 11u; });
+    g.resemer();
+    const QVector<RangeeFiche> rangees = tirerRangeesVisant(r.rangee, rangeesParFiche, genre, g);
+    g.resemer();
+    int vises = 0, visesSansCibler = 0;
+    for (const RangeeFiche& rangee : tirerRangees(r.rangee, rangeesParFiche, g))
+        visesSansCibler += rangeeVise(rangee, genre);
+    QCOMPARE(rangees.size(), rangeesParFiche);
+    const ReglagesNiveau n = *reglagesDuNiveau(niveau);
+    for (const RangeeFiche& rangee : rangees) {
+        QCOMPARE(rangee.nombres.size(), n.nbCases);
+        QVERIFY(!rangee.donnees.last());
+        QCOMPARE(int(rangee.donnees.count(true)), nbVisiblesPour(n.pourcentVides, n.nbCases));
+        vises += rangeeVise(rangee, genre);
+    }
+    QVERIFY2(vises >= auMoins, qPrintable(QString::number(vises)));
+    QVERIFY(vises >= visesSansCibler);
+}
+
+void TestBureau::ficheCibleeDUnEleve() {
+    inscrireEleve("Léa", "*_*\r\n1\r\n");
+    ecrireOctets(
+        "Eleves/KORALI/Journal/Léa.csv",
+        "date;niveau;sens;\xC3\xA9"
+        "cart;nombres;donn\xC3\xA9"
+        "es;r\xC3\xA9ponses;justes\r\n"
+        "2026-12-15T09:30:05;1;croissante;1;38 39 40 41 42;1 1 0 0 1;= = 30 31 =;= = 0 0 =\r\n");
+    FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    QStringList rapport;
+    const QVector<Fiche> fiches = suivi.fichesPour({"Léa"}, 1, rapport, true);
+    QCOMPARE(fiches.size(), 1);
+    QVERIFY2(fiches[0].reglages.description.contains("passage de la dizaine"),
+             qPrintable(fiches[0].reglages.description));
+    for (const RangeeFiche& rangee : fiches[0].rangees)
+        QVERIFY(rangeeVise(rangee, GenreErreur::PassageDizaine));
 }
 
 QTEST_MAIN(TestBureau)
