@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Parametres.h"
 #include "TableauDepuis1.h"
 
 #include <QString>
@@ -7,10 +8,6 @@
 #include <optional>
 
 class Generateur;
-
-// The direction of a sequence, as the level table and the parameter record write it.
-inline const QString sensCroissant = QStringLiteral("C");
-inline const QString sensDecroissant = QStringLiteral("D");
 
 // The row settings a sequence is drawn from.
 struct ReglagesRangee {

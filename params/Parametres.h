@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Suite.h"
 #include "TableauDepuis1.h"
 
 #include <QString>
@@ -23,6 +22,10 @@ enum : std::size_t {
     operateur,     // "oui" or "non": the operator shown above the row
 };
 }
+
+// The direction of a sequence, as the level table and the record write it.
+inline const QString sensCroissant = QStringLiteral("C");
+inline const QString sensDecroissant = QStringLiteral("D");
 
 inline const QString oui = QStringLiteral("oui");
 inline const QString non = QStringLiteral("non");
