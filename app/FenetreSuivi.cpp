@@ -103,6 +103,8 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     tableau_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tableau_->verticalHeader()->hide();
     tableau_->horizontalHeader()->setStretchLastSection(true);
+    // Sorted by name, A to Z, until the teacher sorts otherwise.
+    tableau_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
 
     titreEleve_ = new QLabel(QStringLiteral("Choisissez un élève dans le tableau."), this);
     graphique_ = new GraphiquePoints(this);
@@ -268,16 +270,9 @@ QVector<Fiche> FenetreSuivi::fichesPour(const QStringList& noms, int niveau, QSt
             ReglagesFiche r = reglagesDeLEleve(dossierEleves_, dossierParam_, nom);
             // The kind of mistake the pupil makes most, from the journal.
             std::optional<GenreErreur> vise;
-            for (const SuiviEleve& e : classe_) {
-                if (e.nom != nom || !cibler)
-                    continue;
-                int plus = 0;
-                for (int g = 0; g < nombreDeGenres; ++g)
-                    if (e.erreurs.parGenre[g] > plus) {
-                        plus = e.erreurs.parGenre[g];
-                        vise = static_cast<GenreErreur>(g);
-                    }
-            }
+            for (const SuiviEleve& e : classe_)
+                if (cibler && e.nom == nom)
+                    vise = genrePrincipal(e.erreurs);
             if (vise)
                 r.description += QStringLiteral(" — pour s'exercer : ") + nomDuGenre(*vise);
             fiches.append({nom, r,

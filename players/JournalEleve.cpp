@@ -357,20 +357,43 @@ BilanErreurs lireBilanDuJournal(const QString& chemin) {
     return bilan;
 }
 
+namespace {
+
+// The kinds from the most telling to the least.
+constexpr GenreErreur parPriorite[nombreDeGenres] = {
+    GenreErreur::ChiffresInverses, GenreErreur::DecaleDUnPas, GenreErreur::PassageDizaine,
+    GenreErreur::PassageCentaine,  GenreErreur::CaseVide,     GenreErreur::SuiteDecroissante,
+    GenreErreur::GrandEcart,       GenreErreur::PremiereCase, GenreErreur::DerniereCase,
+    GenreErreur::CaseDuMilieu};
+
+} // namespace
+
+std::optional<GenreErreur> genrePrincipal(const BilanErreurs& eleve) {
+    std::optional<GenreErreur> principal;
+    int plus = 0;
+    for (GenreErreur g : parPriorite)
+        if (eleve.parGenre[static_cast<int>(g)] > plus) {
+            plus = eleve.parGenre[static_cast<int>(g)];
+            principal = g;
+        }
+    return principal;
+}
+
 std::optional<GenreErreur> genreMarquant(const BilanErreurs& eleve, const BilanErreurs& classe) {
     if (eleve.casesFausses == 0)
         return std::nullopt;
     std::optional<GenreErreur> marquant;
     double ecartMax = -2.0;
-    for (int i = 0; i < nombreDeGenres; ++i) {
+    for (GenreErreur g : parPriorite) {
+        const int i = static_cast<int>(g);
         if (eleve.parGenre[i] == 0)
             continue;
         const double partEleve = double(eleve.parGenre[i]) / eleve.casesFausses;
         const double partClasse =
             classe.casesFausses > 0 ? double(classe.parGenre[i]) / classe.casesFausses : 0.0;
-        if (partEleve - partClasse > ecartMax) {
+        if (partEleve - partClasse > ecartMax + 1e-9) {
             ecartMax = partEleve - partClasse;
-            marquant = static_cast<GenreErreur>(i);
+            marquant = g;
         }
     }
     return marquant;

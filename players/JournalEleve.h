@@ -57,5 +57,9 @@ constexpr int exemplesParGenre = 3;
 BilanErreurs lireBilanDuJournal(const QString& chemin);
 
 // The kind of mistake that stands out for the pupil against the class: the one whose share of
-// the pupil's wrong boxes most exceeds its share in the class. None without wrong boxes.
+// the pupil's wrong boxes most exceeds its share in the class. None without wrong boxes. On a
+// tie, what the pupil typed (swapped digits, a step off), then the crossing of a ten, tell more
+// than where the box stood.
 std::optional<GenreErreur> genreMarquant(const BilanErreurs& eleve, const BilanErreurs& classe);
+// The kind the pupil makes most, ties settled the same way; none without wrong boxes.
+std::optional<GenreErreur> genrePrincipal(const BilanErreurs& eleve);

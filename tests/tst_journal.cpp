@@ -204,6 +204,11 @@ void TestJournal::bilanEtMarquant() {
     QCOMPARE(genreMarquant(lea, classe), GenreErreur::ChiffresInverses);
     QCOMPARE(genreMarquant(tom, classe), GenreErreur::CaseVide);
     QCOMPARE(genreMarquant(BilanErreurs{}, classe), std::nullopt);
+    // Alone in a class, every kind of Léa's is as frequent as in the class: what she typed
+    // tells more than where the box stood.
+    QCOMPARE(genreMarquant(lea, lea), GenreErreur::ChiffresInverses);
+    QCOMPARE(genrePrincipal(lea), GenreErreur::ChiffresInverses);
+    QCOMPARE(genrePrincipal(BilanErreurs{}), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestJournal)

@@ -251,6 +251,9 @@ void TestSuivi::erreursDansLeSuivi() {
     QVERIFY(tableauHtml(classe).contains("case laissée vide"));
     FenetreSuivi fenetre("Eleves/KORALI/", "Eleves/KORALI/Param/");
     auto* tableau = fenetre.findChild<QTableWidget*>("tableauClasse");
+    // Opened sorted by name, A to Z.
+    QCOMPARE(tableau->item(0, 0)->text(), QStringLiteral("Max"));
+    QCOMPARE(tableau->item(2, 0)->text(), QStringLiteral("Zoé"));
     tableau->sortItems(6, Qt::DescendingOrder);
     QCOMPARE(tableau->item(0, 0)->text(), QStringLiteral("Tom"));
     tableau->selectRow(1);
