@@ -11,7 +11,6 @@
 #include "NomEleve.h"
 #include "TableNiveaux.h"
 #include "Titres.h"
-
 #include "VersionsRemplacees.h"
 
 #include <QDir>

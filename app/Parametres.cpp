@@ -14,13 +14,10 @@
 #include "VersionsRemplacees.h"
 
 #include <QTimer>
+#include <utility>
 
 QString TForm1::cheminParametres(const QString& nom) const {
     return ::cheminParametres(etat.dossierParam, nom);
-}
-
-void TForm1::creerParametres(const QString& nom) {
-    ecrireParametres(cheminParametres(nom), parametresParDefaut());
 }
 
 void TForm1::sauverParametres(const QString& nom) {
@@ -38,8 +35,14 @@ void TForm1::mettreEnVigueur(Parametres nouveaux) {
     QString copie;
     if (actuelle.existe && etat.empreinteParametres.existe && actuelle != etat.empreinteParametres)
         copie = garderVersionRemplacee(chemin, etat.dossierEleves, maintenant());
-    ecrireParametres(chemin, nouveaux);
-    etat.parametres = std::move(nouveaux);
+    // Memory takes the record with the file, and keeps the old one when the file could not.
+    const Parametres anciens = std::exchange(etat.parametres, std::move(nouveaux));
+    try {
+        sauverParametres(etat.eleveCharge);
+    } catch (const Erreur&) {
+        etat.parametres = anciens;
+        throw;
+    }
     etat.empreinteParametres = empreinteDe(chemin);
     if (!copie.isEmpty())
         afficherMessage(messageVersionGardee(etat.eleveCharge, copie));

@@ -78,25 +78,29 @@ void TForm1::placerImages() {
     ui_->Image2->setPixmap(QIcon(QStringLiteral(":/fleche.svg")).pixmap(QSize(160, 80), ratio));
 }
 
-void TForm1::legende(QLabel* etiquette, const QString& texte) {
-    // A caption that changes is shown whole: the label grows to it, never below its layout size.
-    etiquette->setText(texte);
+namespace {
+
+// A caption is shown whole: the label grows to its text where the fonts at hand are wider than
+// those the layout was drawn with, never below its size in the layout, and never moves.
+void aLaTailleDeSaLegende(QLabel* etiquette) {
     const QSize tailleDuPlan = etiquette->property("tailleDuPlan").toSize();
     const QSize voulue = etiquette->sizeHint();
     etiquette->resize(std::max(tailleDuPlan.width(), voulue.width()),
                       std::max(tailleDuPlan.height(), voulue.height()));
 }
 
+} // namespace
+
+void TForm1::legende(QLabel* etiquette, const QString& texte) {
+    etiquette->setText(texte);
+    aLaTailleDeSaLegende(etiquette);
+}
+
 void TForm1::ajusterEtiquettes() {
-    // A caption is shown whole: a label grows to its text where the fonts at hand are wider
-    // than those the layout was drawn with. It never shrinks and never moves.
     for (QLabel* etiquette : findChildren<QLabel*>()) {
         etiquette->setProperty("tailleDuPlan", etiquette->size());
-        if (etiquette->text().isEmpty())
-            continue;
-        const QSize voulue = etiquette->sizeHint();
-        etiquette->resize(std::max(etiquette->width(), voulue.width()),
-                          std::max(etiquette->height(), voulue.height()));
+        if (!etiquette->text().isEmpty())
+            aLaTailleDeSaLegende(etiquette);
     }
 }
 

@@ -125,7 +125,6 @@ public:
     bool eleveEnJeu() const;
 
     // Individual parameters (Parametres.cpp).
-    void creerParametres(const QString& nom);
     void sauverParametres(const QString& nom);
     void chargeParametres(const QString& nom);
     void differenciation();

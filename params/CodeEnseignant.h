@@ -16,5 +16,5 @@ QByteArray empreinteDuCode(const QString& code);
 // Whether the code matches the stored line; false for a line that is not of that form.
 bool codeJuste(const QString& code, const QByteArray& empreinte);
 // The stored line, when the school set a code; none otherwise. Throws Erreur when the file
-// exists but cannot be read (the code is then asked and never matches, rather than skipped).
+// exists but cannot be read: the teacher's commands then stay shut rather than open.
 std::optional<QByteArray> lireEmpreinteDuCode(const QString& chemin);

@@ -40,7 +40,8 @@ QVector<LigneImport> preparerImport(const QStringList& noms, const QStringList& 
 // "Léa (2 élèves)" for each first name given to more than one pupil; empty when none.
 QStringList jumeaux(const QVector<LigneImport>& lignes);
 
-// Registers a pupil as "Inscrire" does: the pupil's file with the first level, then the
-// parameter file with the defaults. Throws ErreurFichier.
+// Registers a pupil: the pupil's file with the first level, then the parameter file with the
+// defaults. "Inscrire" and the registration of a whole class both come here. Throws
+// ErreurFichier.
 void inscrireNouvelEleve(const QString& dossierEleves, const QString& dossierParam,
                          const QString& nom, const QString& premierNiveau);
