@@ -30,11 +30,7 @@ void TForm1::Toutdebut() {
     // window is there.
     if (const QString echec = preparerDossier(etat.dossierEleves); !echec.isEmpty())
         QTimer::singleShot(0, this, [this, echec] { protege([&] { afficherMessage(echec); }); });
-    // One listing of the folder, which may be a network share, serves both.
-    QStringList fichiers = fichiersDuDossier(etat.dossierEleves);
-    if (rangerRestesDeSauvegarde(etat.dossierEleves, fichiers, maintenant()) > 0)
-        fichiers = fichiersDuDossier(etat.dossierEleves);
-    afficherListeEleves(elevesParmi(fichiers));
+    afficherListeEleves(listerEleves(etat.dossierEleves));
 }
 
 void TForm1::afficherListeEleves(const QStringList& noms) {
@@ -50,16 +46,16 @@ void TForm1::Button5Click() {
     const QString nom = ui_->Edit2->text();
     const QFileInfo existant(cheminEleve(nom));
     const bool dejaInscrit = existant.isSymLink() || (existant.exists() && !existant.isDir());
-    // The pupils as the list last showed them: no second listing of the folder.
-    QStringList inscrits;
-    for (int i = 0; i < ui_->ComboBox1->count(); ++i)
-        inscrits << ui_->ComboBox1->itemText(i);
-    if (const auto refus = refusInscription(nom, dejaInscrit, inscrits)) {
+    if (const auto refus = refusInscription(nom, dejaInscrit)) {
         if (!refus->message.isEmpty())
             afficherMessage(refus->message);
         return;
     }
-    inscrit(nom, QStringLiteral("1"), etat.dossierEleves);
+    try {
+        inscrit(nom, QStringLiteral("1"), etat.dossierEleves);
+    } catch (const ErreurDejaInscrit&) {
+        // Registered meanwhile elsewhere: the refusal stays silent, as for a name on the list.
+    }
     Toutdebut();
 }
 
@@ -85,7 +81,7 @@ void TForm1::ComboBox1Change() {
     const QString nom = ui_->ComboBox1->currentText();
     // A result still pending belongs to the pupil who played it, never to the one chosen now.
     if (nom != etat.joueur)
-        etat.resultatEnregistre = 1;
+        partie.resultatEnregistre = 1;
     chargeinfos(nom);
     // A pupil held by another window is not loaded, nor are its parameters.
     if (eleveEnJeu() || !estEleveInscrit(etat.dossierEleves, etat.joueur))
@@ -98,7 +94,7 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::legendeDuJoueur() {
-    setWindowTitle(titreAuNiveau(etat.joueur, etat.niveau));
+    setWindowTitle(titreAuNiveau(etat.joueur, partie.niveau));
 }
 
 bool TForm1::eleveEnJeu() const {
@@ -128,7 +124,7 @@ void TForm1::chargeinfos(const QString& nom) {
         ui_->BitBtn1->setEnabled(false);
         throw;
     }
-    etat.niveau = contenu.niveau;
+    partie.niveau = contenu.niveau;
     etat.ligne = contenu.historique.estVide()
                      ? QString::number(contenu.niveau)
                      : contenu.historique.texte(contenu.historique.taille() - 1);
@@ -142,15 +138,14 @@ void TForm1::chargeinfos(const QString& nom) {
 }
 
 void TForm1::enregistrer(const QString& nom, const QString& ligneResultat) {
-    const bool surLaTable = surLaTableDesNiveaux(etat.parametres);
-    sauverResultat(nom, ligneResultat,
-                   niveauApresPartie(etat.niveau, etat.score, surLaTable, false));
+    sauverResultat(nom, ligneResultat, partie.niveauAEcrire(false));
 }
 
 void TForm1::sauverResultat(const QString& nom, const QString& ligneResultat, int niveauEcrit) {
     ecrireResultatEnAttente();
-    const bool aEcrire = etat.score != 0 && etat.joueur != aucunJoueur &&
-                         etat.resultatEnregistre != 1 && eleveEnJeu() && nom == etat.eleveCharge;
+    // The game's result counts as handled from here on, written or not.
+    const bool aEcrire = partie.resultatAEnregistrer() && etat.joueur != aucunJoueur &&
+                         eleveEnJeu() && nom == etat.eleveCharge;
     if (aEcrire) {
         // The result is kept, with the level it gives, until its pupil's file holds it: a save
         // that fails is tried again by whatever leaves the game next.
@@ -161,10 +156,8 @@ void TForm1::sauverResultat(const QString& nom, const QString& ligneResultat, in
             contenuSauvegarde(niveauEcrit, historiqueAEcrire(etat.historiqueLu, texteVue),
                               ligneResultat),
             etat.empreinteEleve};
-        etat.resultatEnregistre = 1;
         ecrireResultatEnAttente();
     }
-    etat.resultatEnregistre = 1;
 }
 
 void TForm1::ecrireResultatEnAttente() {
@@ -178,7 +171,7 @@ void TForm1::ecrireResultatEnAttente() {
         const EmpreinteFichier actuelle = empreinteDe(chemin);
         if (actuelle.existe && attente.lu.existe && actuelle != attente.lu)
             copie = garderVersionRemplacee(chemin, etat.dossierEleves, maintenant());
-        ecrireFichier(chemin, attente.contenu);
+        ecrireFichier(chemin, attente.contenu, dossierDesTemporaires(etat.dossierEleves));
     } catch (const Erreur& e) {
         throw ErreurFichier(
             QStringLiteral("Le résultat de « %1 » n'a pas pu être enregistré.\n%2\n\n"
@@ -191,7 +184,7 @@ void TForm1::ecrireResultatEnAttente() {
     etat.resultatEnAttente.reset();
     // The level reaches memory with the file, then the pupil who played is read back.
     if (eleve == etat.eleveCharge) {
-        etat.niveau = niveau;
+        partie.niveau = niveau;
         chargeinfos(eleve);
     }
     if (!copie.isEmpty())

@@ -274,7 +274,7 @@ QVector<Fiche> FenetreSuivi::fichesPour(const QStringList& noms, int niveau, QSt
                 if (cibler && e.nom == nom)
                     vise = genrePrincipal(e.erreurs);
             if (vise)
-                r.description += QStringLiteral(" — pour s'exercer : ") + nomDuGenre(*vise);
+                r = reglagesVisant(r, *vise);
             fiches.append({nom, r,
                            vise ? tirerRangeesVisant(r.rangee, rangeesParFiche, *vise, hasard)
                                 : tirerRangees(r.rangee, rangeesParFiche, hasard)});

@@ -136,6 +136,10 @@ QStringList InscriptionClasse::inscrire() {
             continue;
         try {
             inscrireNouvelEleve(dossierEleves_, dossierParam_, l.nom, QStringLiteral("1"));
+        } catch (const ErreurDejaInscrit&) {
+            echecs << QStringLiteral("« %1 » : déjà inscrit entre-temps ; ses fichiers sont "
+                                     "gardés tels quels.")
+                          .arg(l.nom);
         } catch (const Erreur& e) {
             echecs << QStringLiteral("« %1 » : %2").arg(l.nom, e.texte());
         }

@@ -21,7 +21,8 @@ QString TForm1::cheminParametres(const QString& nom) const {
 }
 
 void TForm1::sauverParametres(const QString& nom) {
-    ecrireParametres(cheminParametres(nom), etat.parametres);
+    ecrireParametres(cheminParametres(nom), partie.parametres,
+                     dossierDesTemporaires(etat.dossierEleves));
 }
 
 void TForm1::mettreEnVigueur(Parametres nouveaux) {
@@ -36,11 +37,11 @@ void TForm1::mettreEnVigueur(Parametres nouveaux) {
     if (actuelle.existe && etat.empreinteParametres.existe && actuelle != etat.empreinteParametres)
         copie = garderVersionRemplacee(chemin, etat.dossierEleves, maintenant());
     // Memory takes the record with the file, and keeps the old one when the file could not.
-    const Parametres anciens = std::exchange(etat.parametres, std::move(nouveaux));
+    const Parametres anciens = std::exchange(partie.parametres, std::move(nouveaux));
     try {
         sauverParametres(etat.eleveCharge);
     } catch (const Erreur&) {
-        etat.parametres = anciens;
+        partie.parametres = anciens;
         throw;
     }
     etat.empreinteParametres = empreinteDe(chemin);
@@ -55,22 +56,7 @@ void TForm1::chargeParametres(const QString& nom) {
         return;
     }
     etat.empreinteParametres = empreinteDe(chemin);
-    etat.parametres = lireParametres(chemin);
-}
-
-void TForm1::differenciation() {
-    appliquerParametres(etat.parametres);
-}
-
-void TForm1::appliquerParametres(const Parametres& p) {
-    // In this order: a value that is no number stops here, the ones before it applied.
-    etat.typeSuite = p[Entree::sens];
-    etat.nbCases = enEntier(p[Entree::nbCases]);
-    etat.ecart = enEntier(p[Entree::ecart]);
-    etat.pourcentVides = enEntier(p[Entree::pourcentVides]);
-    etat.minimum = enEntier(p[Entree::borneBasse]);
-    etat.maximum = enEntier(p[Entree::borneHaute]);
-    etat.afficherOperateur = p[Entree::operateur];
+    partie.parametres = lireParametres(chemin);
 }
 
 void TForm1::MenuItem8Click() {
@@ -90,7 +76,7 @@ void TForm1::MenuItem8Click() {
 }
 
 void TForm1::afficherParam() {
-    const auto& p = etat.parametres;
+    const auto& p = partie.parametres;
     Timer2->stop();
     // Choosing the item shows its text, even over a text typed since.
     ui_->ComboBox3->setCurrentIndex(p[Entree::sens] == sensCroissant ? 0 : 1);
@@ -117,19 +103,19 @@ Parametres TForm1::parametresDuPanneau() const {
     p[Entree::borneBasse] = ui_->Edit3->text();
     p[Entree::borneHaute] = ui_->Edit4->text();
     p[Entree::operateur] = ui_->ComboBox4->currentText();
-    return parametresEnVigueur(etat.parametres, p);
+    return parametresEnVigueur(partie.parametres, p);
 }
 
 void TForm1::quitterParam() {
-    etat.parametres = parametresDuPanneau();
+    partie.parametres = parametresDuPanneau();
     differenciation();
 }
 
 void TForm1::BitBtn10Click() {
-    effacerCases(etat.nbCases);
-    // The record is applied first: a value that is no number stops here, before any file.
+    effacerCases(partie.nbCases);
+    // A value that is no number stops here, before any file.
     const Parametres nouveaux = parametresDuPanneau();
-    appliquerParametres(nouveaux);
+    reglagesRangeeDesParametres(nouveaux);
     mettreEnVigueur(nouveaux);
     jouer();
     ui_->Param->hide();
@@ -137,8 +123,8 @@ void TForm1::BitBtn10Click() {
 
 void TForm1::BitBtn5Click() {
     const bool rangeePresente = caseNumero(1) != nullptr;
-    effacerCases(etat.nbCases);
-    mettreEnVigueur(parametresHorsVigueur(etat.parametres));
+    effacerCases(partie.nbCases);
+    mettreEnVigueur(parametresHorsVigueur(partie.parametres));
     // A game started since "Commencer" was last offered is set up anew; a row that was waiting
     // for "Commencer" is laid out again, so that "Commencer" still has a row to fill.
     if (ui_->BitBtn8->isHidden() || rangeePresente)
@@ -149,7 +135,7 @@ void TForm1::BitBtn5Click() {
 void TForm1::BitBtn7Click() {
     ui_->Param->hide();
     // The clock goes on only for a game in sight: never behind the entry panel.
-    if (etat.progression < ticsParPartie && !Timer2->isActive() && ui_->Entree->isHidden())
+    if (partie.progression < ticsParPartie && !Timer2->isActive() && ui_->Entree->isHidden())
         Timer2->start();
 }
 

@@ -116,8 +116,10 @@ QStringList ParametresGroupe::appliquer(bool enVigueur) {
             const QString chemin = cheminParametres(dossierParam_, nom);
             const Parametres actuel =
                 estFichierOrdinaire(chemin) ? lireParametres(chemin) : parametresParDefaut();
-            ecrireParametres(chemin, enVigueur ? parametresEnVigueur(actuel, panneau)
-                                               : parametresHorsVigueur(actuel));
+            ecrireParametres(chemin,
+                             enVigueur ? parametresEnVigueur(actuel, panneau)
+                                       : parametresHorsVigueur(actuel),
+                             dossierDesTemporaires(dossierEleves_));
         } catch (const Erreur& e) {
             rapport << QStringLiteral("« %1 » : %2").arg(nom, e.texte());
         }

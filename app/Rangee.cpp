@@ -43,7 +43,7 @@ QVector<QLineEdit*> TForm1::casesDeLaRangee() const {
     // The boxes 1, 2, ... that exist: a count no row was built for (a refused hand-edited
     // record) never makes a loop longer than the row.
     QVector<QLineEdit*> cases;
-    for (int k = 1; k <= etat.nbCases; ++k) {
+    for (int k = 1; k <= partie.nbCases; ++k) {
         QLineEdit* boite = caseNumero(k);
         if (!boite)
             break;
@@ -52,20 +52,27 @@ QVector<QLineEdit*> TForm1::casesDeLaRangee() const {
     return cases;
 }
 
+int TForm1::numeroDeLaCase(const QLineEdit* boite) const {
+    return boite->objectName().mid(prefixeCase.size()).toInt();
+}
+
+void TForm1::montrerCase(int k, const QString& texte) {
+    QLineEdit* boite = caseNumero(k);
+    if (!boite)
+        return;
+    colorierCase(boite, partie.couleurs.value(k - 1, clBlanc));
+    boite->setReadOnly(partie.estDonnee(k));
+    boite->setText(texte);
+}
+
 void TForm1::miseEnPlace(int n) {
-    // Settings with which no sequence can be drawn (a hand-edited record, a typed step) set no
-    // game up: the teacher is told which one is wrong, and no row is counted.
-    if (const auto defaut = defautDesReglages(reglagesRangee())) {
-        etat.nbCases = 0;
-        throw ErreurReglages(QStringLiteral("Impossible de préparer la partie : ") + *defaut);
-    }
+    // The game checks the settings first: with none that can give a sequence, no box is made.
+    partie.miseEnPlace(n);
     creerCases(n);
-    etat.suite.resize(std::max(n, 0));
 }
 
 void TForm1::creerCases(int n) {
     ui_->Panel1->hide();
-    hasard.resemer();
     QHBoxLayout* disposition = dispositionDuPanneau(ui_->Panel1);
     QWidget* precedent = ui_->BitBtn5;
     for (int k = 1; k <= n; ++k) {
@@ -76,7 +83,7 @@ void TForm1::creerCases(int n) {
         colorierCase(DynEdit, clBlanc);
         QFont police = DynEdit->font();
         police.setFamily(etat.police);
-        police.setPointSize(taillePoliceInitiale(etat.nbCases));
+        police.setPointSize(taillePoliceInitiale(partie.nbCases));
         DynEdit->setFont(police);
         DynEdit->setAlignment(Qt::AlignCenter);
         DynEdit->setText(QString::number(k));
@@ -108,18 +115,24 @@ void TForm1::effacerCases(int n) {
     ui_->BitBtn6->hide();
     // The pause after a solved row belongs to the row that is gone.
     Timer4->stop();
+    partie.effacerCases();
 }
 
 QLineEdit* TForm1::premiereCase(TColor couleur) const {
-    for (QLineEdit* boite : casesDeLaRangee())
-        if (!boite->isReadOnly() && couleurCase(boite) == couleur)
-            return boite;
+    // What the game holds of each box decides: never the colour a widget shows.
+    const QVector<QLineEdit*> cases = casesDeLaRangee();
+    for (int k = 1; k <= cases.size(); ++k)
+        if (!partie.estDonnee(k) && partie.couleurs.value(k - 1) == couleur)
+            return cases[k - 1];
     return nullptr;
 }
 
 void TForm1::mettreLeFocusSur(TColor couleur) {
-    if (QLineEdit* boite = premiereCase(couleur))
+    if (QLineEdit* boite = premiereCase(couleur)) {
         boite->setFocus(Qt::OtherFocusReason);
+        // A wrong answer is typed over, not added to.
+        boite->selectAll();
+    }
 }
 
 bool TForm1::tabulerDansLaRangee(QWidget* depuis, bool enArriere) {
@@ -141,12 +154,12 @@ bool TForm1::tabulerDansLaRangee(QWidget* depuis, bool enArriere) {
 }
 
 void TForm1::calibrer(const QString& prefixe) {
-    for (int k = 1; k <= etat.nbCases; ++k) {
+    for (int k = 1; k <= partie.nbCases; ++k) {
         auto* boite = ui_->Panel1->findChild<QLineEdit*>(prefixe + QString::number(k),
                                                          Qt::FindDirectChildrenOnly);
         if (!boite)
             break;
-        if (const auto taille = tailleDePolice(boite->text(), etat.nbCases)) {
+        if (const auto taille = tailleDePolice(boite->text(), partie.nbCases)) {
             QFont police = boite->font();
             police.setPointSize(*taille);
             boite->setFont(police);
@@ -170,11 +183,12 @@ void TForm1::dblClicCEdit(QLineEdit* boite) {
     if (boite->isReadOnly())
         return;
     boite->setText(QString());
+    partie.effacerCase(numeroDeLaCase(boite));
     colorierCase(boite, clBlanc);
 }
 
 void TForm1::changeCEdit(QLineEdit* boite) {
-    if (const auto taille = tailleDePolice(boite->text(), etat.nbCases)) {
+    if (const auto taille = tailleDePolice(boite->text(), partie.nbCases)) {
         QFont police = boite->font();
         police.setPointSize(*taille);
         boite->setFont(police);

@@ -3,6 +3,7 @@
 #include "ui_Unit1.h"
 
 #include "Cases.h"
+#include "CheminsEleve.h"
 #include "CodeEnseignant.h"
 #include "FenetreSuivi.h"
 #include "NomEleve.h"
@@ -147,8 +148,10 @@ void TForm1::installerFiltres() {
 }
 
 void TForm1::FormCreate() {
-    etat.minimum = 0;
-    etat.maximum = 99;
+    partie.minimum = 0;
+    partie.maximum = 99;
+    // What an earlier version kept inside the pupils' folder goes to its place beside it.
+    demenagerDossiersDuProgramme(etat.dossierEleves);
     Toutdebut();
     hasard.resemer();
     etat.joueur = aucunJoueur;

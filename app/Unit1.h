@@ -4,8 +4,7 @@
 #include "FichierParametres.h"
 #include "Garde.h"
 #include "Generateur.h"
-#include "LignesResultat.h"
-#include "Suite.h"
+#include "Partie.h"
 #include "VerrouEleve.h"
 
 #include <QMainWindow>
@@ -23,8 +22,9 @@ class QTimer;
 class QKeyEvent;
 class FenetreSuivi;
 
-// The program's one window. It owns the game state and every control; its methods apply the
-// rules of game/, players/ and params/ to the controls, one file of them per subsystem.
+// The program's one window. It owns the game, the pupil's state and every control; its handlers
+// forward to the game and to the rules of players/ and params/, and show what they hold, one
+// file of them per subsystem.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -34,6 +34,7 @@ public:
 
     EtatJeu etat;
     Generateur hasard;
+    Partie partie{hasard};
     // Ends the program: leaves the event loop directly (Qt's quit() would close the window and
     // run the close handler a second time). Tests put a probe in its place.
     std::function<void()> terminer;
@@ -71,6 +72,9 @@ public:
     void changeCEdit(QLineEdit* boite);
     QLineEdit* caseNumero(int k) const;
     QVector<QLineEdit*> casesDeLaRangee() const;
+    int numeroDeLaCase(const QLineEdit* boite) const;
+    // Box k as the game holds it: its colour, locked when given, and the text.
+    void montrerCase(int k, const QString& texte);
     // The first box the pupil can type into that has this colour; none when there is none.
     QLineEdit* premiereCase(TColor couleur) const;
     void mettreLeFocusSur(TColor couleur);
@@ -79,17 +83,20 @@ public:
     void colorierCase(QLineEdit* boite, TColor couleur);
     TColor couleurCase(const QLineEdit* boite) const;
 
-    // The game (Partie.cpp).
+    // The game (Jeu.cpp).
     void leniveau();
+    void differenciation();
     void proposer1();
     void verifier();
     // One record of the row just checked in the pupil's journal.
-    void noterDansLeJournal();
+    void noterDansLeJournal(const RangeeVerifiee& rangee);
     void BitBtn6Click();
     void Timer4Timer();
     void jouer();
     void BitBtn8Click();
     void reinitialiser();
+    // The caption and the gauge of a game that starts.
+    void montrerDebutDePartie();
     void Timer2Timer();
     void gaugeProgress(int p);
     void lescore(int s);
@@ -103,8 +110,6 @@ public:
     void montrerEntree();
     QString ligneDetaillee() const;
     QString dateDuMoment() const; // the date and time of the result lines
-    DetailPartie detailPartie() const;
-    ReglagesRangee reglagesRangee() const;
 
     // Pupils and their files (Eleves.cpp).
     void Toutdebut();
@@ -127,8 +132,6 @@ public:
     // Individual parameters (Parametres.cpp).
     void sauverParametres(const QString& nom);
     void chargeParametres(const QString& nom);
-    void differenciation();
-    void appliquerParametres(const Parametres& p);
     void MenuItem8Click();
     void afficherParam();
     void quitterParam();

@@ -58,8 +58,8 @@ void BenchFichiers::sauverCentMilleLignes() {
     f->chargeinfos("Léa");
     // Each save writes the whole history back, then reloads it, as the program does.
     QBENCHMARK {
-        f->etat.score = 3;
-        f->etat.resultatEnregistre = 0;
+        f->partie.score = 3;
+        f->partie.resultatEnregistre = 0;
         f->enregistrer("Léa", "Niveau 12 : 3 point(s).");
     }
     QVERIFY(lignesDuFichier("Eleves/KORALI/Léa").size() > 100003);
@@ -130,8 +130,8 @@ void BenchFichiers::choisirUnMillionDeLignes() {
     const long apres = pointeMemoireKo();
     QElapsedTimer chrono;
     chrono.start();
-    f->etat.score = 3;
-    f->etat.resultatEnregistre = 0;
+    f->partie.score = 3;
+    f->partie.resultatEnregistre = 0;
     f->enregistrer("Max", "Niveau 12 : 3 point(s).");
     const qint64 msSauvegarde = chrono.elapsed();
     const long apresSauvegarde = pointeMemoireKo();
@@ -175,7 +175,7 @@ void BenchFichiers::rangeesPresDeLaLimite() {
     QBENCHMARK {
         f->proposer1();
     }
-    QVERIFY(f->etat.suite[0] >= 2147483600);
+    QVERIFY(f->partie.suite[0] >= 2147483600);
 }
 
 void BenchFichiers::suivreTrenteElevesAvecJournaux() {
@@ -209,7 +209,7 @@ void BenchFichiers::suivreTrenteElevesAvecJournaux() {
         for (int n = 0; n < 16000; ++n) {
             RangeeVerifiee r;
             r.ecart = 1 + n % 10;
-            r.decroissante = n % 2;
+            r.sens = n % 2 ? Sens::decroissant : Sens::croissant;
             for (int k = 0; k < 9; ++k) {
                 r.nombres << 100 + (n % 50) + k * r.ecart;
                 r.donnees << (k % 3 == 0);

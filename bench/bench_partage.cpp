@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     Fenetre f;
     choisir(f, QStringLiteral("Élève 0-0"));
     const double sauvegarde = mediane(5, [&](int) {
-        f->etat.score = 3;
-        f->etat.resultatEnregistre = 0;
+        f->partie.score = 3;
+        f->partie.resultatEnregistre = 0;
         f->enregistrer(f->etat.joueur, "Niveau 1 : 3 point(s).");
     });
     const double choix =

@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
+#include <QUuid>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -308,6 +310,75 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets) {
     if (const auto lien = lienSurLeChemin(chemin))
         refuserLien(*lien);
     avecReprises([&] { ecrireUneFois(chemin, octets); });
+}
+
+void ecrireLignes(const QString& chemin, const QStringList& lignes,
+                  const QString& dossierTemporaire) {
+    ecrireFichier(chemin, assemblerLignes(lignes), dossierTemporaire);
+}
+
+void ecrireFichier(const QString& chemin, const QByteArray& octets,
+                   const QString& dossierTemporaire) {
+    if (const auto lien = lienSurLeChemin(chemin))
+        refuserLien(*lien);
+    if (const auto lien = lienSurLeChemin(dossierTemporaire))
+        refuserLien(*lien);
+    if (!QDir().mkpath(dossierTemporaire))
+        signalerEchec(ecrire, chemin, errno != 0 ? errno : EACCES);
+    // A fresh name each time: two computers saving at once never share a temporary file.
+    const QString temporaire =
+        dossierTemporaire + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
+    try {
+        avecReprises([&] { ecrireUneFois(temporaire, octets); });
+    } catch (const ErreurFichier& e) {
+        // Said of the file being saved: the temporary file is the program's own business.
+        QFile::remove(temporaire);
+        signalerEchec(ecrire, chemin, e.code());
+    }
+    // The new file keeps the rights of the one it replaces, as a save beside it would.
+    if (QFileInfo::exists(chemin))
+        QFile::setPermissions(temporaire, QFile::permissions(chemin));
+    bool autreSysteme = false;
+    try {
+        avecReprises([&] {
+            errno = 0;
+            if (std::rename(QFile::encodeName(temporaire).constData(),
+                            QFile::encodeName(chemin).constData()) == 0)
+                return;
+            const int code = errno;
+            if (code == EXDEV) {
+                autreSysteme = true;
+                return;
+            }
+            signalerEchec(ecrire, chemin, code);
+        });
+    } catch (const Erreur&) {
+        QFile::remove(temporaire);
+        throw;
+    }
+    // The pupils' folder mounted apart from its parent: the file is saved beside itself.
+    if (autreSysteme) {
+        QFile::remove(temporaire);
+        avecReprises([&] { ecrireUneFois(chemin, octets); });
+    }
+}
+
+void creerFichierNeuf(const QString& chemin, const QByteArray& octets) {
+    if (const auto lien = lienSurLeChemin(chemin))
+        refuserLien(*lien);
+    avecReprises([&] {
+        QFile fichier(chemin);
+        errno = 0;
+        // Created only if absent, in one step of the file system, a network share included.
+        if (!fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            signalerEchec(ecrire, chemin, errno != 0 ? errno : EEXIST);
+        if (fichier.write(octets) != octets.size() || !fichier.flush()) {
+            const int code = errno;
+            fichier.close();
+            fichier.remove(); // the file was ours: nobody else's is lost
+            signalerEchec(ecrire, chemin, code != 0 ? code : EIO);
+        }
+    });
 }
 
 void ignorerLimiteDeTailleFatale() {

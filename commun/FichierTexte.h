@@ -79,6 +79,18 @@ QStringList lireLignes(const QString& chemin);
 // on the way included. Throws ErreurFichier on any failure.
 void ecrireLignes(const QString& chemin, const QStringList& lignes);
 void ecrireFichier(const QString& chemin, const QByteArray& octets);
+// The same, the new content written in a folder of temporary files and renamed into place: no
+// file ever appears beside the one saved, so a folder where every file counts (the pupils')
+// holds only whole files, even after a crash in the middle of a save. The folder must be on the
+// same file system; where it is not, the file is saved beside itself.
+void ecrireLignes(const QString& chemin, const QStringList& lignes,
+                  const QString& dossierTemporaire);
+void ecrireFichier(const QString& chemin, const QByteArray& octets,
+                   const QString& dossierTemporaire);
+
+// Creates a file that does not exist yet, with this content; never replaces one. Throws
+// ErreurFichier, with the code EEXIST when a file (or anything) already has that name.
+void creerFichierNeuf(const QString& chemin, const QByteArray& octets);
 
 // Makes a write past the file-size limit (a quota, "ulimit -f") fail like any other failed
 // write instead of ending the program with SIGXFSZ.

@@ -1,7 +1,11 @@
 #include "GenresErreurs.h"
 
+#include "Verification.h"
+
 #include <QStringList>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
 QString nomDuGenre(GenreErreur genre) {
     switch (genre) {
@@ -31,13 +35,6 @@ QString nomDuGenre(GenreErreur genre) {
 
 namespace {
 
-// The number typed, when the box holds a plain number.
-bool nombreTape(const QString& texte, int& valeur) {
-    bool lu = false;
-    valeur = texte.toInt(&lu);
-    return lu && !texte.isEmpty() && !texte.startsWith(u'+') && !texte.startsWith(u'-');
-}
-
 // The number before this one as the row is read, left to right, whether it goes up or down.
 bool nombreAvant(const RangeeVerifiee& r, int indice, int& avant) {
     if (indice < 1 || indice >= r.nombres.size())
@@ -63,11 +60,10 @@ int inverse(int n) {
 bool caseJusteDans(const RangeeVerifiee& rangee, int indice) {
     if (rangee.donnees.value(indice))
         return true;
-    int valeur = 0;
-    return nombreTape(rangee.reponses.value(indice), valeur) && valeur == rangee.nombres[indice];
+    return caseJuste(rangee.reponses.value(indice), rangee.nombres.value(indice));
 }
 
-unsigned genresEnBits(const CaseAJuger& c, int ecart, bool decroissante) {
+unsigned genresEnBits(const CaseAJuger& c, int ecart, Sens sens) {
     if (c.nombre && c.tape == c.attendu)
         return 0;
     unsigned bits = 0;
@@ -86,7 +82,7 @@ unsigned genresEnBits(const CaseAJuger& c, int ecart, bool decroissante) {
         marquer(GenreErreur::PassageCentaine);
     if (dizaine)
         marquer(GenreErreur::PassageDizaine);
-    if (decroissante)
+    if (sens == Sens::decroissant)
         marquer(GenreErreur::SuiteDecroissante);
     if (ecart >= ecartGrand)
         marquer(GenreErreur::GrandEcart);
@@ -118,12 +114,46 @@ QVector<GenreErreur> genresDeLaCase(const RangeeVerifiee& r, int indice) {
     c.aUnAvant = nombreAvant(r, indice, c.avant);
     const QString& texte = r.reponses.value(indice);
     c.vide = texte.isEmpty();
-    c.nombre = nombreTape(texte, c.tape);
-    const unsigned bits = genresEnBits(c, r.ecart, r.decroissante);
+    const auto tape = nombreDeLaCase(texte);
+    c.nombre = tape.has_value();
+    c.tape = tape.value_or(0);
+    const unsigned bits = genresEnBits(c, r.ecart, r.sens);
     for (int i = 0; i < nombreDeGenres; ++i)
         if (bits & (1u << i))
             genres << static_cast<GenreErreur>(i);
     return genres;
+}
+
+bool rangeeDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
+                   GenreErreur genre) {
+    const unsigned bit = 1u << static_cast<int>(genre);
+    const int taille = int(nombres.size());
+    for (int k = 0; k < taille; ++k) {
+        if (donnees.value(k))
+            continue;
+        CaseAJuger c;
+        c.indice = k;
+        c.taille = taille;
+        c.attendu = nombres[k];
+        c.aUnAvant = k > 0;
+        c.avant = c.aUnAvant ? nombres[k - 1] : 0;
+        auto classe = [&](std::optional<int> tape) {
+            c.vide = !tape;
+            c.nombre = tape.has_value();
+            c.tape = tape.value_or(0);
+            return (genresEnBits(c, ecart, sens) & bit) != 0;
+        };
+        const long long a = c.attendu;
+        const long long pas = std::abs(static_cast<long long>(ecart));
+        auto tenteSiEntier = [&](long long t) {
+            return t >= std::numeric_limits<int>::min() && t <= std::numeric_limits<int>::max() &&
+                   t != a && classe(int(t));
+        };
+        if (classe(std::nullopt) || tenteSiEntier(inverse(c.attendu)) || tenteSiEntier(a + pas) ||
+            tenteSiEntier(a - pas))
+            return true;
+    }
+    return false;
 }
 
 QString exempleDErreur(const RangeeVerifiee& r, int indice) {

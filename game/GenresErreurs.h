@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Parametres.h"
+
 #include <QString>
 #include <QVector>
 
@@ -10,7 +12,7 @@ struct RangeeVerifiee {
     QVector<bool> donnees;     // true for a given box
     QVector<QString> reponses; // what each box held when "Vérifier" was pressed
     int ecart = 1;
-    bool decroissante = false;
+    Sens sens = Sens::croissant;
 };
 
 // The kinds of mistakes, in the teacher's words. A wrong box may be of several kinds.
@@ -31,7 +33,7 @@ constexpr int ecartGrand = 5;
 
 QString nomDuGenre(GenreErreur genre);
 
-// Whether the box holds its number (a given box always does).
+// Whether the box holds its number (a given box always does), by the game's judgement.
 bool caseJusteDans(const RangeeVerifiee& rangee, int indice);
 
 // The kinds of the box at this index (0 for box 1); none for a right box or a given box.
@@ -47,10 +49,17 @@ struct CaseAJuger {
     bool aUnAvant = false;
     int avant = 0;
     bool vide = false;
-    bool nombre = false; // a plain number was typed
+    bool nombre = false; // a number was typed, as the game's judgement reads a box
     int tape = 0;
 };
-unsigned genresEnBits(const CaseAJuger& c, int ecart, bool decroissante);
+unsigned genresEnBits(const CaseAJuger& c, int ecart, Sens sens);
+
+// Whether a mistake in a box to fill of this row would be classed under this kind. The kinds of
+// the row and of the box's place are those of any wrong answer there; the kinds of what was
+// typed are tried with the mistakes that make them: an empty box, the digits swapped, a number
+// one step off. Worksheets aimed at a kind keep the rows that ask for it.
+bool rangeeDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
+                   GenreErreur genre);
 
 // "38, 40, __, 44 : a écrit 32 au lieu de 42" (the box's own place shown as "__").
 QString exempleDErreur(const RangeeVerifiee& rangee, int indice);

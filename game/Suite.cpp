@@ -1,5 +1,6 @@
 #include "Suite.h"
 
+#include "Conversion.h"
 #include "Generateur.h"
 
 #include <algorithm>
@@ -15,6 +16,22 @@ constexpr long long entierMax = std::numeric_limits<int>::max();
 constexpr int tiragesMax = 10000;
 
 } // namespace
+
+ReglagesRangee reglagesRangeeDuNiveau(const ReglagesNiveau& n) {
+    return {n.nbCases, n.ecart, n.pourcentVides, n.typeSuite, 0, n.maximum};
+}
+
+ReglagesRangee reglagesRangeeDesParametres(const Parametres& p) {
+    // Read in the record's order, so that the first entry that is no number is the one named.
+    ReglagesRangee r{};
+    r.typeSuite = sensDeLaLettre(p[Entree::sens]);
+    r.ecart = enEntier(p[Entree::ecart]);
+    r.nbCases = enEntier(p[Entree::nbCases]);
+    r.pourcentVides = enEntier(p[Entree::pourcentVides]);
+    r.minimum = enEntier(p[Entree::borneBasse]);
+    r.maximum = enEntier(p[Entree::borneHaute]);
+    return r;
+}
 
 long long plageDepart(const ReglagesRangee& r) {
     return static_cast<long long>(r.maximum) - static_cast<long long>(r.nbCases) * r.ecart;
@@ -100,11 +117,11 @@ void decalerHistorique(TableauDepuis1<int, 4>& historique, int depart) {
     historique[4] = depart;
 }
 
-QVector<int> valeursDeLaSuite(int depart, int ecart, int nbCases, const QString& typeSuite) {
+QVector<int> valeursDeLaSuite(int depart, int ecart, int nbCases, Sens typeSuite) {
     QVector<int> suite(std::max(nbCases, 0));
     for (int k = 1; k <= nbCases; ++k) {
         const int v = depart + (k - 1) * ecart;
-        if (typeSuite == sensCroissant)
+        if (typeSuite == Sens::croissant)
             suite[k - 1] = v;
         else
             suite[nbCases - k] = v;
@@ -128,17 +145,17 @@ QVector<int> choisirCasesDonnees(int nbVisibles, int nbCases, Generateur& hasard
     return positions;
 }
 
-QString libelleEcartPour(const QString& typeSuite, int ecart) {
-    return typeSuite == sensCroissant ? QStringLiteral(" (+%1) ").arg(ecart)
-                                      : QStringLiteral(" (- %1) ").arg(ecart);
+QString libelleEcartPour(Sens typeSuite, int ecart) {
+    return typeSuite == Sens::croissant ? QStringLiteral(" (+%1) ").arg(ecart)
+                                        : QStringLiteral(" (- %1) ").arg(ecart);
 }
 
-QString libelleOperateur(const QString& typeSuite, int ecart) {
-    return (typeSuite == sensCroissant ? QStringLiteral("+ ") : QStringLiteral("- ")) +
+QString libelleOperateur(Sens typeSuite, int ecart) {
+    return (typeSuite == Sens::croissant ? QStringLiteral("+ ") : QStringLiteral("- ")) +
            QString::number(ecart);
 }
 
-QString libelleDuType(const QString& typeSuite) {
-    return typeSuite != sensCroissant ? QStringLiteral(" Suites décroissantes ")
-                                      : QStringLiteral(" Suites croissantes ");
+QString libelleDuType(Sens typeSuite) {
+    return typeSuite != Sens::croissant ? QStringLiteral(" Suites décroissantes ")
+                                        : QStringLiteral(" Suites croissantes ");
 }

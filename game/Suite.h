@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Parametres.h"
+#include "TableNiveaux.h"
 #include "TableauDepuis1.h"
 
 #include <QString>
@@ -14,10 +15,16 @@ struct ReglagesRangee {
     int nbCases;
     int ecart;
     int pourcentVides;
-    QString typeSuite;
+    Sens typeSuite;
     int minimum;
     int maximum;
 };
+
+// The settings of the rows a level of the table gives (numbers from 0), and those a parameter
+// record gives. Every feature that turns a level or a record into rows goes through these two.
+ReglagesRangee reglagesRangeeDuNiveau(const ReglagesNiveau& niveau);
+// Throws ErreurConversion for an entry that is no number, naming its text.
+ReglagesRangee reglagesRangeeDesParametres(const Parametres& p);
 
 // Why no sequence can be drawn with these settings, in words for the teacher; none when they
 // are sound. Sound settings leave at least 13 admissible start values, a share of empty boxes
@@ -43,17 +50,17 @@ int choisirDepart(const TableauDepuis1<int, 4>& historique, const ReglagesRangee
 void decalerHistorique(TableauDepuis1<int, 4>& historique, int depart);
 
 // The numbers of the row, box 1 first: ascending from the start, or descending to it.
-QVector<int> valeursDeLaSuite(int depart, int ecart, int nbCases, const QString& typeSuite);
+QVector<int> valeursDeLaSuite(int depart, int ecart, int nbCases, Sens typeSuite);
 
 // The given boxes: nbVisibles distinct boxes among 1 to nbCases - 1 (never the last one).
 QVector<int> choisirCasesDonnees(int nbVisibles, int nbCases, Generateur& hasard);
 
 // " (+5) " or " (- 5) ", for the result lines.
-QString libelleEcartPour(const QString& typeSuite, int ecart);
+QString libelleEcartPour(Sens typeSuite, int ecart);
 
 // "+ 5" or "- 5", above the row.
-QString libelleOperateur(const QString& typeSuite, int ecart);
+QString libelleOperateur(Sens typeSuite, int ecart);
 
 // " Suites croissantes " or " Suites décroissantes ", for the result lines: any direction but
-// the ascending one reads as descending.
-QString libelleDuType(const QString& typeSuite);
+// the ascending one reads as descending (a hand-edited letter in the record).
+QString libelleDuType(Sens typeSuite);

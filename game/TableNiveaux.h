@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Parametres.h"
+
 #include <QString>
 #include <optional>
 
@@ -8,7 +10,7 @@ struct ReglagesNiveau {
     int nbCases;
     int ecart;
     int pourcentVides;
-    char typeSuite; // 'C' ascending, 'D' descending
+    Sens typeSuite;
     int maximum;
     int intervalle; // ms between two ticks of the game clock
 };

@@ -1,9 +1,45 @@
 #pragma once
 
 #include <QString>
+#include <limits>
+#include <optional>
 
-// Whether the text of a box is the number expected there: the plain decimal text, to the
-// character ("07" and "7." are wrong, an empty box is wrong).
+namespace detail {
+inline int code(QChar c) {
+    return c.unicode();
+}
+inline int code(char c) {
+    return static_cast<unsigned char>(c);
+}
+} // namespace detail
+
+// The one judgement of a box, used by the game, the journal, the kinds of mistakes and the
+// worksheets' answers: a box holds a number only when its text is that number's plain decimal
+// text ("07", "+7", "7." and "" hold none). Works on text and on the bytes of a journal.
+template <typename Texte> std::optional<int> nombreDeLaCase(const Texte& texte) {
+    const auto n = texte.size();
+    const bool negatif = n > 0 && detail::code(texte[0]) == '-';
+    const decltype(n) debut = negatif ? 1 : 0;
+    if (n == debut || n - debut > 10)
+        return std::nullopt;
+    // No leading zero, and no "-0": only the text a number is written as.
+    if (detail::code(texte[debut]) == '0' && (n - debut > 1 || negatif))
+        return std::nullopt;
+    long long valeur = 0;
+    for (auto i = debut; i < n; ++i) {
+        const int c = detail::code(texte[i]);
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        valeur = valeur * 10 + (c - '0');
+    }
+    valeur = negatif ? -valeur : valeur;
+    if (valeur < std::numeric_limits<int>::min() || valeur > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(valeur);
+}
+
+// Whether the text of a box is the number expected there, to the character: an empty box is
+// wrong.
 inline bool caseJuste(const QString& texte, int attendu) {
-    return texte == QString::number(attendu);
+    return nombreDeLaCase(texte) == attendu;
 }

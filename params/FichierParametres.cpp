@@ -22,11 +22,12 @@ Parametres lireParametres(const QString& chemin) {
     return p;
 }
 
-void ecrireParametres(const QString& chemin, const Parametres& p) {
+void ecrireParametres(const QString& chemin, const Parametres& p,
+                      const QString& dossierTemporaire) {
     QStringList lignes;
     for (std::size_t i = 1; i <= Parametres::taille(); ++i)
         lignes << p[i];
-    ecrireLignes(chemin, lignes);
+    ecrireLignes(chemin, lignes, dossierTemporaire);
 }
 
 Parametres parametresEnVigueur(const Parametres& actuel, const Parametres& panneau) {

@@ -23,9 +23,17 @@ enum : std::size_t {
 };
 }
 
-// The direction of a sequence, as the level table and the record write it.
+// The direction of a sequence. The record writes it as a letter, "C" or "D"; any other letter
+// (a hand-edited file) reads as descending, as everywhere the program reads a direction.
+enum class Sens { croissant, decroissant };
 inline const QString sensCroissant = QStringLiteral("C");
 inline const QString sensDecroissant = QStringLiteral("D");
+inline Sens sensDeLaLettre(const QString& lettre) {
+    return lettre == sensCroissant ? Sens::croissant : Sens::decroissant;
+}
+inline QString lettreDuSens(Sens sens) {
+    return sens == Sens::croissant ? sensCroissant : sensDecroissant;
+}
 
 inline const QString oui = QStringLiteral("oui");
 inline const QString non = QStringLiteral("non");

@@ -37,22 +37,36 @@ QString anneeScolaire(const QDate& jour) {
     return QStringLiteral("%1-%2").arg(debut).arg(debut + 1);
 }
 
-QString dossierArchive(const QString& dossierEleves, const QString& annee) {
-    return dossierEleves + QStringLiteral("Archives/") + annee + u'/';
-}
-
 namespace {
 
-// The pupil's files, from one players' folder to the same places in another; the ones absent
-// (no parameters, no journal) are passed over. All or nothing: a move that fails puts back what
-// had moved.
-void deplacerEleve(const QString& depuis, const QString& vers, const QString& nom) {
-    const QStringList relatifs{nom, QStringLiteral("Param/") + nom + QStringLiteral(".param"),
-                               QStringLiteral("Journal/") + nom + QStringLiteral(".csv")};
-    QStringList deplaces;
-    for (const QString& relatif : relatifs) {
-        const QString source = depuis + relatif;
-        const QString cible = vers + relatif;
+// Where a pupil's files lie: the pupil's file, its parameters and its journal.
+struct PlacesDesFichiers {
+    QString eleve, parametres, journal;
+};
+
+PlacesDesFichiers dansLaClasse(const QString& dossierEleves, const QString& nom) {
+    return {cheminEleve(dossierEleves, nom),
+            cheminParametres(dossierEleves + QStringLiteral("Param/"), nom),
+            cheminDuJournal(dossierEleves, nom)};
+}
+
+// The archive of a school year is laid out as a class folder is, with its journals inside.
+PlacesDesFichiers dansLArchive(const QString& dossierEleves, const QString& annee,
+                               const QString& nom) {
+    const QString archive = dossierArchive(dossierEleves, annee);
+    return {cheminEleve(archive, nom), cheminParametres(archive + QStringLiteral("Param/"), nom),
+            archive + QStringLiteral("Journal/") + nom + QStringLiteral(".csv")};
+}
+
+// The pupil's files, from their places to the others; the ones absent (no parameters, no
+// journal) are passed over. All or nothing: a move that fails puts back what had moved.
+void deplacerEleve(const PlacesDesFichiers& depuis, const PlacesDesFichiers& vers,
+                   const QString& nom) {
+    const QList<std::pair<QString, QString>> mouvements{{depuis.eleve, vers.eleve},
+                                                        {depuis.parametres, vers.parametres},
+                                                        {depuis.journal, vers.journal}};
+    QList<std::pair<QString, QString>> faits;
+    for (const auto& [source, cible] : mouvements) {
         if (!QFileInfo::exists(source))
             continue;
         QString echec;
@@ -64,12 +78,12 @@ void deplacerEleve(const QString& depuis, const QString& vers, const QString& no
             echec = QStringLiteral("« %1 » ne peut pas être déplacé")
                         .arg(QDir::toNativeSeparators(QFileInfo(source).absoluteFilePath()));
         if (!echec.isEmpty()) {
-            for (const QString& fait : deplaces)
-                QFile::rename(vers + fait, depuis + fait);
+            for (const auto& [avant, apres] : faits)
+                QFile::rename(apres, avant);
             throw ErreurFichier(
                 QStringLiteral("Rien n'a été déplacé pour « %1 » : %2.").arg(extrait(nom), echec));
         }
-        deplaces << relatif;
+        faits.append({source, cible});
     }
 }
 
@@ -79,7 +93,7 @@ void retirerDeLaClasse(const QString& dossierEleves, const QString& nom, const Q
     if (!estEleveInscrit(dossierEleves, nom))
         throw ErreurFichier(
             QStringLiteral("« %1 » n'est pas un élève de la classe.").arg(extrait(nom)));
-    deplacerEleve(dossierEleves, dossierArchive(dossierEleves, annee), nom);
+    deplacerEleve(dansLaClasse(dossierEleves, nom), dansLArchive(dossierEleves, annee, nom), nom);
 }
 
 void remettreDansLaClasse(const QString& dossierEleves, const EleveArchive& eleve) {
@@ -88,12 +102,13 @@ void remettreDansLaClasse(const QString& dossierEleves, const EleveArchive& elev
             QStringLiteral("Un élève « %1 » est déjà dans la classe : renommez l'un "
                            "des deux avant de le remettre.")
                 .arg(extrait(eleve.nom)));
-    deplacerEleve(dossierArchive(dossierEleves, eleve.annee), dossierEleves, eleve.nom);
+    deplacerEleve(dansLArchive(dossierEleves, eleve.annee, eleve.nom),
+                  dansLaClasse(dossierEleves, eleve.nom), eleve.nom);
 }
 
 QVector<EleveArchive> elevesArchives(const QString& dossierEleves) {
     QVector<EleveArchive> archives;
-    const QDir racine(dossierEleves + QStringLiteral("Archives"));
+    const QDir racine(dossierDesArchives(dossierEleves));
     for (const QString& annee : racine.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         for (const QString& nom : listerEleves(dossierArchive(dossierEleves, annee)))
             archives.append({nom, annee});

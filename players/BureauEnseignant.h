@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CheminsEleve.h"
+
 // The teacher's desk: who needs help, and the pupils taken out of the class at the end of a
 // school year and brought back.
 
@@ -26,10 +28,6 @@ struct EleveArchive {
     QString annee;
     bool operator==(const EleveArchive&) const = default;
 };
-
-// The archive folder of the players' folder: "Archives/<school year>/", which holds the pupils'
-// files as the class does (the pupil's file, "Param/<name>.param", "Journal/<name>.csv").
-QString dossierArchive(const QString& dossierEleves, const QString& annee);
 
 // Moves the pupil's files into the archive of the school year; nothing is deleted. Throws
 // ErreurFichier (nothing moved) when the pupil is not in the class or is already archived that

@@ -1,9 +1,105 @@
 #include "CheminsEleve.h"
 
+#include "FichierTexte.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
 QString cheminEleve(const QString& dossierEleves, const QString& nom) {
     return dossierEleves + nom;
 }
 
 QString cheminParametres(const QString& dossierParam, const QString& nom) {
     return dossierParam + nom + QStringLiteral(".param");
+}
+
+QString dossierDuProgramme(const QString& dossierEleves) {
+    const QString parent = QFileInfo(QDir::cleanPath(dossierEleves)).path();
+    return parent == QStringLiteral(".") ? QString() : parent + u'/';
+}
+
+QString dossierDesJournaux(const QString& dossierEleves) {
+    return dossierDuProgramme(dossierEleves) + QStringLiteral("Journal/");
+}
+
+QString cheminDuJournal(const QString& dossierEleves, const QString& nom) {
+    return dossierDesJournaux(dossierEleves) + nom + QStringLiteral(".csv");
+}
+
+QString dossierDesVerrous(const QString& dossierEleves) {
+    return dossierDuProgramme(dossierEleves) + QStringLiteral("Verrous/");
+}
+
+QString dossierDesVersionsRemplacees(const QString& dossierEleves) {
+    return dossierDuProgramme(dossierEleves) + QStringLiteral("Remplaces/");
+}
+
+QString dossierDesArchives(const QString& dossierEleves) {
+    return dossierDuProgramme(dossierEleves) + QStringLiteral("Archives/");
+}
+
+QString dossierArchive(const QString& dossierEleves, const QString& annee) {
+    return dossierDesArchives(dossierEleves) + annee + u'/';
+}
+
+QString dossierDesTemporaires(const QString& dossierEleves) {
+    return dossierDuProgramme(dossierEleves) + QStringLiteral("Temporaires/");
+}
+
+QStringList nomsDesDossiersDuProgramme() {
+    return {QStringLiteral("Journal"), QStringLiteral("Verrous"), QStringLiteral("Archives"),
+            QStringLiteral("Remplaces"), QStringLiteral("Temporaires")};
+}
+
+namespace {
+
+// Moves every file of a folder to the same place in another, none over an existing file;
+// emptied folders are removed. Returns the files left behind.
+QStringList fusionner(const QString& depuis, const QString& vers) {
+    QStringList restes;
+    const QString racine = QDir(depuis).absolutePath() + u'/';
+    QDirIterator it(racine, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString cible = vers + source.mid(racine.size());
+        if (it.fileInfo().isSymLink() || QFileInfo::exists(cible) || QFileInfo(cible).isSymLink() ||
+            !QDir().mkpath(QFileInfo(cible).path()) || !QFile::rename(source, cible))
+            restes << source;
+    }
+    // The folders emptied, deepest first; rmdir leaves any that still hold something.
+    QStringList dossiers;
+    QDirIterator d(depuis, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                   QDirIterator::Subdirectories);
+    while (d.hasNext())
+        dossiers.prepend(d.next());
+    for (const QString& dossier : dossiers)
+        QDir().rmdir(dossier);
+    QDir().rmdir(depuis);
+    return restes;
+}
+
+} // namespace
+
+QStringList demenagerDossiersDuProgramme(const QString& dossierEleves) {
+    QStringList restes;
+    if (lienSurLeChemin(dossierEleves))
+        return restes;
+    for (const QString& nom : nomsDesDossiersDuProgramme()) {
+        const QString ancien = dossierEleves + nom;
+        const QFileInfo info(ancien);
+        if (info.isSymLink() || !info.isDir())
+            continue;
+        const QString nouveau = dossierDuProgramme(dossierEleves) + nom;
+        if (lienSurLeChemin(nouveau))
+            continue;
+        // The whole folder in one step when its new place is free, else file by file.
+        if (!QFileInfo::exists(nouveau) && QDir().mkpath(dossierDuProgramme(dossierEleves)) &&
+            QDir().rename(ancien, nouveau))
+            continue;
+        restes << fusionner(ancien + u'/', nouveau + u'/');
+    }
+    return restes;
 }

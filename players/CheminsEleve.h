@@ -1,8 +1,41 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// Where a pupil's files lie: the players' folder followed by the name, without extension, and
-// the parameter folder followed by the name and ".param". Both folders end with "/".
+// Every path of a class folder, named here and nowhere else.
+//
+// The pupils' folder ("Eleves/KORALI/") holds the pupils' files, each named by its pupil, and
+// the parameter folder "Param/" with "<name>.param" for each; nothing else of the program's.
+// The program's own folders lie beside it, in its parent folder ("Eleves/"), on the same file
+// system so that a file can be renamed from one to the other in one step: no pupil's name can
+// ever meet one of them.
+
 QString cheminEleve(const QString& dossierEleves, const QString& nom);
 QString cheminParametres(const QString& dossierParam, const QString& nom);
+
+// "Eleves/": the folder that holds the pupils' folder and the program's own folders.
+QString dossierDuProgramme(const QString& dossierEleves);
+
+// Each pupil's journal of checked rows: "Eleves/Journal/<name>.csv".
+QString dossierDesJournaux(const QString& dossierEleves);
+QString cheminDuJournal(const QString& dossierEleves, const QString& nom);
+// The locks of the pupils in play: "Eleves/Verrous/".
+QString dossierDesVerrous(const QString& dossierEleves);
+// Whole copies of files changed elsewhere, kept before being replaced: "Eleves/Remplaces/".
+QString dossierDesVersionsRemplacees(const QString& dossierEleves);
+// The pupils taken out of the class, by school year: "Eleves/Archives/<year>/", laid out as a
+// class is: the pupil's file, "Param/<name>.param" and "Journal/<name>.csv".
+QString dossierDesArchives(const QString& dossierEleves);
+QString dossierArchive(const QString& dossierEleves, const QString& annee);
+// Where a save writes the new file before renaming it into place: "Eleves/Temporaires/".
+QString dossierDesTemporaires(const QString& dossierEleves);
+
+// The names of the program's own folders, as an earlier version kept them inside the pupils'
+// folder.
+QStringList nomsDesDossiersDuProgramme();
+
+// Moves what an earlier version kept inside the pupils' folder (journals, locks, archives, kept
+// versions, leftovers) to its place beside it. Nothing is moved over an existing file: such a
+// file stays where it was. Returns the paths that could not be moved.
+QStringList demenagerDossiersDuProgramme(const QString& dossierEleves);

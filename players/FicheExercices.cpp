@@ -19,8 +19,8 @@ namespace {
 
 QString description(const QString& debut, const ReglagesRangee& r) {
     return QStringLiteral("%1 : suites %2, écart %3, nombres de %4 à %5")
-        .arg(debut, r.typeSuite == sensCroissant ? QStringLiteral("croissantes")
-                                                 : QStringLiteral("décroissantes"))
+        .arg(debut, r.typeSuite == Sens::croissant ? QStringLiteral("croissantes")
+                                                   : QStringLiteral("décroissantes"))
         .arg(r.ecart)
         .arg(r.minimum)
         .arg(r.maximum);
@@ -30,10 +30,9 @@ QString description(const QString& debut, const ReglagesRangee& r) {
 
 ReglagesFiche reglagesDuNiveauPourFiche(int niveau) {
     const int joue = niveauJoue(std::max(niveau, 1));
-    const ReglagesNiveau n = *reglagesDuNiveau(joue);
-    const ReglagesRangee r{n.nbCases, n.ecart,  n.pourcentVides, QString(QChar(n.typeSuite)),
-                           0,         n.maximum};
-    return {r, description(QStringLiteral("Niveau %1").arg(joue), r)};
+    const ReglagesRangee r = reglagesRangeeDuNiveau(*reglagesDuNiveau(joue));
+    const QString origine = QStringLiteral("Niveau %1").arg(joue);
+    return {r, origine, description(origine, r)};
 }
 
 ReglagesFiche reglagesDeLEleve(const QString& dossierEleves, const QString& dossierParam,
@@ -42,11 +41,9 @@ ReglagesFiche reglagesDeLEleve(const QString& dossierEleves, const QString& doss
     if (estFichierOrdinaire(chemin)) {
         const Parametres p = lireParametres(chemin);
         if (!surLaTableDesNiveaux(p)) {
-            const ReglagesRangee r{
-                enEntier(p[Entree::nbCases]),       enEntier(p[Entree::ecart]),
-                enEntier(p[Entree::pourcentVides]), p[Entree::sens],
-                enEntier(p[Entree::borneBasse]),    enEntier(p[Entree::borneHaute])};
-            return {r, description(QStringLiteral("Paramètres individuels"), r)};
+            const ReglagesRangee r = reglagesRangeeDesParametres(p);
+            const QString origine = QStringLiteral("Paramètres individuels");
+            return {r, origine, description(origine, r)};
         }
     }
     return reglagesDuNiveauPourFiche(lireFichierEleve(cheminEleve(dossierEleves, nom)).niveau);
@@ -102,51 +99,22 @@ QVector<RangeeFiche> tirerRangees(const ReglagesRangee& r, int nombre, Generateu
     return tirer(r, nombre, hasard, 1, [](const RangeeFiche&) { return true; });
 }
 
-bool rangeeVise(const RangeeFiche& rangee, GenreErreur genre) {
-    const qsizetype n = rangee.nombres.size();
-    auto aRemplir = [&](qsizetype k) { return k >= 0 && k < n && !rangee.donnees[k]; };
-    for (qsizetype k = 0; k < n; ++k) {
-        if (!aRemplir(k))
-            continue;
-        const int nombre = rangee.nombres[k];
-        const qsizetype avant = k - 1; // the box to its left, as the row is read
-        const bool aUnAvant = avant >= 0;
-        switch (genre) {
-        case GenreErreur::PassageDizaine:
-            if (aUnAvant && rangee.nombres[avant] / 10 != nombre / 10)
-                return true;
-            break;
-        case GenreErreur::PassageCentaine:
-            if (aUnAvant && rangee.nombres[avant] / 100 != nombre / 100)
-                return true;
-            break;
-        case GenreErreur::PremiereCase:
-            if (k == 0)
-                return true;
-            break;
-        case GenreErreur::CaseDuMilieu:
-            if (k > 0 && k < n - 1)
-                return true;
-            break;
-        case GenreErreur::DerniereCase:
-            if (k == n - 1)
-                return true;
-            break;
-        case GenreErreur::ChiffresInverses:
-            if (nombre >= 10 && nombre % 10 != (nombre / 10) % 10)
-                return true;
-            break;
-        default:
-            return true;
-        }
-    }
-    return false;
+bool rangeeVise(const RangeeFiche& rangee, const ReglagesRangee& r, GenreErreur genre) {
+    return rangeeDemande(rangee.nombres, rangee.donnees, r.ecart, r.typeSuite, genre);
+}
+
+ReglagesFiche reglagesVisant(ReglagesFiche reglages, GenreErreur genre) {
+    if (genre == GenreErreur::SuiteDecroissante)
+        reglages.rangee.typeSuite = Sens::decroissant;
+    reglages.description = description(reglages.origine, reglages.rangee) +
+                           QStringLiteral(" — pour s'exercer : ") + nomDuGenre(genre);
+    return reglages;
 }
 
 QVector<RangeeFiche> tirerRangeesVisant(const ReglagesRangee& r, int nombre, GenreErreur genre,
                                         Generateur& hasard) {
     return tirer(r, nombre, hasard, 200,
-                 [&](const RangeeFiche& rangee) { return rangeeVise(rangee, genre); });
+                 [&](const RangeeFiche& rangee) { return rangeeVise(rangee, r, genre); });
 }
 
 namespace {

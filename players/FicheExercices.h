@@ -17,7 +17,8 @@ class QPagedPaintDevice;
 // The settings a sheet is drawn with, and how they read at the top of the page.
 struct ReglagesFiche {
     ReglagesRangee rangee;
-    QString description; // "Niveau 12 : suites croissantes, écart 2"
+    QString origine;     // "Niveau 12" or "Paramètres individuels"
+    QString description; // "Niveau 12 : suites croissantes, écart 2, nombres de 0 à 99"
 };
 
 // The settings of a level of the table (a level above it is played as the last).
@@ -38,11 +39,14 @@ struct RangeeFiche {
 constexpr int rangeesParFiche = 10;
 QVector<RangeeFiche> tirerRangees(const ReglagesRangee& r, int nombre, Generateur& hasard);
 
-// Whether a row asks for what a kind of mistake is about: a box to fill that crosses a ten (or a
-// hundred), the first, a middle or the last box to fill, a number whose digits can be swapped.
-// Kinds that only the settings or the pupil's answer make (a descending row, a large step, a
-// neighbour's number, an empty box) are asked by every row.
-bool rangeeVise(const RangeeFiche& rangee, GenreErreur genre);
+// A sheet aimed at a kind of mistake: the pupil's settings, in the descending direction when
+// the kind is "suite décroissante" (no ascending row can ask for it), and the kind named at the
+// top of the page.
+ReglagesFiche reglagesVisant(ReglagesFiche reglages, GenreErreur genre);
+
+// Whether a row drawn with these settings asks for a kind of mistake: exactly when a mistake on
+// it would be classed so (the classifier of the class overview decides).
+bool rangeeVise(const RangeeFiche& rangee, const ReglagesRangee& r, GenreErreur genre);
 // The rows, drawn as the game draws them, favouring those that ask for the kind of mistake: up
 // to 200 draws for each row keep the first that does and that follows the rows before it as the
 // game's rules want (starts apart), so a rare kind cannot fill a whole sheet.

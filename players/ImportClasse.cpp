@@ -1,6 +1,7 @@
 #include "ImportClasse.h"
 
 #include "CheminsEleve.h"
+#include "Erreurs.h"
 #include "FichierEleve.h"
 #include "FichierParametres.h"
 #include "FichierTexte.h"
@@ -150,7 +151,7 @@ QVector<LigneImport> preparerImport(const QStringList& noms, const QStringList& 
             ligne.issue = LigneImport::DejaInscrit;
             ligne.raison = inscrits.contains(nom) ? QStringLiteral("déjà inscrit")
                                                   : QStringLiteral("deux fois dans la liste");
-        } else if (const auto refus = refusInscription(nom, false, deja)) {
+        } else if (const auto refus = refusInscription(nom, false)) {
             ligne.issue = LigneImport::Refuse;
             ligne.raison = !refus->message.isEmpty()
                                ? refus->message
@@ -193,7 +194,18 @@ QStringList jumeaux(const QVector<LigneImport>& lignes) {
 
 void inscrireNouvelEleve(const QString& dossierEleves, const QString& dossierParam,
                          const QString& nom, const QString& premierNiveau) {
-    ecrireLignes(cheminEleve(dossierEleves, nom), lignesNouvelEleve(premierNiveau));
+    // A pupil registered meanwhile (another computer, another window) keeps every file.
+    try {
+        creerFichierNeuf(cheminEleve(dossierEleves, nom),
+                         assemblerLignes(lignesNouvelEleve(premierNiveau)));
+    } catch (const ErreurFichier& e) {
+        if (e.code() == EEXIST)
+            throw ErreurDejaInscrit(
+                QStringLiteral("« %1 » est déjà inscrit : ses fichiers sont gardés tels quels.")
+                    .arg(extrait(nom)));
+        throw;
+    }
     QDir().mkpath(dossierParam);
-    ecrireParametres(cheminParametres(dossierParam, nom), parametresParDefaut());
+    ecrireParametres(cheminParametres(dossierParam, nom), parametresParDefaut(),
+                     dossierDesTemporaires(dossierEleves));
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Erreurs.h"
+
+#include <cerrno>
+
 // Registering a whole class from a list: names pasted one a line, a text file, or the CSV export
 // of the school's pupil register (semicolons or commas, UTF-8 or Windows-1252, a header naming
 // the last-name and first-name columns).
@@ -41,7 +45,12 @@ QVector<LigneImport> preparerImport(const QStringList& noms, const QStringList& 
 QStringList jumeaux(const QVector<LigneImport>& lignes);
 
 // Registers a pupil: the pupil's file with the first level, then the parameter file with the
-// defaults. "Inscrire" and the registration of a whole class both come here. Throws
-// ErreurFichier.
+// defaults. "Inscrire" and the registration of a whole class both come here. A file of that
+// name that appeared since the name was checked is never replaced: ErreurDejaInscrit. Throws
+// ErreurFichier for any other failure.
+class ErreurDejaInscrit : public ErreurFichier {
+public:
+    explicit ErreurDejaInscrit(const QString& texte) : ErreurFichier(texte, EEXIST) {}
+};
 void inscrireNouvelEleve(const QString& dossierEleves, const QString& dossierParam,
                          const QString& nom, const QString& premierNiveau);

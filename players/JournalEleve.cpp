@@ -2,6 +2,7 @@
 
 #include "Erreurs.h"
 #include "FichierTexte.h"
+#include "Verification.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,10 +49,6 @@ bool entier(QByteArrayView texte, int& valeur) {
 
 } // namespace
 
-QString cheminDuJournal(const QString& dossierEleves, const QString& nom) {
-    return dossierEleves + QStringLiteral("Journal/") + nom + QStringLiteral(".csv");
-}
-
 QByteArray enteteDuJournal() {
     return "date;niveau;sens;écart;nombres;données;réponses;justes\r\n";
 }
@@ -73,9 +70,9 @@ QByteArray ligneDuJournal(const EnregistrementJournal& e) {
         justes += espace + (donnee ? QByteArray("=") : caseJusteDans(r, int(k)) ? "1" : "0");
     }
     return e.moment.toString(formatDate).toUtf8() + ';' + e.mode.toUtf8() + ';' +
-           (r.decroissante ? QByteArray("décroissante") : QByteArray("croissante")) + ';' +
-           QByteArray::number(r.ecart) + ';' + nombres(r.nombres) + ';' + donnees + ';' + reponses +
-           ';' + justes + "\r\n";
+           (r.sens == Sens::decroissant ? QByteArray("décroissante") : QByteArray("croissante")) +
+           ';' + QByteArray::number(r.ecart) + ';' + nombres(r.nombres) + ';' + donnees + ';' +
+           reponses + ';' + justes + "\r\n";
 }
 
 std::optional<EnregistrementJournal> lireLigneDuJournal(QByteArrayView ligne) {
@@ -92,7 +89,7 @@ std::optional<EnregistrementJournal> lireLigneDuJournal(QByteArrayView ligne) {
         return std::nullopt;
     RangeeVerifiee& r = e.rangee;
     if (champs[2] == QByteArrayView("décroissante"))
-        r.decroissante = true;
+        r.sens = Sens::decroissant;
     else if (champs[2] != QByteArrayView("croissante"))
         return std::nullopt;
     if (!entier(champs[3], r.ecart))
@@ -141,32 +138,6 @@ void ajouterAuJournal(const QString& chemin, const EnregistrementJournal& e) {
             QStringLiteral("Le journal « %1 » ne peut pas être complété : le "
                            "disque est plein ou la taille maximale est atteinte.")
                 .arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath())));
-}
-
-void BilanErreurs::ajouter(const EnregistrementJournal& e) {
-    ++enregistrements;
-    const RangeeVerifiee& r = e.rangee;
-    const QString mois = e.moment.toString(QStringLiteral("yyyy-MM"));
-    for (int k = 0; k < r.nombres.size(); ++k) {
-        if (r.donnees.value(k))
-            continue;
-        ++casesARemplir;
-        const QVector<GenreErreur> genres = genresDeLaCase(r, k);
-        if (genres.isEmpty())
-            continue;
-        ++casesFausses;
-        auto& duMois = parMois[mois];
-        for (GenreErreur g : genres) {
-            const int i = static_cast<int>(g);
-            ++parGenre[i];
-            ++duMois[i];
-            // Kept as the row itself: only the examples shown are ever put into words.
-            auto& liste = exemples[i];
-            if (liste.size() == exemplesParGenre)
-                liste.removeFirst();
-            liste.append({r, k});
-        }
-    }
 }
 
 void BilanErreurs::ajouter(const BilanErreurs& autre) {
@@ -310,7 +281,9 @@ BilanErreurs lireBilanDuJournal(const QString& chemin) {
         });
         const int tailleReponses = lireCases(champs[6], [&](int k, QByteArrayView v) {
             vides[k] = v == QByteArrayView("_");
-            lues[k] = !vides[k] && v != QByteArrayView("=") && entierRapide(v, reponses[k]);
+            const auto tape = nombreDeLaCase(v);
+            lues[k] = !vides[k] && tape.has_value();
+            reponses[k] = tape.value_or(0);
             return true;
         });
         if (taille <= 0 || tailleDonnees != taille || tailleReponses != taille)
@@ -333,7 +306,8 @@ BilanErreurs lireBilanDuJournal(const QString& chemin) {
             c.vide = vides[k];
             c.nombre = lues[k];
             c.tape = reponses[k];
-            const unsigned bits = genresEnBits(c, ecart, decroissante);
+            const unsigned bits =
+                genresEnBits(c, ecart, decroissante ? Sens::decroissant : Sens::croissant);
             if (bits == 0)
                 continue;
             ++bilan.casesFausses;

@@ -1,10 +1,11 @@
 #pragma once
 
 // The journal of a pupil's checked rows: one record each time "Vérifier" is pressed on a row,
-// appended to a CSV file per pupil in the folder "Journal" of the players' folder (UTF-8, a
+// appended to a CSV file per pupil (cheminDuJournal: UTF-8, a
 // header, semicolons), never rewritten. A record cut short (a crash, a full disk) is skipped
 // when read; the records before it stay whole.
 
+#include "CheminsEleve.h"
 #include "GenresErreurs.h"
 
 #include <QByteArray>
@@ -19,8 +20,6 @@ struct EnregistrementJournal {
     QString mode; // the level played, or "paramètres"
     RangeeVerifiee rangee;
 };
-
-QString cheminDuJournal(const QString& dossierEleves, const QString& nom);
 
 // The header and one record, as the file holds them (CR LF after each).
 QByteArray enteteDuJournal();
@@ -47,7 +46,6 @@ struct BilanErreurs {
     std::array<QVector<Exemple>, nombreDeGenres> exemples;
     int enregistrements = 0;
 
-    void ajouter(const EnregistrementJournal& e);
     void ajouter(const BilanErreurs& autre); // for the class as a whole
     double partDesCasesFausses() const;
 };

@@ -18,38 +18,27 @@ bool estNomDeFichierSimple(const QString& nom);
 // The longest file name the file system takes, in bytes.
 constexpr int longueurNomMax = 255;
 // What the pupil's longest file name adds to the name: the parameter file's ".param", and the
-// ".XXXXXX" of the temporary file a save writes beside it before putting it in place.
+// ".XXXXXX" of the temporary file a save writes beside it where the folder of temporary files
+// lies on another file system.
 constexpr int suffixeTemporaire = 7;
 constexpr int octetsNomEleveMax = longueurNomMax - 6 - suffixeTemporaire;
 
 // Why a name typed at registration is refused, or none. An empty reason means a silent refusal
-// (empty, one space, the prompt, not a plain file name); a text is shown to the user. inscrits
-// are the pupils already registered.
+// (empty, one space, the prompt, not a plain file name, already registered); a text is shown to
+// the user.
 struct Refus {
     QString message; // empty: refused without a word
 };
-std::optional<Refus> refusInscription(const QString& nom, bool dejaInscrit,
-                                      const QStringList& inscrits = {});
-
-// Whether the entry is the temporary file of a save of a pupil among the names: the pupil's
-// name, a dot and six letters or digits. A save killed on a file system that cannot write
-// unnamed files leaves one behind.
-bool estResteDeSauvegarde(const QString& nom, const QStringList& noms);
+std::optional<Refus> refusInscription(const QString& nom, bool dejaInscrit);
 
 // The regular files of the players' directory (no directory, link, FIFO, device or socket), as
 // one listing gives them. Nothing is listed through a symbolic link.
 QStringList fichiersDuDossier(const QString& dossier);
 
-// The pupils among those files: less the leftovers of killed saves, sorted by name as a French
-// reader expects.
-QStringList elevesParmi(const QStringList& fichiers);
+// The pupils: every regular file of the players' directory, sorted by name as a French reader
+// expects. A save never leaves a file of its own there.
+QStringList elevesParmi(QStringList fichiers);
 QStringList listerEleves(const QString& dossier);
-
-// Moves the leftovers of killed saves older than an hour into the folder "Temporaires" of the
-// players' directory, where nobody takes them for pupils; nothing is deleted. Returns how many
-// were moved.
-int rangerRestesDeSauvegarde(const QString& dossier, const QStringList& fichiers,
-                             const QDateTime& maintenant);
 
 // Whether the name is a registered pupil: a plain file name with a regular file in the directory.
 bool estEleveInscrit(const QString& dossier, const QString& nom);

@@ -1,5 +1,6 @@
 #include "VerrouEleve.h"
 
+#include "CheminsEleve.h"
 #include "Erreurs.h"
 #include "FichierTexte.h"
 
@@ -13,8 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QString sousDossier = QStringLiteral("Verrous/");
 
 QString compteCourant() {
     if (const passwd* compte = getpwuid(geteuid()))
@@ -47,12 +46,12 @@ VerrouEleve::~VerrouEleve() {
 }
 
 QString VerrouEleve::cheminDeLaNote(const QString& nom) const {
-    return dossier_ + sousDossier + nom + QStringLiteral(".qui");
+    return dossierDesVerrous(dossier_) + nom + QStringLiteral(".qui");
 }
 
 QString VerrouEleve::cheminDuVerrou(const QString& nom) const {
     // "<name>.lock": with QLockFile's own ".rmlock" it stays within the longest file name.
-    return dossier_ + sousDossier + nom + QStringLiteral(".lock");
+    return dossierDesVerrous(dossier_) + nom + QStringLiteral(".lock");
 }
 
 std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {
@@ -61,7 +60,7 @@ std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {
     if (lienSurLeChemin(chemin))
         throw ErreurFichier(QStringLiteral("Le dossier des verrous passe par un lien symbolique : "
                                            "le programme ne l'utilise pas."));
-    QDir().mkpath(dossier_ + sousDossier);
+    QDir().mkpath(dossierDesVerrous(dossier_));
     auto verrou = std::make_unique<QLockFile>(chemin);
     verrou->setStaleLockTime(heuresAvantReprise * 3600 * 1000);
     bool pris = verrou->tryLock(0);
@@ -77,7 +76,7 @@ std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {
                     "Impossible de réserver « %1 » pour cet ordinateur : le dossier « %2 » "
                     "n'accepte pas le fichier de réservation.")
                     .arg(extrait(nom), QDir::toNativeSeparators(
-                                           QFileInfo(dossier_ + sousDossier).absolutePath())));
+                                           QFileInfo(dossierDesVerrous(dossier_)).absolutePath())));
         Detenteur d;
         qint64 pid = 0;
         verrou->getLockInfo(&pid, &d.ordinateur, nullptr);

@@ -7,7 +7,7 @@
 #include <optional>
 
 // One pupil on one computer at a time: a window takes the pupil it loads with a lock file in
-// the folder "Verrous" of the players' folder (QLockFile: created exclusively, holding the
+// the folder of the locks (dossierDesVerrous; QLockFile: created exclusively, holding the
 // process, the program and the computer), and a note beside it naming the account and the
 // time, for the message another window shows.
 class VerrouEleve {

@@ -1,5 +1,6 @@
 #include "VersionsRemplacees.h"
 
+#include "CheminsEleve.h"
 #include "Erreurs.h"
 #include "FichierTexte.h"
 
@@ -10,7 +11,7 @@
 QString garderVersionRemplacee(const QString& chemin, const QString& dossierEleves,
                                const QDateTime& maintenant) {
     // A folder per moment keeps the pupil's own name for the copy, whatever its length.
-    const QString dossier = dossierEleves + QStringLiteral("Remplaces/") +
+    const QString dossier = dossierDesVersionsRemplacees(dossierEleves) +
                             maintenant.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + u'/';
     const QString copie = dossier + QFileInfo(chemin).fileName();
     if (lienSurLeChemin(dossier) || !QDir().mkpath(dossier))

@@ -136,16 +136,16 @@ inline void inscrireEtChoisir(Fenetre& f, const QString& nom, const QByteArray& 
 
 // The right answers typed into every box the pupil can fill.
 inline void repondreJuste(Fenetre& f) {
-    for (int k = 1; k <= f->etat.nbCases; ++k) {
+    for (int k = 1; k <= f->partie.nbCases; ++k) {
         QLineEdit* boite = f->caseNumero(k);
         if (!boite->isReadOnly())
-            boite->setText(QString::number(f->etat.suite[k - 1]));
+            boite->setText(QString::number(f->partie.suite[k - 1]));
     }
 }
 
 // Ticks the game clock up to the tick before the end.
 inline void avancerJusquAvantLaFin(Fenetre& f) {
-    while (f->etat.progression < 99)
+    while (f->partie.progression < 99)
         tic(f->Timer2);
 }
 

@@ -59,6 +59,9 @@ private slots:
     void ficheCiblee_data();
     void ficheCiblee();
     void ficheCibleeDUnEleve();
+    void ficheCibleeDecroissante();
+    void uneRangeeDemandeCeQueLeSuiviClasse_data();
+    void uneRangeeDemandeCeQueLeSuiviClasse();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -116,16 +119,15 @@ void TestBureau::aideDansLeSuivi() {
 
 void TestBureau::retirerEtRemettre() {
     inscrireEleve("Léa", lea, parametresLea);
-    ecrireOctets("Eleves/KORALI/Journal/Léa.csv", "date;...\r\n");
+    ecrireOctets("Eleves/Journal/Léa.csv", "date;...\r\n");
     inscrireEleve("Tom");
     Fenetre f;
     FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
     const QStringList rapport = suivi.retirerDeLaClasse({"Léa"}, "2026-2027");
     QCOMPARE(rapport.size(), 1);
-    QCOMPARE(lireOctets("Eleves/KORALI/Archives/2026-2027/Léa"), lea);
-    QCOMPARE(lireOctets("Eleves/KORALI/Archives/2026-2027/Param/Léa.param"), parametresLea);
-    QCOMPARE(lireOctets("Eleves/KORALI/Archives/2026-2027/Journal/Léa.csv"),
-             QByteArray("date;...\r\n"));
+    QCOMPARE(lireOctets("Eleves/Archives/2026-2027/Léa"), lea);
+    QCOMPARE(lireOctets("Eleves/Archives/2026-2027/Param/Léa.param"), parametresLea);
+    QCOMPARE(lireOctets("Eleves/Archives/2026-2027/Journal/Léa.csv"), QByteArray("date;...\r\n"));
     QVERIFY(!QFile::exists("Eleves/KORALI/Léa"));
     QCOMPARE(suivi.classe().size(), 1);
     // "Qui joue ?" no longer shows her.
@@ -144,7 +146,7 @@ void TestBureau::remettreSansEcraser() {
     inscrireEleve("Léa"); // a new Léa this year
     QVERIFY_THROWS_EXCEPTION(ErreurFichier,
                              remettreDansLaClasse("Eleves/KORALI/", {"Léa", "2025-2026"}));
-    QCOMPARE(lireOctets("Eleves/KORALI/Archives/2025-2026/Léa"), lea);
+    QCOMPARE(lireOctets("Eleves/Archives/2025-2026/Léa"), lea);
     QCOMPARE(lireOctets("Eleves/KORALI/Léa"), QByteArray("*_*\r\n1\r\nTes résultats :\r\n"));
     // Archived twice the same year: the second is refused, the first kept.
     QVERIFY_THROWS_EXCEPTION(ErreurFichier,
@@ -185,7 +187,7 @@ void TestBureau::rangeesDeLaFiche() {
         QVERIFY(!rangee.donnees.last()); // the last box is never given
         for (qsizetype k = 1; k < rangee.nombres.size(); ++k)
             QCOMPARE(rangee.nombres[k] - rangee.nombres[k - 1],
-                     attendu.typeSuite == 'C' ? attendu.ecart : -attendu.ecart);
+                     attendu.typeSuite == Sens::croissant ? attendu.ecart : -attendu.ecart);
         for (int n : rangee.nombres)
             QVERIFY(n >= 0 && n < attendu.maximum + attendu.ecart * attendu.nbCases);
     }
@@ -341,6 +343,7 @@ void TestBureau::groupeCommeLePanneau() {
 }
 
 Q_DECLARE_METATYPE(GenreErreur)
+Q_DECLARE_METATYPE(Sens)
 
 void TestBureau::ficheCiblee_data() {
     QTest::addColumn<int>("niveau");
@@ -367,14 +370,14 @@ void TestBureau::ficheCiblee() {
     g.resemer();
     int vises = 0, visesSansCibler = 0;
     for (const RangeeFiche& rangee : tirerRangees(r.rangee, rangeesParFiche, g))
-        visesSansCibler += rangeeVise(rangee, genre);
+        visesSansCibler += rangeeVise(rangee, r.rangee, genre);
     QCOMPARE(rangees.size(), rangeesParFiche);
     const ReglagesNiveau n = *reglagesDuNiveau(niveau);
     for (const RangeeFiche& rangee : rangees) {
         QCOMPARE(rangee.nombres.size(), n.nbCases);
         QVERIFY(!rangee.donnees.last());
         QCOMPARE(int(rangee.donnees.count(true)), nbVisiblesPour(n.pourcentVides, n.nbCases));
-        vises += rangeeVise(rangee, genre);
+        vises += rangeeVise(rangee, r.rangee, genre);
     }
     QVERIFY2(vises >= auMoins, qPrintable(QString::number(vises)));
     QVERIFY(vises >= visesSansCibler);
@@ -383,7 +386,7 @@ void TestBureau::ficheCiblee() {
 void TestBureau::ficheCibleeDUnEleve() {
     inscrireEleve("Léa", "*_*\r\n1\r\n");
     ecrireOctets(
-        "Eleves/KORALI/Journal/Léa.csv",
+        "Eleves/Journal/Léa.csv",
         "date;niveau;sens;\xC3\xA9"
         "cart;nombres;donn\xC3\xA9"
         "es;r\xC3\xA9ponses;justes\r\n"
@@ -395,7 +398,93 @@ void TestBureau::ficheCibleeDUnEleve() {
     QVERIFY2(fiches[0].reglages.description.contains("passage de la dizaine"),
              qPrintable(fiches[0].reglages.description));
     for (const RangeeFiche& rangee : fiches[0].rangees)
-        QVERIFY(rangeeVise(rangee, GenreErreur::PassageDizaine));
+        QVERIFY(rangeeVise(rangee, fiches[0].reglages.rangee, GenreErreur::PassageDizaine));
+}
+
+void TestBureau::ficheCibleeDecroissante() {
+    // A pupil at an ascending level whose mistakes all lie in descending rows practises
+    // descending rows: the sheet says so and every row goes down.
+    inscrireEleve("Léa", "*_*\r\n1\r\n");
+    QByteArray journal = "date;niveau;sens;\xC3\xA9"
+                         "cart;nombres;donn\xC3\xA9"
+                         "es;r\xC3\xA9ponses;justes\r\n";
+    for (int i = 0; i < 4; ++i)
+        journal += "2026-12-15T09:30:05;2;d\xC3\xA9"
+                   "croissante;1;15 14 13 12 11;1 0 1 0 0;= 99 = 99 11;= 0 = 0 1\r\n";
+    ecrireOctets("Eleves/Journal/Léa.csv", journal);
+    FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    QStringList rapport;
+    const QVector<Fiche> fiches = suivi.fichesPour({"Léa"}, 1, rapport, true);
+    QCOMPARE(fiches.size(), 1);
+    QVERIFY2(fiches[0].reglages.description.contains("suites décroissantes") &&
+                 fiches[0].reglages.description.contains("suite décroissante"),
+             qPrintable(fiches[0].reglages.description));
+    for (const RangeeFiche& rangee : fiches[0].rangees) {
+        QVERIFY(rangee.nombres.first() > rangee.nombres.last());
+        QVERIFY(rangeeVise(rangee, fiches[0].reglages.rangee, GenreErreur::SuiteDecroissante));
+    }
+}
+
+void TestBureau::uneRangeeDemandeCeQueLeSuiviClasse_data() {
+    QTest::addColumn<QVector<int>>("nombres");
+    QTest::addColumn<QVector<bool>>("donnees");
+    QTest::addColumn<int>("ecart");
+    QTest::addColumn<Sens>("sens");
+    QTest::addColumn<GenreErreur>("genre");
+    QTest::addColumn<bool>("demande");
+    using G = GenreErreur;
+    const QVector<bool> milieu{true, false, true, true, false};
+    QTest::newRow("121 ne s'inverse pas")
+        << QVector<int>{119, 120, 121, 122, 123} << QVector<bool>{true, true, false, true, true}
+        << 1 << Sens::croissant << G::ChiffresInverses << false;
+    QTest::newRow("100 s'inverse en 1")
+        << QVector<int>{98, 99, 100, 101, 102} << QVector<bool>{true, true, false, true, true} << 1
+        << Sens::croissant << G::ChiffresInverses << true;
+    QTest::newRow("montante : pas décroissante")
+        << QVector<int>{1, 2, 3, 4, 5} << milieu << 1 << Sens::croissant << G::SuiteDecroissante
+        << false;
+    QTest::newRow("descendante : décroissante")
+        << QVector<int>{5, 4, 3, 2, 1} << milieu << 1 << Sens::decroissant << G::SuiteDecroissante
+        << true;
+    QTest::newRow("écart 4 : pas grand") << QVector<int>{1, 5, 9, 13, 17} << milieu << 4
+                                         << Sens::croissant << G::GrandEcart << false;
+    QTest::newRow("écart 5 : grand") << QVector<int>{1, 6, 11, 16, 21} << milieu << 5
+                                     << Sens::croissant << G::GrandEcart << true;
+    QTest::newRow("première case donnée") << QVector<int>{1, 2, 3, 4, 5} << milieu << 1
+                                          << Sens::croissant << G::PremiereCase << false;
+    QTest::newRow("dizaine franchie en case 2")
+        << QVector<int>{9, 10, 11, 12, 13} << QVector<bool>{true, false, true, true, false} << 1
+        << Sens::croissant << G::PassageDizaine << true;
+    QTest::newRow("aucune dizaine franchie") << QVector<int>{1, 2, 3, 4, 5} << milieu << 1
+                                             << Sens::croissant << G::PassageDizaine << false;
+}
+
+void TestBureau::uneRangeeDemandeCeQueLeSuiviClasse() {
+    // A worksheet row asks for a kind exactly when a mistake on it is classed so by the
+    // overview's classifier: here, one of the mistakes tried, judged by that classifier.
+    QFETCH(QVector<int>, nombres);
+    QFETCH(QVector<bool>, donnees);
+    QFETCH(int, ecart);
+    QFETCH(Sens, sens);
+    QFETCH(GenreErreur, genre);
+    QFETCH(bool, demande);
+    const ReglagesRangee r{int(nombres.size()), ecart, 60, sens, 0, 999};
+    QCOMPARE(rangeeVise({nombres, donnees}, r, genre), demande);
+    bool classee = false;
+    for (int k = 0; k < nombres.size(); ++k) {
+        if (donnees[k])
+            continue;
+        for (const QString& tape :
+             {QString(), QString::number(nombres[k] + ecart), QString::number(nombres[k] - ecart),
+              QString::number(nombres[k]).rightJustified(3, u'0')}) {
+            RangeeVerifiee v{nombres, donnees, {}, ecart, sens};
+            for (int j = 0; j < nombres.size(); ++j)
+                v.reponses << (j == k ? tape : QString::number(nombres[j]));
+            classee = classee || genresDeLaCase(v, k).contains(genre);
+        }
+    }
+    if (genre != GenreErreur::ChiffresInverses)
+        QCOMPARE(classee, demande);
 }
 
 QTEST_MAIN(TestBureau)

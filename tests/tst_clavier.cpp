@@ -103,24 +103,24 @@ void TestClavier::partieAuClavierSeul() {
     // The numbers typed key by key, the last one wrong; Enter checks the row.
     for (QLineEdit* boite : aSaisir) {
         const int k = boite->objectName().mid(6).toInt();
-        const QString nombre =
-            boite == aSaisir.last() ? QStringLiteral("999") : QString::number(f->etat.suite[k - 1]);
+        const QString nombre = boite == aSaisir.last() ? QStringLiteral("999")
+                                                       : QString::number(f->partie.suite[k - 1]);
         QTest::keyClicks(focus(f), nombre);
         touche(f, Qt::Key_Tab);
     }
     touche(f, Qt::Key_Tab); // back from "Vérifier" to the first box
     touche(f, Qt::Key_Return);
-    QCOMPARE(f->etat.score, 0);
+    QCOMPARE(f->partie.score, 0);
     QCOMPARE(focus(f), aSaisir.last());
     // Corrected from the keyboard: Backspace, the right number, Enter.
     for (int i = 0; i < 3; ++i)
         touche(f, Qt::Key_Backspace);
     const int k = aSaisir.last()->objectName().mid(6).toInt();
-    QTest::keyClicks(focus(f), QString::number(f->etat.suite[k - 1]));
+    QTest::keyClicks(focus(f), QString::number(f->partie.suite[k - 1]));
     touche(f, Qt::Key_Enter);
-    QCOMPARE(f->etat.score, 1);
+    QCOMPARE(f->partie.score, 1);
     touche(f, Qt::Key_Return); // during the pause: nothing more
-    QCOMPARE(f->etat.score, 1);
+    QCOMPARE(f->partie.score, 1);
     // Letters are still refused by the key filter.
     for (int i = 0; i < 3; ++i)
         tic(f->Timer4);

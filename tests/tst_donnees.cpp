@@ -75,6 +75,8 @@ private slots:
     void liensDansLesDossiers_data();
     void liensDansLesDossiers();
     void restesDeSauvegardeCaches();
+    void elevesAuxNomsDuProgramme();
+    void dossiersDUneVersionPrecedente();
     void destructionSansGestionnaire();
     void casesInnombrables();
     void ligneDeNiveauEnorme();
@@ -119,8 +121,8 @@ void TestDonnees::fichierIllisibleJamaisEcrase_data() {
         commencerEtResoudre(f);
     });
     QTest::newRow("Fermer la fenêtre") << Chemin([=](Fenetre& f) {
-        f->etat.score = 4;
-        f->etat.resultatEnregistre = 0;
+        f->partie.score = 4;
+        f->partie.resultatEnregistre = 0;
         fermer(f);
     });
 }
@@ -235,7 +237,7 @@ void TestDonnees::sauvegardeRateeGardee() {
     inscrireEtChoisir(f, "Ana", ana, parametresNeufs);
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
-    f->etat.score = 8;
+    f->partie.score = 8;
     {
         FermeBoites boites;
         LimiteDeTaille limite(20);
@@ -248,7 +250,7 @@ void TestDonnees::sauvegardeRateeGardee() {
         QVERIFY(boites.textes.last().contains("« Ana »"));
     }
     QCOMPARE(lireOctets(fichierAna), ana);
-    QCOMPARE(f->etat.niveau, 5); // memory holds what the file holds
+    QCOMPARE(f->partie.niveau, 5); // memory holds what the file holds
     QCOMPARE(f.finDemandee, 0);
     // Once the disk takes it, the game is written with the level it was played at.
     FermeBoites boites;
@@ -270,7 +272,7 @@ void TestDonnees::parametresRatesGardentLaMemoire() {
         QCOMPARE(boites.textes.size(), 1);
     }
     QCOMPARE(lireOctets("Eleves/KORALI/Param/Ana.param"), parametresNeufs);
-    QCOMPARE(f->etat.parametres[1], QStringLiteral("non"));
+    QCOMPARE(f->partie.parametres[1], QStringLiteral("non"));
 }
 
 void TestDonnees::nomsALaLimite() {
@@ -337,22 +339,85 @@ void TestDonnees::liensDansLesDossiers() {
 }
 
 void TestDonnees::restesDeSauvegardeCaches() {
+    // Every file of the pupils' folder is a pupil: names that look like a save's leftover are
+    // listed, registered and never moved, however old.
     Fenetre f;
+    inscrireEleve("Jean");
+    inscrireEleve("Jean.Martin");
     inscrireEleve("Léa");
-    ecrireOctets("Eleves/KORALI/Léa.a1B2c3", "*_*\r\n1\r\n");  // left by a killed save
-    ecrireOctets("Eleves/KORALI/Jean.Dupont", "*_*\r\n1\r\n"); // a pupil: no "Jean"
     QVERIFY(mkfifo("Eleves/KORALI/tube", 0600) == 0);
-    f->Toutdebut();
+    const QDateTime ilYADeuxJours = QDateTime::currentDateTime().addDays(-2);
+    for (const char* nom : {"Jean", "Jean.Martin"}) {
+        QFile vieux("Eleves/KORALI/" + QString::fromUtf8(nom));
+        QVERIFY(vieux.open(QIODevice::ReadWrite));
+        QVERIFY(vieux.setFileTime(ilYADeuxJours, QFileDevice::FileModificationTime));
+    }
+    FermeBoites boites;
+    f.ui().Edit2->setText("Léa.Martin");
+    f.ui().Button5->click();
+    QCOMPARE(boites.textes, QStringList{});
     QStringList noms;
     for (int i = 0; i < f.ui().ComboBox1->count(); ++i)
         noms << f.ui().ComboBox1->itemText(i);
-    QCOMPARE(noms, (QStringList{"Jean.Dupont", "Léa"}));
-    // Registering "Jean" would hide "Jean.Dupont": refused with a word.
+    QCOMPARE(noms, (QStringList{"Jean", "Jean.Martin", "Léa", "Léa.Martin"}));
+    QVERIFY(QFile::exists("Eleves/KORALI/Jean.Martin"));
+    QVERIFY(!QDir("Eleves/Temporaires").exists() || QDir("Eleves/Temporaires").isEmpty());
+}
+
+void TestDonnees::elevesAuxNomsDuProgramme() {
+    // Pupils named like the program's folders are pupils like any other, and the others still
+    // play, are locked and have their journal.
+    const QStringList noms{"Journal", "Verrous", "Archives", "Remplaces", "Temporaires"};
+    Fenetre f;
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
     FermeBoites boites;
-    f.ui().Edit2->setText("Jean");
-    f.ui().Button5->click();
-    QCOMPARE(boites.textes.size(), 1);
-    QVERIFY(!QFile::exists("Eleves/KORALI/Jean"));
+    for (const QString& nom : noms) {
+        f.ui().Edit2->setText(nom);
+        f.ui().Button5->click();
+        QVERIFY2(QFileInfo("Eleves/KORALI/" + nom).isFile(), qPrintable(nom));
+    }
+    inscrireEleve("Léa");
+    choisir(f, "Léa");
+    QCOMPARE(boites.textes, QStringList{});
+    QVERIFY(QFile::exists("Eleves/Verrous/Léa.lock"));
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    resoudreUneRangee(f);
+    QVERIFY(QFile::exists("Eleves/Journal/Léa.csv"));
+    f.ui().MenuItem6->trigger();
+    QVERIFY(lireOctets("Eleves/KORALI/Léa").endsWith(" : 1 point(s).\r\n"));
+    choisir(f, "Journal");
+    QCOMPARE(boites.textes, QStringList{});
+    QVERIFY(f.ui().BitBtn1->isEnabled());
+    QCOMPARE(lireOctets("Eleves/KORALI/Journal"), QByteArray("*_*\r\n1\r\nTes résultats :\r\n"));
+}
+
+void TestDonnees::dossiersDUneVersionPrecedente() {
+    // What an earlier version kept in the pupils' folder moves beside it on the first start;
+    // a file already at its new place is never replaced, and stays where it was.
+    ecrireOctets("Eleves/KORALI/Journal/Léa.csv", "ancien journal de Léa\r\n");
+    ecrireOctets("Eleves/KORALI/Journal/Tom.csv", "ancien journal de Tom\r\n");
+    ecrireOctets("Eleves/Journal/Tom.csv", "journal récent de Tom\r\n");
+    ecrireOctets("Eleves/KORALI/Archives/2025-2026/Zoé", "*_*\r\n4\r\n");
+    ecrireOctets("Eleves/KORALI/Archives/2025-2026/Journal/Zoé.csv", "journal de Zoé\r\n");
+    ecrireOctets("Eleves/KORALI/Remplaces/2026-12-01 10-00-00/Léa", "*_*\r\n2\r\n");
+    ecrireOctets("Eleves/KORALI/Temporaires/Léa.a1B2c3", "*_*\r\n");
+    QVERIFY(QDir().mkpath("Eleves/KORALI/Verrous"));
+    inscrireEleve("Léa");
+    Fenetre f;
+    QCOMPARE(lireOctets("Eleves/Journal/Léa.csv"), QByteArray("ancien journal de Léa\r\n"));
+    QCOMPARE(lireOctets("Eleves/Journal/Tom.csv"), QByteArray("journal récent de Tom\r\n"));
+    QCOMPARE(lireOctets("Eleves/KORALI/Journal/Tom.csv"), QByteArray("ancien journal de Tom\r\n"));
+    QCOMPARE(lireOctets("Eleves/Archives/2025-2026/Zoé"), QByteArray("*_*\r\n4\r\n"));
+    QCOMPARE(lireOctets("Eleves/Archives/2025-2026/Journal/Zoé.csv"),
+             QByteArray("journal de Zoé\r\n"));
+    QCOMPARE(lireOctets("Eleves/Remplaces/2026-12-01 10-00-00/Léa"), QByteArray("*_*\r\n2\r\n"));
+    QVERIFY(QFile::exists("Eleves/Temporaires/Léa.a1B2c3"));
+    for (const char* parti : {"Archives", "Remplaces", "Temporaires", "Verrous"})
+        QVERIFY2(!QFileInfo::exists(QStringLiteral("Eleves/KORALI/") + parti), parti);
+    QCOMPARE(lireOctets("Eleves/KORALI/Léa"), QByteArray("*_*\r\n1\r\nTes résultats :\r\n"));
+    QCOMPARE(f.ui().ComboBox1->count(), 1);
 }
 
 void TestDonnees::destructionSansGestionnaire() {
@@ -380,7 +445,7 @@ void TestDonnees::casesInnombrables() {
     QCOMPARE(boites.textes.size(), 1);
     QVERIFY(boites.textes[0].contains("nombre de cases"));
     // No row was built, so none is counted: removing it and every command return at once.
-    QCOMPARE(f->etat.nbCases, 0);
+    QCOMPARE(f->partie.nbCases, 0);
     f->effacerCases(2147483647);
     f.ui().MenuItem6->trigger();
     f.ui().MenuItem5->trigger();
@@ -418,7 +483,7 @@ void TestDonnees::bornesPresDeLaLimite() {
     f.ui().BitBtn8->click();
     for (int rangee = 0; rangee < 20; ++rangee) {
         QVERIFY(f->caseNumero(5));
-        QVERIFY(f->etat.suite[0] >= 2147483600);
+        QVERIFY(f->partie.suite[0] >= 2147483600);
         resoudreUneRangee(f);
         for (int i = 0; i < 3; ++i)
             tic(f->Timer4);
@@ -434,7 +499,7 @@ void TestDonnees::partieEnCoursPasAuSuivant() {
     inscrireEtChoisir(f, "Ana", "*_*\r\n5\r\nTes résultats :\r\n", parametresNeufs);
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
-    f->etat.score = 7;
+    f->partie.score = 7;
     choisir(f, "Bob");
     f.ui().MenuItem6->trigger();
     QVERIFY(fermer(f));

@@ -20,7 +20,7 @@ void TestEchelle::imagesNettes() {
         QCOMPARE(p.deviceIndependentSize().toSize(),
                  image == ui.Image1 ? QSize(126, 126) : QSize(160, 80));
     }
-    f->etat.nbCases = 5;
+    f->partie.nbCases = 5;
     f->miseEnPlace(5);
     f->reinitialiser();
     const QPixmap jauge = ui.gauge->pixmap();

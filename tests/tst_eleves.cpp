@@ -25,7 +25,7 @@ QStringList elevesListes(Fenetre& f) {
 void jouerAvec(Fenetre& f, int points) {
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
-    f->etat.score = points;
+    f->partie.score = points;
 }
 
 } // namespace
@@ -77,7 +77,7 @@ void TestEleves::inscription() {
     // The pupil chosen before stays current; the record in memory is untouched.
     QCOMPARE(f->etat.joueur, QStringLiteral("Zoé"));
     QVERIFY(f.ui().BitBtn1->isEnabled());
-    QCOMPARE(f->etat.parametres[6], QStringLiteral("60"));
+    QCOMPARE(f->partie.parametres[6], QStringLiteral("60"));
     // Two spaces make a name.
     inscrire(f, "  ");
     QVERIFY(QFile::exists("Eleves/KORALI/  "));
@@ -149,7 +149,7 @@ void TestEleves::choixParLaListe() {
     inscrireEleve("Léa", "*_*\r\n7\r\nTes résultats :\r\nNiveau 6 : 8 point(s).\r\n");
     choisir(f, "Léa");
     QCOMPARE(f->etat.joueur, QStringLiteral("Léa"));
-    QCOMPARE(f->etat.niveau, 7);
+    QCOMPARE(f->partie.niveau, 7);
     QCOMPARE(f.ui().Memo1->toPlainText(),
              QStringLiteral("Tes résultats :\nNiveau 6 : 8 point(s)."));
     QVERIFY(f.ui().BitBtn1->isEnabled());
@@ -162,7 +162,7 @@ void TestEleves::choixParLaListe() {
     emit f.ui().ComboBox1->textActivated("Personne");
     QCOMPARE(f->etat.joueur, QStringLiteral("Personne"));
     QCOMPARE(f.ui().Memo1->toPlainText(), QString());
-    QCOMPARE(f->etat.niveau, 7);
+    QCOMPARE(f->partie.niveau, 7);
     QVERIFY(f.ui().BitBtn1->isEnabled());
     f.ui().BitBtn1->click(); // nothing to play
     QVERIFY(!f.ui().Entree->isHidden());
@@ -177,13 +177,13 @@ void TestEleves::frappeLettreParLettre() {
     saisie->clear();
     taper(saisie, "Al");
     QCOMPARE(f->etat.joueur, QStringLiteral("Al"));
-    QCOMPARE(f->etat.niveau, 3);
+    QCOMPARE(f->partie.niveau, 3);
     taper(saisie, "i");
     QCOMPARE(f->etat.joueur, QStringLiteral("Ali"));
     QCOMPARE(f.ui().Memo1->toPlainText(), QString());
     QVERIFY(f.ui().BitBtn1->isEnabled());
     taper(saisie, "ce");
-    QCOMPARE(f->etat.niveau, 9);
+    QCOMPARE(f->partie.niveau, 9);
 }
 
 void TestEleves::lectureFinsDeLigne_data() {
@@ -199,7 +199,7 @@ void TestEleves::lectureFinsDeLigne() {
     Fenetre f;
     inscrireEleve("Léa", octets);
     choisir(f, "Léa");
-    QCOMPARE(f->etat.niveau, 4);
+    QCOMPARE(f->partie.niveau, 4);
     QCOMPARE(f.ui().Memo1->toPlainText(), QStringLiteral("Tes résultats :\nune\ndeux"));
     // The next save writes CR LF everywhere.
     jouerAvec(f, 2);
@@ -223,10 +223,10 @@ void TestEleves::niveauIllisible() {
     choisir(f, "Abîmé");
     QCOMPARE(boites.textes, QStringList{"« six » n'est pas un nombre entier valide."});
     QCOMPARE(f->etat.joueur, QStringLiteral("Abîmé"));
-    QCOMPARE(f->etat.niveau, 6);
+    QCOMPARE(f->partie.niveau, 6);
     QCOMPARE(f.ui().Memo1->toPlainText(), QString());
     QVERIFY(f->windowTitle().contains("Tu es Bon"));
-    QCOMPARE(f->etat.parametres[3], QStringLiteral("D")); // the parameters were not loaded
+    QCOMPARE(f->partie.parametres[3], QStringLiteral("D")); // the parameters were not loaded
     // An unreadable file is never played, so never overwritten.
     QVERIFY(!f.ui().BitBtn1->isEnabled());
 }
@@ -254,9 +254,9 @@ void TestEleves::sauvegardes() {
         QStringLiteral("%1 -> Niveau 7 ->  Suites croissantes -> (+2)  de 0 à 99 : %2 point(s).")
             .arg(date)
             .arg(points));
-    QCOMPARE(f->etat.niveau, niveauFichier.toInt());
+    QCOMPARE(f->partie.niveau, niveauFichier.toInt());
     QVERIFY(!f.ui().Entree->isHidden());
-    QCOMPARE(f->etat.resultatEnregistre, 1);
+    QCOMPARE(f->partie.resultatEnregistre, 1);
 }
 
 void TestEleves::sauvegardeAvecParametres() {
@@ -280,7 +280,7 @@ void TestEleves::joueurNull() {
     jouerAvec(f, 9);
     f.ui().MenuItem6->trigger();
     QCOMPARE(lireOctets("Eleves/KORALI/null"), nouveau.toUtf8());
-    QCOMPARE(f->etat.resultatEnregistre, 1);
+    QCOMPARE(f->partie.resultatEnregistre, 1);
 }
 
 void TestEleves::sauvegardeRateeGardeLAncien() {
@@ -299,7 +299,7 @@ void TestEleves::sauvegardeRateeGardeLAncien() {
         QVERIFY(boites.textes[0].contains("Impossible d'enregistrer"));
     }
     QCOMPARE(lireOctets("Eleves/KORALI/Léa"), ancien);
-    QCOMPARE(f->etat.niveau, 7);
+    QCOMPARE(f->partie.niveau, 7);
     QVERIFY(f->etat.resultatEnAttente); // the game is kept until its file holds it
     QCOMPARE(f->etat.resultatEnAttente->niveau, 8);
     QVERIFY(f.ui().Entree->isHidden()); // the command stopped
@@ -335,8 +335,8 @@ void TestEleves::lienSymbolique() {
     QCOMPARE(f.ui().Memo1->toPlainText(), QString());
     QVERIFY(!f.ui().BitBtn1->isEnabled());
     FermeBoites boites;
-    f->etat.score = 5;
-    f->etat.resultatEnregistre = 0;
+    f->partie.score = 5;
+    f->partie.resultatEnregistre = 0;
     // Never loaded, so never written.
     QVERIFY(f->protege([&] { f->enregistrer("Lien", "ligne"); }));
     f.ui().Edit2->setText("Lien");
@@ -366,12 +366,12 @@ void TestEleves::parametresCharges() {
     inscrireEleve("Léa", nouveau.toUtf8(), "oui\n7\nD\n4\n8\n70\n5\n150\nnon\n");
     inscrireEleve("Tom");
     choisir(f, "Léa");
-    QCOMPARE(f->etat.parametres[2], QStringLiteral("7"));
-    QCOMPARE(f->etat.parametres[8], QStringLiteral("150"));
+    QCOMPARE(f->partie.parametres[2], QStringLiteral("7"));
+    QCOMPARE(f->partie.parametres[8], QStringLiteral("150"));
     // A pupil without a parameter file keeps the record of the pupil before.
     choisir(f, "Tom");
-    QCOMPARE(f->etat.parametres[1], QStringLiteral("oui"));
-    QCOMPARE(f->etat.parametres[3], QStringLiteral("D"));
+    QCOMPARE(f->partie.parametres[1], QStringLiteral("oui"));
+    QCOMPARE(f->partie.parametres[3], QStringLiteral("D"));
 }
 
 QTEST_MAIN(TestEleves)

@@ -52,12 +52,12 @@ void TestFenetre::demarrage() {
     QCOMPARE(ui.ComboBox5->currentIndex(), -1);
     QVERIFY(ui.ComboBox5->count() > 0);
     QCOMPARE(f->etat.joueur, QStringLiteral("null"));
-    QCOMPARE(f->etat.minimum, 0);
-    QCOMPARE(f->etat.maximum, 99);
-    QCOMPARE(f->etat.nbCases, 0);
+    QCOMPARE(f->partie.minimum, 0);
+    QCOMPARE(f->partie.maximum, 99);
+    QCOMPARE(f->partie.nbCases, 0);
     QCOMPARE(f->etat.police, QStringLiteral("Arial"));
-    QCOMPARE(f->etat.parametres[1], QStringLiteral("non"));
-    QCOMPARE(f->etat.parametres[6], QStringLiteral("60"));
+    QCOMPARE(f->partie.parametres[1], QStringLiteral("non"));
+    QCOMPARE(f->partie.parametres[6], QStringLiteral("60"));
     auto* timer2 = f->findChild<QTimer*>("Timer2");
     auto* timer4 = f->findChild<QTimer*>("Timer4");
     QVERIFY(timer2 && timer4);
@@ -183,7 +183,7 @@ void TestFenetre::policeDesCases() {
     polices->lineEdit()->selectAll();
     taper(polices->lineEdit(), "Liberation Serif");
     QCOMPARE(f->etat.police, QStringLiteral("Liberation Serif"));
-    f->etat.nbCases = 5;
+    f->partie.nbCases = 5;
     f->miseEnPlace(5);
     QCOMPARE(f->caseNumero(1)->font().family(), QStringLiteral("Liberation Serif"));
     // While a row is shown every box changes at once; sizes stay.
@@ -203,10 +203,10 @@ void TestFenetre::rangee() {
     DossierDeTravail dossier;
     Fenetre f;
     auto& ui = f.ui();
-    f->etat.nbCases = 5;
+    f->partie.nbCases = 5;
     f->miseEnPlace(5);
     QVERIFY(ui.Panel1->isHidden());
-    QCOMPARE(f->etat.suite.size(), 5);
+    QCOMPARE(f->partie.suite.size(), 5);
     for (int k = 1; k <= 5; ++k) {
         QLineEdit* boite = f->caseNumero(k);
         QVERIFY(boite);
@@ -262,7 +262,7 @@ void TestFenetre::filtreDesCases() {
     QFETCH(QString, frappe);
     DossierDeTravail dossier;
     Fenetre f;
-    f->etat.nbCases = 5;
+    f->partie.nbCases = 5;
     f->miseEnPlace(5);
     QLineEdit* boite = f->caseNumero(2);
     boite->clear();
@@ -273,7 +273,7 @@ void TestFenetre::filtreDesCases() {
 void TestFenetre::doubleClic() {
     DossierDeTravail dossier;
     Fenetre f;
-    f->etat.nbCases = 5;
+    f->partie.nbCases = 5;
     f->miseEnPlace(5);
     f.ui().Panel1->show();
     f->show();
@@ -300,7 +300,7 @@ void TestFenetre::effacerDeuxFois() {
     DossierDeTravail dossier;
     Fenetre f;
     auto& ui = f.ui();
-    f->etat.nbCases = 5;
+    f->partie.nbCases = 5;
     f->miseEnPlace(5);
     ui.BitBtn6->show();
     f->effacerCases(0);
@@ -316,10 +316,10 @@ void TestFenetre::effacerDeuxFois() {
 void TestFenetre::reconstruireSousLesMemesNoms() {
     DossierDeTravail dossier;
     Fenetre f;
-    f->etat.nbCases = 7;
+    f->partie.nbCases = 7;
     f->miseEnPlace(7);
     f->effacerCases(7);
-    f->etat.nbCases = 5;
+    f->partie.nbCases = 5;
     f->miseEnPlace(5);
     QCOMPARE(f.ui().Panel1->findChildren<QLineEdit*>().size(), 5);
     QCOMPARE(f->findChildren<QLineEdit*>(nomCase(1)).size(), 1);
@@ -365,13 +365,13 @@ void TestFenetre::premierePause() {
     for (int i = 0; i < 3; ++i)
         tic(f->Timer4);
     QVERIFY(!f->Timer4->isActive());
-    QCOMPARE(f->etat.attente, 3);
-    const int depart = f->etat.historiqueDeparts[4];
+    QCOMPARE(f->partie.attente, 3);
+    const int depart = f->partie.historiqueDeparts[4];
     QVERIFY(depart >= 5 && depart <= 98);
-    QCOMPARE(f->etat.historiqueDeparts[3], 0);
+    QCOMPARE(f->partie.historiqueDeparts[3], 0);
     QCOMPARE(ui.Label2->text(), QStringLiteral("+ 1"));
     QVERIFY(!ui.Label2->isHidden());
-    QCOMPARE(f->etat.libelleEcart, QStringLiteral(" (+1) "));
+    QCOMPARE(f->partie.libelleEcart, QStringLiteral(" (+1) "));
     // Centred on the ellipse.
     QCOMPARE(ui.Label2->x(), (ui.Shape3->width() - ui.Label2->width()) / 2 + ui.Shape3->x());
 }

@@ -1,5 +1,6 @@
 // The program's files without a window: line rules, whole-file replacement, player files,
 // parameter files and the listing of the players' directory.
+#include "CheminsEleve.h"
 #include "Erreurs.h"
 #include "FichierEleve.h"
 #include "FichierParametres.h"
@@ -223,23 +224,21 @@ void TestFichiers::seulsLesFichiersOrdinaires() {
 }
 
 void TestFichiers::restesDeSauvegarde() {
-    const QString d = dossier_->path() + "/";
-    for (const char* nom : {"Léa", "Léa.a1B2c3", "Léa.param", "Jean.Dupont", "Tom.x1y2z3"})
+    // Every regular file of the pupils' folder is a pupil, whatever its name looks like, and
+    // nothing of it is ever moved or refused for looking like a save's leftover.
+    const QString d = dossier_->path() + "/Eleves/KORALI/";
+    QVERIFY(QDir().mkpath(d));
+    for (const char* nom : {"Jean", "Jean.Martin", "Léa", "Léa.a1B2c3"})
         ecrire(d + QString::fromUtf8(nom), "*_*\r\n1\r\n");
-    // "Léa.param" has five letters after its dot, "Jean.Dupont" has no "Jean", "Tom" is none.
-    QCOMPARE(listerEleves(d), (QStringList{"Jean.Dupont", "Léa", "Léa.param", "Tom.x1y2z3"}));
-    const QDateTime maintenant = QDateTime::currentDateTime();
-    // A save may still be under way: nothing moves yet.
-    QCOMPARE(rangerRestesDeSauvegarde(d, fichiersDuDossier(d), maintenant), 0);
-    QCOMPARE(rangerRestesDeSauvegarde(d, fichiersDuDossier(d), maintenant.addSecs(2 * 3600)), 1);
-    QVERIFY(QFile::exists(d + "Temporaires/Léa.a1B2c3"));
-    QVERIFY(!QFile::exists(d + "Léa.a1B2c3"));
+    QCOMPARE(listerEleves(d), (QStringList{"Jean", "Jean.Martin", "Léa", "Léa.a1B2c3"}));
+    QVERIFY(refusInscription("Léa.Martin", false) == std::nullopt);
+    QVERIFY(refusInscription("Jean.abcdef", false) == std::nullopt);
+    // A save leaves nothing beside the pupil's file: its new content was written elsewhere.
+    ecrireFichier(d + "Jean", "*_*\r\n2\r\n", dossierDesTemporaires(d));
+    QCOMPARE(lire(d + "Jean"), QByteArray("*_*\r\n2\r\n"));
     QCOMPARE(listerEleves(d).size(), 4);
-    // Names that would pass for a leftover, or make a pupil pass for one, are refused.
-    const QStringList inscrits = listerEleves(d);
-    QVERIFY(refusInscription("Tom.abcdef", false, inscrits) == std::nullopt);
-    QVERIFY(!refusInscription("Léa.zzzzzz", false, inscrits)->message.isEmpty());
-    QVERIFY(!refusInscription("Jean", false, inscrits)->message.isEmpty());
+    QVERIFY(QDir(dossierDesTemporaires(d)).isEmpty());
+    QCOMPARE(dossierDesTemporaires(d), dossier_->path() + "/Eleves/Temporaires/");
 }
 
 void TestFichiers::limiteDeTailleSansSignal() {
@@ -380,12 +379,12 @@ void TestFichiers::parametres() {
 }
 
 void TestFichiers::parametresRecrits() {
-    ecrireParametres(chemin("neuf.param"), parametresParDefaut());
+    ecrireParametres(chemin("neuf.param"), parametresParDefaut(), chemin("tmp/"));
     const QByteArray neuf = lire(chemin("neuf.param"));
     QCOMPARE(neuf, QByteArray("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
     QCOMPARE(neuf.size(), 33);
     ecrire(chemin("sept.param"), "non\n7\nC\n1\n5\n40\n0\n99\noui\n");
-    ecrireParametres(chemin("sept.param"), lireParametres(chemin("sept.param")));
+    ecrireParametres(chemin("sept.param"), lireParametres(chemin("sept.param")), chemin("tmp/"));
     QCOMPARE(lire(chemin("sept.param")),
              QByteArray("non\r\n7\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
 }

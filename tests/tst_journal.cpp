@@ -14,11 +14,11 @@ namespace {
 
 // A row from its numbers, given boxes written "=" and the others as typed ("" when empty).
 RangeeVerifiee rangee(QVector<int> nombres, QStringList cases, int ecart,
-                      bool decroissante = false) {
+                      Sens sens = Sens::croissant) {
     RangeeVerifiee r;
     r.nombres = std::move(nombres);
     r.ecart = ecart;
-    r.decroissante = decroissante;
+    r.sens = sens;
     for (qsizetype k = 0; k < cases.size(); ++k) {
         const bool donnee = cases[k] == "=";
         r.donnees << donnee;
@@ -78,7 +78,7 @@ void TestJournal::genres_data() {
                                    << Genres{G::DerniereCase, G::DecaleDUnPas};
     // Descending: the number before 30 is 31, to its right.
     QTest::newRow("suite décroissante")
-        << rangee({33, 32, 31, 30, 29}, {"=", "32", "=", "40", "29"}, 1, true) << 3
+        << rangee({33, 32, 31, 30, 29}, {"=", "32", "=", "40", "29"}, 1, Sens::decroissant) << 3
         << Genres{G::PassageDizaine, G::SuiteDecroissante, G::CaseDuMilieu};
     QTest::newRow("case juste") << rangee({1, 2, 3, 4, 5}, {"1", "=", "=", "4", "5"}, 1) << 0
                                 << Genres{};
@@ -106,8 +106,9 @@ void TestJournal::exemple() {
 }
 
 void TestJournal::ligneRelue() {
-    EnregistrementJournal e{QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)), "12",
-                            rangee({46, 44, 42, 40, 38}, {"=", "", "24", "=", "38"}, 2, true)};
+    EnregistrementJournal e{
+        QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)), "12",
+        rangee({46, 44, 42, 40, 38}, {"=", "", "24", "=", "38"}, 2, Sens::decroissant)};
     const QByteArray ligne = ligneDuJournal(e);
     QCOMPARE(ligne, QByteArray("2026-12-15T09:30:05;12;d\xC3\xA9"
                                "croissante;2;46 44 42 40 38;"
@@ -119,7 +120,7 @@ void TestJournal::ligneRelue() {
     QCOMPARE(relue->rangee.nombres, e.rangee.nombres);
     QCOMPARE(relue->rangee.donnees, e.rangee.donnees);
     QCOMPARE(relue->rangee.reponses, e.rangee.reponses);
-    QCOMPARE(relue->rangee.decroissante, true);
+    QCOMPARE(relue->rangee.sens, Sens::decroissant);
     QCOMPARE(lireLigneDuJournal(
                  QByteArrayView(ligneDuJournal({e.moment, "paramètres", e.rangee})).chopped(2))
                  ->mode,
@@ -186,13 +187,17 @@ void TestJournal::disquePleinPuisReprise() {
 
 void TestJournal::bilanEtMarquant() {
     // Léa swaps digits; the class as a whole mostly leaves boxes empty.
-    BilanErreurs lea, tom;
+    // Written and read back as the game and the overview do.
     const QDateTime decembre(QDate(2026, 12, 15), QTime(9, 0));
     for (int i = 0; i < 3; ++i)
-        lea.ajouter({decembre, "5", rangee({45, 46, 47, 48, 49}, {"=", "46", "74", "=", "49"}, 1)});
+        ajouterAuJournal(
+            chemin("Léa.csv"),
+            {decembre, "5", rangee({45, 46, 47, 48, 49}, {"=", "46", "74", "=", "49"}, 1)});
     for (int i = 0; i < 5; ++i)
-        tom.ajouter(
-            {decembre.addMonths(1), "5", rangee({1, 2, 3, 4, 5}, {"", "=", "", "=", "5"}, 1)});
+        ajouterAuJournal(chemin("Tom.csv"), {decembre.addMonths(1), "5",
+                                             rangee({1, 2, 3, 4, 5}, {"", "=", "", "=", "5"}, 1)});
+    const BilanErreurs lea = lireBilanDuJournal(chemin("Léa.csv"));
+    const BilanErreurs tom = lireBilanDuJournal(chemin("Tom.csv"));
     QCOMPARE(lea.casesARemplir, 9);
     QCOMPARE(lea.casesFausses, 3);
     QCOMPARE(lea.parGenre[int(GenreErreur::ChiffresInverses)], 3);

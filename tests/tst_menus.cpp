@@ -23,7 +23,7 @@ void choisirLea(Fenetre& f, const QByteArray& fichier = "*_*\r\n1\r\nTes résult
 void commencerAvec(Fenetre& f, int points) {
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
-    f->etat.score = points;
+    f->partie.score = points;
 }
 
 void finirLaPartie(Fenetre& f) {
@@ -97,7 +97,7 @@ void TestMenus::avantToutJoueur() {
     Fenetre f;
     FermeBoites boites;
     f.ui().MenuItem5->trigger();
-    QCOMPARE(f->etat.niveau, 1);
+    QCOMPARE(f->partie.niveau, 1);
     f.ui().MenuItem6->trigger();
     QVERIFY(!f.ui().Entree->isHidden());
     f.ui().MenuItem8->trigger();
@@ -147,11 +147,11 @@ void TestMenus::niveauPrecedent() {
     f.ui().MenuItem5->trigger();
     QVERIFY(lignesDuFichier(fichierLea).value(3).contains(" -> Niveau 2 -> "));
     QCOMPARE(lignesDuFichier(fichierLea).value(1), QStringLiteral("2"));
-    QCOMPARE(f->etat.niveau, 2);
+    QCOMPARE(f->partie.niveau, 2);
     QVERIFY(!f->Timer2->isActive());
     QVERIFY(!f.ui().BitBtn8->isHidden());
     QVERIFY(f.ui().BitBtn6->isHidden());
-    QCOMPARE(f->etat.typeSuite, QStringLiteral("D"));
+    QCOMPARE(f->partie.typeSuite, Sens::decroissant);
     QVERIFY(f->caseNumero(5));
 }
 
@@ -159,15 +159,15 @@ void TestMenus::niveauPrecedentAuNiveau1() {
     Fenetre f;
     choisirLea(f);
     commencerAvec(f, 4);
-    const auto suite = f->etat.suite;
+    const auto suite = f->partie.suite;
     f.ui().MenuItem5->trigger();
     // Nothing changes: the row, the clock and the file stay as they were.
-    QCOMPARE(f->etat.niveau, 1);
+    QCOMPARE(f->partie.niveau, 1);
     QVERIFY(f->caseNumero(1));
-    QCOMPARE(f->etat.suite, suite);
+    QCOMPARE(f->partie.suite, suite);
     QVERIFY(!f.ui().BitBtn6->isHidden());
     QVERIFY(f->Timer2->isActive());
-    QCOMPARE(f->etat.score, 4);
+    QCOMPARE(f->partie.score, 4);
     QCOMPARE(lignes(fichierLea), 3);
 }
 
@@ -179,12 +179,12 @@ void TestMenus::niveauPrecedentApresLaFin() {
     QCOMPARE(lignes(fichierLea), 4);
     f.ui().MenuItem5->trigger();
     QCOMPARE(lignes(fichierLea), 4);
-    QCOMPARE(f->etat.niveau, 3);
+    QCOMPARE(f->partie.niveau, 3);
     QVERIFY(!f.ui().Fini->isHidden());
     // The lowered level reaches the file with the next line written.
     f.ui().BitBtn2->click();
     f.ui().BitBtn8->click();
-    f->etat.score = 1;
+    f->partie.score = 1;
     f.ui().MenuItem6->trigger();
     QCOMPARE(lignesDuFichier(fichierLea).value(1), QStringLiteral("3"));
 }
@@ -271,7 +271,7 @@ void TestMenus::panneauNouvelEleve() {
     QVERIFY(ui.Param->isHidden());
     QCOMPARE(lireOctets(parametresLea),
              QByteArray("oui\r\n1\r\nC\r\n1\r\n5\r\n50\r\n0\r\n99\r\noui\r\n"));
-    QCOMPARE(f->etat.pourcentVides, 50);
+    QCOMPARE(f->partie.pourcentVides, 50);
     QVERIFY(!ui.BitBtn8->isHidden());
     QVERIFY(ui.Entree->isHidden());
     QVERIFY(f->caseNumero(5));
@@ -303,9 +303,9 @@ void TestMenus::panneauOuvreEtEnregistre() {
              QByteArray("oui\r\n1\r\nD\r\n3\r\n6\r\n60\r\n10\r\n200\r\npeut-être\r\n"));
     ui.BitBtn8->click();
     QVERIFY(ui.Label2->isHidden());
-    QCOMPARE(f->etat.nbCases, 6);
-    QCOMPARE(f->etat.suite.last(), f->etat.depart);
-    QVERIFY(f->etat.depart >= 10);
+    QCOMPARE(f->partie.nbCases, 6);
+    QCOMPARE(f->partie.suite.last(), f->partie.depart);
+    QVERIFY(f->partie.depart >= 10);
 }
 
 void TestMenus::regleDesBornes() {
@@ -425,7 +425,7 @@ void TestMenus::champInvalide() {
     QCOMPARE(boites.textes[1], QStringLiteral("« . » n'est pas un nombre entier valide."));
     QVERIFY(!ui.Param->isHidden());
     // Nothing saved, and memory holds what the file holds.
-    QCOMPARE(f->etat.parametres[1], QStringLiteral("non"));
+    QCOMPARE(f->partie.parametres[1], QStringLiteral("non"));
     QCOMPARE(lireOctets(parametresLea), parametresNeufs);
     QVERIFY(!f->caseNumero(1));
     ui.Edit3->setText("0");
@@ -468,7 +468,7 @@ void TestMenus::nePasDifferencier() {
              QByteArray("non\r\n1\r\nD\r\n4\r\n6\r\n60\r\n0\r\n99\r\nnon\r\n"));
     QVERIFY(ui.Param->isHidden());
     QVERIFY(!ui.BitBtn8->isHidden());
-    QCOMPARE(f->etat.nbCases, 5); // level 3 from the table
+    QCOMPARE(f->partie.nbCases, 5); // level 3 from the table
     QVERIFY(f->caseNumero(5));
     QVERIFY(!f->caseNumero(6));
 }
@@ -479,15 +479,15 @@ void TestMenus::nePasDifferencierAvantCommencer() {
                "oui\r\n1\r\nC\r\n4\r\n6\r\n60\r\n0\r\n99\r\noui\r\n");
     auto& ui = f.ui();
     ui.BitBtn1->click();
-    QCOMPARE(f->etat.nbCases, 6);
+    QCOMPARE(f->partie.nbCases, 6);
     ui.MenuItem8->trigger();
     ui.BitBtn5->click();
     // "Commencer" still has a row to fill, now from the level table.
-    QCOMPARE(f->etat.nbCases, 5);
+    QCOMPARE(f->partie.nbCases, 5);
     QVERIFY(f->caseNumero(5));
     ui.BitBtn8->click();
     QVERIFY(!ui.Panel1->isHidden());
-    QCOMPARE(f->etat.suite.size(), 5);
+    QCOMPARE(f->partie.suite.size(), 5);
     QVERIFY(!f->caseNumero(5)->isReadOnly());
 }
 

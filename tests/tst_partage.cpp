@@ -82,7 +82,7 @@ void TestPartage::unEleveUnOrdinateur() {
     Fenetre b;
     choisir(a, "Léa");
     QCOMPARE(a->etat.eleveCharge, QStringLiteral("Léa"));
-    QVERIFY(QFile::exists(serveur() + "/" + dossier_ + "/Eleves/KORALI/Verrous/Léa.lock"));
+    QVERIFY(QFile::exists(serveur() + "/" + dossier_ + "/Eleves/Verrous/Léa.lock"));
     {
         FermeBoites boites;
         choisir(b, "Léa");
@@ -115,7 +115,7 @@ void TestPartage::versionRemplaceeGardee() {
     f.ui().MenuItem6->trigger();
     QCOMPARE(boites.textes.size(), 1);
     QStringList copies;
-    QDirIterator it(serveur() + "/" + dossier_ + "/Eleves/KORALI/Remplaces", QDir::Files,
+    QDirIterator it(serveur() + "/" + dossier_ + "/Eleves/Remplaces", QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         copies << it.next();

@@ -20,7 +20,7 @@ void preparerPartie(Fenetre& f, const QByteArray& fichier = "*_*\r\n1\r\nTes ré
 
 QList<QLineEdit*> cases(Fenetre& f) {
     QList<QLineEdit*> liste;
-    for (int k = 1; k <= f->etat.nbCases; ++k)
+    for (int k = 1; k <= f->partie.nbCases; ++k)
         liste << f->caseNumero(k);
     return liste;
 }
@@ -63,61 +63,63 @@ private:
 
 void TestPartie::niveauApplique() {
     Fenetre f;
-    f->etat.niveau = 41;
+    f->partie.niveau = 41;
     f->leniveau();
-    QCOMPARE(f->etat.maximum, 999);
+    QCOMPARE(f->partie.maximum, 999);
     QCOMPARE(f->Timer2->interval(), 3400);
-    f->effacerCases(f->etat.nbCases);
-    f->etat.niveau = 1;
+    f->effacerCases(f->partie.nbCases);
+    f->partie.niveau = 1;
     f->leniveau();
-    QCOMPARE(f->etat.nbCases, 5);
-    QCOMPARE(f->etat.ecart, 1);
-    QCOMPARE(f->etat.pourcentVides, 40);
-    QCOMPARE(f->etat.typeSuite, QStringLiteral("C"));
-    QCOMPARE(f->etat.maximum, 99);
-    QCOMPARE(f->etat.minimum, 0);
+    QCOMPARE(f->partie.nbCases, 5);
+    QCOMPARE(f->partie.ecart, 1);
+    QCOMPARE(f->partie.pourcentVides, 40);
+    QCOMPARE(f->partie.typeSuite, Sens::croissant);
+    QCOMPARE(f->partie.maximum, 99);
+    QCOMPARE(f->partie.minimum, 0);
     QCOMPARE(f->Timer2->interval(), 3000);
     QVERIFY(!f->Timer2->isActive());
     QCOMPARE(cases(f).size(), 5);
     QVERIFY(f->caseNumero(5));
     f->effacerCases(5);
-    f->etat.niveau = 30;
+    f->partie.niveau = 30;
     f->leniveau();
     QCOMPARE(f->Timer2->interval(), 3200);
-    QCOMPARE(f->etat.typeSuite, QStringLiteral("D"));
+    QCOMPARE(f->partie.typeSuite, Sens::decroissant);
 }
 
 void TestPartie::niveauHorsTable() {
     Fenetre f;
-    f->etat.niveau = 54;
+    f->partie.niveau = 54;
     f->leniveau();
-    QCOMPARE(f->etat.niveau, 52);
-    QCOMPARE(f->etat.nbCases, 9);
-    QCOMPARE(f->etat.pourcentVides, 60);
+    QCOMPARE(f->partie.niveau, 52);
+    QCOMPARE(f->partie.nbCases, 9);
+    QCOMPARE(f->partie.pourcentVides, 60);
     f->effacerCases(9);
     // Below 1: bounds, direction and pace of level 1, the rest as it was.
-    f->etat.niveau = 0;
+    f->partie.niveau = 0;
     f->leniveau();
-    QCOMPARE(f->etat.niveau, 0);
-    QCOMPARE(f->etat.nbCases, 9);
-    QCOMPARE(f->etat.ecart, 4);
-    QCOMPARE(f->etat.typeSuite, QStringLiteral("C"));
-    QCOMPARE(f->etat.maximum, 99);
+    QCOMPARE(f->partie.niveau, 0);
+    QCOMPARE(f->partie.nbCases, 9);
+    QCOMPARE(f->partie.ecart, 4);
+    QCOMPARE(f->partie.typeSuite, Sens::croissant);
+    QCOMPARE(f->partie.maximum, 99);
     QCOMPARE(f->Timer2->interval(), 3000);
 }
 
 void TestPartie::differenciationArreteeALEntreeFautive() {
     Fenetre f;
     FermeBoites boites;
-    f->etat.parametres = {"oui", "1", "D", "3", "7", "", "0", "99", "non"};
-    const int videsAvant = f->etat.pourcentVides;
+    f->partie.parametres = {"oui", "1", "D", "3", "7", "", "0", "99", "non"};
+    const int videsAvant = f->partie.pourcentVides;
+    const int casesAvant = f->partie.nbCases;
     QVERIFY(!f->protege([&] { f->differenciation(); }));
     QCOMPARE(boites.textes, QStringList{"«  » n'est pas un nombre entier valide."});
-    QCOMPARE(f->etat.typeSuite, QStringLiteral("D"));
-    QCOMPARE(f->etat.nbCases, 7);
-    QCOMPARE(f->etat.ecart, 3);
-    QCOMPARE(f->etat.pourcentVides, videsAvant);
-    QCOMPARE(f->etat.afficherOperateur, QStringLiteral("oui"));
+    // Nothing of a record that cannot be read is applied: a row in place keeps its settings.
+    QCOMPARE(f->partie.typeSuite, Sens::croissant);
+    QCOMPARE(f->partie.nbCases, casesAvant);
+    QCOMPARE(f->partie.ecart, 1);
+    QCOMPARE(f->partie.pourcentVides, videsAvant);
+    QCOMPARE(f->partie.afficherOperateur, QStringLiteral("oui"));
 }
 
 void TestPartie::sequenceProposee() {
@@ -136,17 +138,18 @@ void TestPartie::sequenceProposee() {
     QCOMPARE(
         f->windowTitle(),
         QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 1."));
-    const int depart = f->etat.depart;
-    QCOMPARE(f->etat.historiqueDeparts[4], depart);
-    QCOMPARE(f->etat.suite, (QVector<int>{depart, depart + 1, depart + 2, depart + 3, depart + 4}));
-    QVERIFY(f->etat.suite.last() <= 97);
+    const int depart = f->partie.depart;
+    QCOMPARE(f->partie.historiqueDeparts[4], depart);
+    QCOMPARE(f->partie.suite,
+             (QVector<int>{depart, depart + 1, depart + 2, depart + 3, depart + 4}));
+    QVERIFY(f->partie.suite.last() <= 97);
     int donnees = 0;
     for (int k = 1; k <= 5; ++k) {
         QLineEdit* boite = f->caseNumero(k);
         if (boite->isReadOnly()) {
             ++donnees;
             QCOMPARE(f->couleurCase(boite), clDonnee);
-            QCOMPARE(boite->text(), QString::number(f->etat.suite[k - 1]));
+            QCOMPARE(boite->text(), QString::number(f->partie.suite[k - 1]));
             QVERIFY(k != 5);
         } else {
             QCOMPARE(f->couleurCase(boite), clBlanc);
@@ -154,23 +157,23 @@ void TestPartie::sequenceProposee() {
         }
     }
     QCOMPARE(donnees, 3);
-    QVERIFY(f->etat.positionsVisibles.isEmpty());
+    QVERIFY(f->partie.positionsVisibles.isEmpty());
     QCOMPARE(ui.Label2->text(), QStringLiteral("+ 1"));
-    QCOMPARE(f->etat.libelleEcart, QStringLiteral(" (+1) "));
-    QCOMPARE(f->etat.libelleType, QStringLiteral(" Suites croissantes "));
+    QCOMPARE(f->partie.libelleEcart, QStringLiteral(" (+1) "));
+    QCOMPARE(f->partie.libelleType, QStringLiteral(" Suites croissantes "));
 }
 
 void TestPartie::sequenceDecroissante() {
     Fenetre f;
     preparerPartie(f, "*_*\r\n12\r\nTes résultats :\r\n");
     f.ui().BitBtn8->click();
-    QCOMPARE(f->etat.nbCases, 6);
-    QCOMPARE(f->etat.suite.last(), f->etat.depart); // the last box holds the start
-    QCOMPARE(f->etat.suite.first(), f->etat.depart + 50);
+    QCOMPARE(f->partie.nbCases, 6);
+    QCOMPARE(f->partie.suite.last(), f->partie.depart); // the last box holds the start
+    QCOMPARE(f->partie.suite.first(), f->partie.depart + 50);
     QVERIFY(!f->caseNumero(6)->isReadOnly());
     QCOMPARE(f.ui().Label2->text(), QStringLiteral("- 10"));
-    QCOMPARE(f->etat.libelleEcart, QStringLiteral(" (- 10) "));
-    QCOMPARE(f->etat.libelleType, QStringLiteral(" Suites décroissantes "));
+    QCOMPARE(f->partie.libelleEcart, QStringLiteral(" (- 10) "));
+    QCOMPARE(f->partie.libelleType, QStringLiteral(" Suites décroissantes "));
 }
 
 void TestPartie::operateurCache() {
@@ -178,7 +181,7 @@ void TestPartie::operateurCache() {
     preparerPartie(f, "*_*\r\n1\r\n", "oui\r\n1\r\nD\r\n10\r\n9\r\n70\r\n0\r\n999\r\nnon\r\n");
     f.ui().BitBtn8->click();
     QVERIFY(f.ui().Label2->isHidden());
-    QCOMPARE(f->etat.libelleEcart, QStringLiteral(" (- 10) "));
+    QCOMPARE(f->partie.libelleEcart, QStringLiteral(" (- 10) "));
     QCOMPARE(f->windowTitle(),
              QStringLiteral(
                  " Compléter des suites de nombres. Tu es Léa et tu joues avec tes paramètres."));
@@ -192,20 +195,20 @@ void TestPartie::verificationEtPoint() {
     Fenetre f;
     preparerPartie(f);
     f.ui().BitBtn8->click();
-    const QVector<int> premiere = f->etat.suite;
+    const QVector<int> premiere = f->partie.suite;
     repondreJuste(f);
     f.ui().BitBtn6->click();
-    QCOMPARE(f->etat.score, 1);
+    QCOMPARE(f->partie.score, 1);
     for (QLineEdit* boite : cases(f))
         QCOMPARE(f->couleurCase(boite), boite->isReadOnly() ? clDonnee : clJuste);
     QVERIFY(f->Timer4->isActive());
-    QCOMPARE(f->etat.attente, 0);
+    QCOMPARE(f->partie.attente, 0);
     tic(f->Timer4);
     tic(f->Timer4);
-    QCOMPARE(f->etat.suite, premiere); // the row stays green during the pause
+    QCOMPARE(f->partie.suite, premiere); // the row stays green during the pause
     tic(f->Timer4);
     QVERIFY(!f->Timer4->isActive());
-    QVERIFY(f->etat.suite != premiere);
+    QVERIFY(f->partie.suite != premiere);
     for (QLineEdit* boite : cases(f))
         QVERIFY(f->couleurCase(boite) == clBlanc || f->couleurCase(boite) == clDonnee);
 }
@@ -220,20 +223,20 @@ void TestPartie::verificationPartielle() {
             libres << boite;
     QCOMPARE(libres.size(), 2);
     const int k1 = libres[0]->objectName().mid(6).toInt();
-    libres[0]->setText("0" + QString::number(f->etat.suite[k1 - 1])); // "07" for 7: wrong
+    libres[0]->setText("0" + QString::number(f->partie.suite[k1 - 1])); // "07" for 7: wrong
     const int k2 = libres[1]->objectName().mid(6).toInt();
-    libres[1]->setText(QString::number(f->etat.suite[k2 - 1]));
+    libres[1]->setText(QString::number(f->partie.suite[k2 - 1]));
     f.ui().BitBtn6->click();
     QCOMPARE(f->couleurCase(libres[0]), clFaux);
     QCOMPARE(f->couleurCase(libres[1]), clJuste);
-    QCOMPARE(f->etat.score, 0);
+    QCOMPARE(f->partie.score, 0);
     QVERIFY(!f->Timer4->isActive());
     // Corrected, the red box stays red until the next check.
-    libres[0]->setText(QString::number(f->etat.suite[k1 - 1]));
+    libres[0]->setText(QString::number(f->partie.suite[k1 - 1]));
     QCOMPARE(f->couleurCase(libres[0]), clFaux);
     f.ui().BitBtn6->click();
     QCOMPARE(f->couleurCase(libres[0]), clJuste);
-    QCOMPARE(f->etat.score, 1);
+    QCOMPARE(f->partie.score, 1);
 }
 
 void TestPartie::unPointParRangee() {
@@ -244,35 +247,36 @@ void TestPartie::unPointParRangee() {
     f.ui().BitBtn6->click();
     tic(f->Timer4);
     tic(f->Timer4);
-    // Presses during the pause add nothing and do not restart it.
+    // Presses during the pause add no point; a row still right starts its pause again.
     for (int i = 0; i < 5; ++i)
         f.ui().BitBtn6->click();
-    QCOMPARE(f->etat.score, 1);
-    QCOMPARE(f->etat.attente, 2);
-    tic(f->Timer4);
+    QCOMPARE(f->partie.score, 1);
+    QCOMPARE(f->partie.attente, 0);
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
     QVERIFY(!f->Timer4->isActive());
     // The next row scores its own point.
     repondreJuste(f);
     f.ui().BitBtn6->click();
     f.ui().BitBtn6->click();
-    QCOMPARE(f->etat.score, 2);
+    QCOMPARE(f->partie.score, 2);
 }
 
 void TestPartie::pauseSansCases() {
     Fenetre f;
     preparerPartie(f);
     f.ui().BitBtn8->click();
-    const auto historique = f->etat.historiqueDeparts;
-    const auto suite = f->etat.suite;
+    const auto historique = f->partie.historiqueDeparts;
+    const auto suite = f->partie.suite;
     // The row is gone while the state says it exists: the end of the pause changes nothing.
-    for (int k = 1; k <= f->etat.nbCases; ++k)
+    for (int k = 1; k <= f->partie.nbCases; ++k)
         delete f->caseNumero(k);
     for (int i = 0; i < 3; ++i)
         QVERIFY(f->protege([&] { f->Timer4Timer(); }));
-    QCOMPARE(f->etat.historiqueDeparts, historique);
-    QCOMPARE(f->etat.suite, suite);
+    QCOMPARE(f->partie.historiqueDeparts, historique);
+    QCOMPARE(f->partie.suite, suite);
     QVERIFY(f->protege([&] { f->verifier(); }));
-    QCOMPARE(f->etat.score, 0);
+    QCOMPARE(f->partie.score, 0);
 }
 
 void TestPartie::partieEntiere() {
@@ -292,15 +296,15 @@ void TestPartie::partieEntiere() {
     FermeBoites boites;
     tic(f->Timer2);
     QCOMPARE(boites.textes, QStringList{"C'est fini pour cette fois."});
-    QCOMPARE(f->etat.progression, 100);
+    QCOMPARE(f->partie.progression, 100);
     QVERIFY(!f->Timer2->isActive());
     QVERIFY(!f->caseNumero(1));
     QVERIFY(ui.BitBtn6->isHidden());
     QVERIFY(!ui.Fini->isHidden());
-    QCOMPARE(f->etat.resultatEnregistre, 1);
+    QCOMPARE(f->partie.resultatEnregistre, 1);
     QCOMPARE(lignesDuFichier(fichierLea),
              (QStringList{"*_*", "2", "Tes résultats :", "Niveau 1 : 7 point(s)."}));
-    QCOMPARE(f->etat.niveau, 2);
+    QCOMPARE(f->partie.niveau, 2);
     QCOMPARE(
         f->windowTitle(),
         QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 2."));
@@ -309,8 +313,8 @@ void TestPartie::partieEntiere() {
     ui.BitBtn2->click();
     QVERIFY(ui.Fini->isHidden());
     QVERIFY(!ui.BitBtn8->isHidden());
-    QCOMPARE(f->etat.typeSuite, QStringLiteral("D"));
-    QCOMPARE(f->etat.score, 0);
+    QCOMPARE(f->partie.typeSuite, Sens::decroissant);
+    QCOMPARE(f->partie.score, 0);
     // "Autre joueur" after a game; "Quitter" ends the program without a word.
     ui.BitBtn8->click();
     for (int i = 0; i < 99; ++i)
@@ -370,11 +374,11 @@ void TestPartie::regleDuNiveau() {
     preparerPartie(f, "*_*\r\n5\r\nTes résultats :\r\n");
     f.ui().BitBtn8->click();
     avancerJusquAvantLaFin(f);
-    f->etat.score = points;
+    f->partie.score = points;
     FermeBoites boites;
     tic(f->Timer2);
     QTEST(lignesDuFichier(fichierLea), "fichier");
-    QTEST(f->etat.niveau, "niveau");
+    QTEST(f->partie.niveau, "niveau");
     QVERIFY(!f.ui().Fini->isHidden());
 }
 
@@ -394,13 +398,13 @@ void TestPartie::regleAvecParametres() {
                    "oui\r\n1\r\nD\r\n3\r\n7\r\n60\r\n0\r\n99\r\noui\r\n");
     f.ui().BitBtn8->click();
     avancerJusquAvantLaFin(f);
-    f->etat.score = points;
+    f->partie.score = points;
     FermeBoites boites;
     tic(f->Timer2);
     const QString date = dateHeure(f->maintenant(), QLocale::system());
     QCOMPARE(lignesDuFichier(fichierLea).value(3), ligne.arg(date));
     QCOMPARE(lignesDuFichier(fichierLea).value(1), QStringLiteral("5"));
-    QCOMPARE(f->etat.niveau, 5);
+    QCOMPARE(f->partie.niveau, 5);
 }
 
 void TestPartie::niveau52() {
@@ -408,14 +412,14 @@ void TestPartie::niveau52() {
     preparerPartie(f, "*_*\r\n52\r\nTes résultats :\r\n");
     f.ui().BitBtn8->click();
     avancerJusquAvantLaFin(f);
-    f->etat.score = 11;
+    f->partie.score = 11;
     FermeBoites boites;
     tic(f->Timer2);
     QCOMPARE(lignesDuFichier(fichierLea).value(1), QStringLiteral("54"));
     QCOMPARE(lignesDuFichier(fichierLea).value(3), QStringLiteral("Niveau 52 : 11 point(s)."));
     QVERIFY(f->windowTitle().endsWith("au niveau 54."));
     f.ui().BitBtn2->click();
-    QCOMPARE(f->etat.niveau, 52);
+    QCOMPARE(f->partie.niveau, 52);
     f.ui().BitBtn8->click();
     QVERIFY(f->windowTitle().endsWith("au niveau 52."));
 }
@@ -454,7 +458,7 @@ void TestPartie::douzeCases() {
     preparerPartie(f, "*_*\r\n1\r\n", "oui\r\n1\r\nC\r\n2\r\n12\r\n50\r\n0\r\n99\r\noui\r\n");
     f.ui().BitBtn8->click();
     QCOMPARE(cases(f).size(), 12);
-    QCOMPARE(f->etat.suite.size(), 12);
+    QCOMPARE(f->partie.suite.size(), 12);
     int donnees = 0;
     for (QLineEdit* boite : cases(f))
         donnees += boite->isReadOnly();
@@ -467,7 +471,7 @@ void TestPartie::finDePartieEnregistreeUneFois() {
     preparerPartie(f);
     f.ui().BitBtn8->click();
     avancerJusquAvantLaFin(f);
-    f->etat.score = 4;
+    f->partie.score = 4;
     FermeBoites boites;
     tic(f->Timer2);
     QCOMPARE(lignesDuFichier(fichierLea).size(), 4);
@@ -489,18 +493,18 @@ void TestPartie::journalDUnePartie() {
     f.ui().BitBtn8->click();
     // A wrong last box, then the row put right: two records; presses during the pause, none.
     repondreJuste(f);
-    QLineEdit* derniere = f->caseNumero(f->etat.nbCases);
+    QLineEdit* derniere = f->caseNumero(f->partie.nbCases);
     derniere->setText("999");
     f.ui().BitBtn6->click();
     repondreJuste(f);
     f.ui().BitBtn6->click();
     f.ui().BitBtn6->click();
-    const QStringList lignes = QString::fromUtf8(lireOctets("Eleves/KORALI/Journal/Léa.csv"))
-                                   .split("\r\n", Qt::SkipEmptyParts);
+    const QStringList lignes =
+        QString::fromUtf8(lireOctets("Eleves/Journal/Léa.csv")).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(lignes.size(), 3);
     QVERIFY(lignes[0].startsWith(QString::fromUtf8("\xEF\xBB\xBF") + "date;niveau;sens;"));
     QStringList nombres;
-    for (int n : f->etat.suite)
+    for (int n : f->partie.suite)
         nombres << QString::number(n);
     for (int i : {1, 2}) {
         const QStringList champs = lignes[i].split(u';');

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <set>
 
+Q_DECLARE_METATYPE(Sens)
+
 class TestRegles : public QObject {
     Q_OBJECT
 
@@ -114,8 +116,8 @@ void TestRegles::tableParPaires() {
     for (int n = 1; n <= niveauMax; n += 2) {
         const auto impair = *reglagesDuNiveau(n);
         const auto pair = *reglagesDuNiveau(n + 1);
-        QCOMPARE(impair.typeSuite, 'C');
-        QCOMPARE(pair.typeSuite, 'D');
+        QCOMPARE(impair.typeSuite, Sens::croissant);
+        QCOMPARE(pair.typeSuite, Sens::decroissant);
         QCOMPARE(pair.nbCases, impair.nbCases);
         QCOMPARE(pair.ecart, impair.ecart);
         QCOMPARE(pair.maximum, impair.maximum);
@@ -140,8 +142,7 @@ void TestRegles::tableGardeAssezDeDeparts() {
         const auto r = *reglagesDuNiveau(n);
         QVERIFY2(r.maximum - r.nbCases * r.ecart >= 19, qPrintable(QString::number(n)));
         QVERIFY(r.maximum - r.ecart - 1 <= 999); // three characters at most
-        const ReglagesRangee rangee{
-            r.nbCases, r.ecart, r.pourcentVides, QString(QChar(r.typeSuite)), 0, r.maximum};
+        const ReglagesRangee rangee{r.nbCases, r.ecart, r.pourcentVides, r.typeSuite, 0, r.maximum};
         QVERIFY(!defautDesReglages(rangee));
     }
 }
@@ -151,22 +152,22 @@ void TestRegles::lignesDeLaTable_data() {
     QTest::addColumn<int>("cases");
     QTest::addColumn<int>("ecart");
     QTest::addColumn<int>("vides");
-    QTest::addColumn<char>("sens");
+    QTest::addColumn<Sens>("sens");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("intervalle");
     QTest::addColumn<int>("donnees");
-    QTest::newRow("1") << 1 << 5 << 1 << 40 << 'C' << 99 << 3000 << 3;
-    QTest::newRow("2") << 2 << 5 << 1 << 40 << 'D' << 99 << 3000 << 3;
-    QTest::newRow("5") << 5 << 7 << 1 << 60 << 'C' << 99 << 3000 << 2;
-    QTest::newRow("12") << 12 << 6 << 10 << 50 << 'D' << 99 << 3200 << 3;
-    QTest::newRow("16") << 16 << 8 << 10 << 60 << 'D' << 99 << 3400 << 3;
-    QTest::newRow("21") << 21 << 8 << 6 << 60 << 'C' << 99 << 3600 << 3;
-    QTest::newRow("29") << 29 << 9 << 1 << 60 << 'C' << 199 << 3400 << 3;
-    QTest::newRow("30") << 30 << 9 << 1 << 60 << 'D' << 199 << 3200 << 3;
-    QTest::newRow("41") << 41 << 9 << 1 << 70 << 'C' << 999 << 3400 << 2;
-    QTest::newRow("49") << 49 << 9 << 3 << 70 << 'C' << 999 << 3800 << 2;
-    QTest::newRow("50") << 50 << 9 << 3 << 60 << 'D' << 999 << 3800 << 3;
-    QTest::newRow("52") << 52 << 9 << 4 << 60 << 'D' << 999 << 3800 << 3;
+    QTest::newRow("1") << 1 << 5 << 1 << 40 << Sens::croissant << 99 << 3000 << 3;
+    QTest::newRow("2") << 2 << 5 << 1 << 40 << Sens::decroissant << 99 << 3000 << 3;
+    QTest::newRow("5") << 5 << 7 << 1 << 60 << Sens::croissant << 99 << 3000 << 2;
+    QTest::newRow("12") << 12 << 6 << 10 << 50 << Sens::decroissant << 99 << 3200 << 3;
+    QTest::newRow("16") << 16 << 8 << 10 << 60 << Sens::decroissant << 99 << 3400 << 3;
+    QTest::newRow("21") << 21 << 8 << 6 << 60 << Sens::croissant << 99 << 3600 << 3;
+    QTest::newRow("29") << 29 << 9 << 1 << 60 << Sens::croissant << 199 << 3400 << 3;
+    QTest::newRow("30") << 30 << 9 << 1 << 60 << Sens::decroissant << 199 << 3200 << 3;
+    QTest::newRow("41") << 41 << 9 << 1 << 70 << Sens::croissant << 999 << 3400 << 2;
+    QTest::newRow("49") << 49 << 9 << 3 << 70 << Sens::croissant << 999 << 3800 << 2;
+    QTest::newRow("50") << 50 << 9 << 3 << 60 << Sens::decroissant << 999 << 3800 << 3;
+    QTest::newRow("52") << 52 << 9 << 4 << 60 << Sens::decroissant << 999 << 3800 << 3;
 }
 
 void TestRegles::lignesDeLaTable() {
@@ -198,7 +199,7 @@ void TestRegles::dansLarrayParcourtJusquAuPremierZero() {
 namespace {
 
 ReglagesRangee niveau1() {
-    return {5, 1, 40, "C", 0, 99};
+    return {5, 1, 40, Sens::croissant, 0, 99};
 }
 
 Generateur generateurFixe(std::uint32_t graine) {
@@ -248,9 +249,9 @@ void TestRegles::departJamaisProcheDesRecents() {
 }
 
 void TestRegles::suiteDansLesDeuxSens() {
-    QCOMPARE(valeursDeLaSuite(12, 5, 5, "C"), (QVector<int>{12, 17, 22, 27, 32}));
-    QCOMPARE(valeursDeLaSuite(12, 5, 5, "D"), (QVector<int>{32, 27, 22, 17, 12}));
-    QCOMPARE(valeursDeLaSuite(3, 1, 0, "C"), QVector<int>{});
+    QCOMPARE(valeursDeLaSuite(12, 5, 5, Sens::croissant), (QVector<int>{12, 17, 22, 27, 32}));
+    QCOMPARE(valeursDeLaSuite(12, 5, 5, Sens::decroissant), (QVector<int>{32, 27, 22, 17, 12}));
+    QCOMPARE(valeursDeLaSuite(3, 1, 0, Sens::croissant), QVector<int>{});
 }
 
 void TestRegles::derniereCaseJamaisDonnee() {
@@ -298,7 +299,7 @@ void TestRegles::reglages() {
     QFETCH(int, minimum);
     QFETCH(int, maximum);
     QFETCH(QString, motif);
-    const auto defaut = defautDesReglages({cases, ecart, vides, "C", minimum, maximum});
+    const auto defaut = defautDesReglages({cases, ecart, vides, Sens::croissant, minimum, maximum});
     if (motif.isEmpty())
         QVERIFY2(!defaut, qPrintable(defaut.value_or(QString())));
     else
@@ -308,7 +309,7 @@ void TestRegles::reglages() {
 void TestRegles::reglagesImpossiblesNeBouclentPas() {
     // Even when called with settings that admit no start or no given box, the draws end.
     Generateur g = generateurFixe(5);
-    const ReglagesRangee serre{5, 1, 60, "C", 0, 10};
+    const ReglagesRangee serre{5, 1, 60, Sens::croissant, 0, 10};
     const int depart = choisirDepart({0, 1, 2, 3}, serre, g);
     QVERIFY2(depart >= 0 && depart < plageDepart(serre), qPrintable(QString::number(depart)));
     QCOMPARE(choisirCasesDonnees(5, 5, g).size(), 5);
@@ -316,12 +317,12 @@ void TestRegles::reglagesImpossiblesNeBouclentPas() {
 }
 
 void TestRegles::libelles() {
-    QCOMPARE(libelleEcartPour("C", 5), QStringLiteral(" (+5) "));
-    QCOMPARE(libelleEcartPour("D", 5), QStringLiteral(" (- 5) "));
-    QCOMPARE(libelleEcartPour("D", 10), QStringLiteral(" (- 10) "));
-    QCOMPARE(libelleOperateur("C", 1), QStringLiteral("+ 1"));
-    QCOMPARE(libelleOperateur("D", 10), QStringLiteral("- 10"));
-    QCOMPARE(libelleOperateur("X", 3), QStringLiteral("- 3"));
+    QCOMPARE(libelleEcartPour(Sens::croissant, 5), QStringLiteral(" (+5) "));
+    QCOMPARE(libelleEcartPour(Sens::decroissant, 5), QStringLiteral(" (- 5) "));
+    QCOMPARE(libelleEcartPour(Sens::decroissant, 10), QStringLiteral(" (- 10) "));
+    QCOMPARE(libelleOperateur(Sens::croissant, 1), QStringLiteral("+ 1"));
+    QCOMPARE(libelleOperateur(Sens::decroissant, 10), QStringLiteral("- 10"));
+    QCOMPARE(libelleOperateur(sensDeLaLettre("X"), 3), QStringLiteral("- 3"));
 }
 
 void TestRegles::lignesDeResultat() {
@@ -446,58 +447,58 @@ Q_DECLARE_METATYPE(ReglagesNiveau)
 void TestRegles::tableEntiere_data() {
     QTest::addColumn<int>("niveau");
     QTest::addColumn<ReglagesNiveau>("attendu");
-    QTest::newRow("niveau 1") << 1 << ReglagesNiveau{5, 1, 40, 'C', 99, 3000};
-    QTest::newRow("niveau 2") << 2 << ReglagesNiveau{5, 1, 40, 'D', 99, 3000};
-    QTest::newRow("niveau 3") << 3 << ReglagesNiveau{5, 2, 40, 'C', 99, 3000};
-    QTest::newRow("niveau 4") << 4 << ReglagesNiveau{5, 2, 40, 'D', 99, 3000};
-    QTest::newRow("niveau 5") << 5 << ReglagesNiveau{7, 1, 60, 'C', 99, 3000};
-    QTest::newRow("niveau 6") << 6 << ReglagesNiveau{7, 1, 60, 'D', 99, 3000};
-    QTest::newRow("niveau 7") << 7 << ReglagesNiveau{7, 2, 60, 'C', 99, 3000};
-    QTest::newRow("niveau 8") << 8 << ReglagesNiveau{7, 2, 60, 'D', 99, 3000};
-    QTest::newRow("niveau 9") << 9 << ReglagesNiveau{6, 5, 50, 'C', 99, 3200};
-    QTest::newRow("niveau 10") << 10 << ReglagesNiveau{6, 5, 50, 'D', 99, 3200};
-    QTest::newRow("niveau 11") << 11 << ReglagesNiveau{6, 10, 50, 'C', 99, 3200};
-    QTest::newRow("niveau 12") << 12 << ReglagesNiveau{6, 10, 50, 'D', 99, 3200};
-    QTest::newRow("niveau 13") << 13 << ReglagesNiveau{8, 5, 60, 'C', 99, 3400};
-    QTest::newRow("niveau 14") << 14 << ReglagesNiveau{8, 5, 60, 'D', 99, 3400};
-    QTest::newRow("niveau 15") << 15 << ReglagesNiveau{8, 10, 60, 'C', 99, 3400};
-    QTest::newRow("niveau 16") << 16 << ReglagesNiveau{8, 10, 60, 'D', 99, 3400};
-    QTest::newRow("niveau 17") << 17 << ReglagesNiveau{7, 3, 60, 'C', 99, 3200};
-    QTest::newRow("niveau 18") << 18 << ReglagesNiveau{7, 3, 60, 'D', 99, 3200};
-    QTest::newRow("niveau 19") << 19 << ReglagesNiveau{7, 4, 60, 'C', 99, 3200};
-    QTest::newRow("niveau 20") << 20 << ReglagesNiveau{7, 4, 60, 'D', 99, 3200};
-    QTest::newRow("niveau 21") << 21 << ReglagesNiveau{8, 6, 60, 'C', 99, 3600};
-    QTest::newRow("niveau 22") << 22 << ReglagesNiveau{8, 6, 60, 'D', 99, 3600};
-    QTest::newRow("niveau 23") << 23 << ReglagesNiveau{8, 7, 60, 'C', 99, 3600};
-    QTest::newRow("niveau 24") << 24 << ReglagesNiveau{8, 7, 60, 'D', 99, 3600};
-    QTest::newRow("niveau 25") << 25 << ReglagesNiveau{8, 8, 60, 'C', 99, 3600};
-    QTest::newRow("niveau 26") << 26 << ReglagesNiveau{8, 8, 60, 'D', 99, 3600};
-    QTest::newRow("niveau 27") << 27 << ReglagesNiveau{8, 9, 60, 'C', 99, 3600};
-    QTest::newRow("niveau 28") << 28 << ReglagesNiveau{8, 9, 60, 'D', 99, 3600};
-    QTest::newRow("niveau 29") << 29 << ReglagesNiveau{9, 1, 60, 'C', 199, 3400};
-    QTest::newRow("niveau 30") << 30 << ReglagesNiveau{9, 1, 60, 'D', 199, 3200};
-    QTest::newRow("niveau 31") << 31 << ReglagesNiveau{9, 2, 60, 'C', 199, 3200};
-    QTest::newRow("niveau 32") << 32 << ReglagesNiveau{9, 2, 60, 'D', 199, 3200};
-    QTest::newRow("niveau 33") << 33 << ReglagesNiveau{9, 5, 60, 'C', 199, 3400};
-    QTest::newRow("niveau 34") << 34 << ReglagesNiveau{9, 5, 60, 'D', 199, 3400};
-    QTest::newRow("niveau 35") << 35 << ReglagesNiveau{9, 10, 60, 'C', 199, 3200};
-    QTest::newRow("niveau 36") << 36 << ReglagesNiveau{9, 10, 60, 'D', 199, 3200};
-    QTest::newRow("niveau 37") << 37 << ReglagesNiveau{9, 3, 60, 'C', 199, 3400};
-    QTest::newRow("niveau 38") << 38 << ReglagesNiveau{9, 3, 60, 'D', 199, 3400};
-    QTest::newRow("niveau 39") << 39 << ReglagesNiveau{9, 4, 60, 'C', 199, 3400};
-    QTest::newRow("niveau 40") << 40 << ReglagesNiveau{9, 4, 60, 'D', 199, 3400};
-    QTest::newRow("niveau 41") << 41 << ReglagesNiveau{9, 1, 70, 'C', 999, 3400};
-    QTest::newRow("niveau 42") << 42 << ReglagesNiveau{9, 1, 70, 'D', 999, 3400};
-    QTest::newRow("niveau 43") << 43 << ReglagesNiveau{9, 2, 70, 'C', 999, 3400};
-    QTest::newRow("niveau 44") << 44 << ReglagesNiveau{9, 2, 70, 'D', 999, 3400};
-    QTest::newRow("niveau 45") << 45 << ReglagesNiveau{9, 5, 70, 'C', 999, 3600};
-    QTest::newRow("niveau 46") << 46 << ReglagesNiveau{9, 5, 70, 'D', 999, 3600};
-    QTest::newRow("niveau 47") << 47 << ReglagesNiveau{9, 10, 70, 'C', 999, 3600};
-    QTest::newRow("niveau 48") << 48 << ReglagesNiveau{9, 10, 70, 'D', 999, 3600};
-    QTest::newRow("niveau 49") << 49 << ReglagesNiveau{9, 3, 70, 'C', 999, 3800};
-    QTest::newRow("niveau 50") << 50 << ReglagesNiveau{9, 3, 60, 'D', 999, 3800};
-    QTest::newRow("niveau 51") << 51 << ReglagesNiveau{9, 4, 70, 'C', 999, 3800};
-    QTest::newRow("niveau 52") << 52 << ReglagesNiveau{9, 4, 60, 'D', 999, 3800};
+    QTest::newRow("niveau 1") << 1 << ReglagesNiveau{5, 1, 40, Sens::croissant, 99, 3000};
+    QTest::newRow("niveau 2") << 2 << ReglagesNiveau{5, 1, 40, Sens::decroissant, 99, 3000};
+    QTest::newRow("niveau 3") << 3 << ReglagesNiveau{5, 2, 40, Sens::croissant, 99, 3000};
+    QTest::newRow("niveau 4") << 4 << ReglagesNiveau{5, 2, 40, Sens::decroissant, 99, 3000};
+    QTest::newRow("niveau 5") << 5 << ReglagesNiveau{7, 1, 60, Sens::croissant, 99, 3000};
+    QTest::newRow("niveau 6") << 6 << ReglagesNiveau{7, 1, 60, Sens::decroissant, 99, 3000};
+    QTest::newRow("niveau 7") << 7 << ReglagesNiveau{7, 2, 60, Sens::croissant, 99, 3000};
+    QTest::newRow("niveau 8") << 8 << ReglagesNiveau{7, 2, 60, Sens::decroissant, 99, 3000};
+    QTest::newRow("niveau 9") << 9 << ReglagesNiveau{6, 5, 50, Sens::croissant, 99, 3200};
+    QTest::newRow("niveau 10") << 10 << ReglagesNiveau{6, 5, 50, Sens::decroissant, 99, 3200};
+    QTest::newRow("niveau 11") << 11 << ReglagesNiveau{6, 10, 50, Sens::croissant, 99, 3200};
+    QTest::newRow("niveau 12") << 12 << ReglagesNiveau{6, 10, 50, Sens::decroissant, 99, 3200};
+    QTest::newRow("niveau 13") << 13 << ReglagesNiveau{8, 5, 60, Sens::croissant, 99, 3400};
+    QTest::newRow("niveau 14") << 14 << ReglagesNiveau{8, 5, 60, Sens::decroissant, 99, 3400};
+    QTest::newRow("niveau 15") << 15 << ReglagesNiveau{8, 10, 60, Sens::croissant, 99, 3400};
+    QTest::newRow("niveau 16") << 16 << ReglagesNiveau{8, 10, 60, Sens::decroissant, 99, 3400};
+    QTest::newRow("niveau 17") << 17 << ReglagesNiveau{7, 3, 60, Sens::croissant, 99, 3200};
+    QTest::newRow("niveau 18") << 18 << ReglagesNiveau{7, 3, 60, Sens::decroissant, 99, 3200};
+    QTest::newRow("niveau 19") << 19 << ReglagesNiveau{7, 4, 60, Sens::croissant, 99, 3200};
+    QTest::newRow("niveau 20") << 20 << ReglagesNiveau{7, 4, 60, Sens::decroissant, 99, 3200};
+    QTest::newRow("niveau 21") << 21 << ReglagesNiveau{8, 6, 60, Sens::croissant, 99, 3600};
+    QTest::newRow("niveau 22") << 22 << ReglagesNiveau{8, 6, 60, Sens::decroissant, 99, 3600};
+    QTest::newRow("niveau 23") << 23 << ReglagesNiveau{8, 7, 60, Sens::croissant, 99, 3600};
+    QTest::newRow("niveau 24") << 24 << ReglagesNiveau{8, 7, 60, Sens::decroissant, 99, 3600};
+    QTest::newRow("niveau 25") << 25 << ReglagesNiveau{8, 8, 60, Sens::croissant, 99, 3600};
+    QTest::newRow("niveau 26") << 26 << ReglagesNiveau{8, 8, 60, Sens::decroissant, 99, 3600};
+    QTest::newRow("niveau 27") << 27 << ReglagesNiveau{8, 9, 60, Sens::croissant, 99, 3600};
+    QTest::newRow("niveau 28") << 28 << ReglagesNiveau{8, 9, 60, Sens::decroissant, 99, 3600};
+    QTest::newRow("niveau 29") << 29 << ReglagesNiveau{9, 1, 60, Sens::croissant, 199, 3400};
+    QTest::newRow("niveau 30") << 30 << ReglagesNiveau{9, 1, 60, Sens::decroissant, 199, 3200};
+    QTest::newRow("niveau 31") << 31 << ReglagesNiveau{9, 2, 60, Sens::croissant, 199, 3200};
+    QTest::newRow("niveau 32") << 32 << ReglagesNiveau{9, 2, 60, Sens::decroissant, 199, 3200};
+    QTest::newRow("niveau 33") << 33 << ReglagesNiveau{9, 5, 60, Sens::croissant, 199, 3400};
+    QTest::newRow("niveau 34") << 34 << ReglagesNiveau{9, 5, 60, Sens::decroissant, 199, 3400};
+    QTest::newRow("niveau 35") << 35 << ReglagesNiveau{9, 10, 60, Sens::croissant, 199, 3200};
+    QTest::newRow("niveau 36") << 36 << ReglagesNiveau{9, 10, 60, Sens::decroissant, 199, 3200};
+    QTest::newRow("niveau 37") << 37 << ReglagesNiveau{9, 3, 60, Sens::croissant, 199, 3400};
+    QTest::newRow("niveau 38") << 38 << ReglagesNiveau{9, 3, 60, Sens::decroissant, 199, 3400};
+    QTest::newRow("niveau 39") << 39 << ReglagesNiveau{9, 4, 60, Sens::croissant, 199, 3400};
+    QTest::newRow("niveau 40") << 40 << ReglagesNiveau{9, 4, 60, Sens::decroissant, 199, 3400};
+    QTest::newRow("niveau 41") << 41 << ReglagesNiveau{9, 1, 70, Sens::croissant, 999, 3400};
+    QTest::newRow("niveau 42") << 42 << ReglagesNiveau{9, 1, 70, Sens::decroissant, 999, 3400};
+    QTest::newRow("niveau 43") << 43 << ReglagesNiveau{9, 2, 70, Sens::croissant, 999, 3400};
+    QTest::newRow("niveau 44") << 44 << ReglagesNiveau{9, 2, 70, Sens::decroissant, 999, 3400};
+    QTest::newRow("niveau 45") << 45 << ReglagesNiveau{9, 5, 70, Sens::croissant, 999, 3600};
+    QTest::newRow("niveau 46") << 46 << ReglagesNiveau{9, 5, 70, Sens::decroissant, 999, 3600};
+    QTest::newRow("niveau 47") << 47 << ReglagesNiveau{9, 10, 70, Sens::croissant, 999, 3600};
+    QTest::newRow("niveau 48") << 48 << ReglagesNiveau{9, 10, 70, Sens::decroissant, 999, 3600};
+    QTest::newRow("niveau 49") << 49 << ReglagesNiveau{9, 3, 70, Sens::croissant, 999, 3800};
+    QTest::newRow("niveau 50") << 50 << ReglagesNiveau{9, 3, 60, Sens::decroissant, 999, 3800};
+    QTest::newRow("niveau 51") << 51 << ReglagesNiveau{9, 4, 70, Sens::croissant, 999, 3800};
+    QTest::newRow("niveau 52") << 52 << ReglagesNiveau{9, 4, 60, Sens::decroissant, 999, 3800};
 }
 
 void TestRegles::tableEntiere() {
@@ -549,8 +550,10 @@ void TestRegles::lignesRelues() {
     // computer's regional settings made of its date.
     QFETCH(QLocale, regional);
     const QString date = dateHeure(QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)), regional);
-    const DetailPartie croissante{libelleDuType("C"), libelleEcartPour("C", 5), "0", "99"};
-    const DetailPartie decroissante{libelleDuType("D"), libelleEcartPour("D", 10), "20", "199"};
+    const DetailPartie croissante{libelleDuType(Sens::croissant),
+                                  libelleEcartPour(Sens::croissant, 5), "0", "99"};
+    const DetailPartie decroissante{libelleDuType(Sens::decroissant),
+                                    libelleEcartPour(Sens::decroissant, 10), "20", "199"};
     QCOMPARE(lireLigneResultat(ligneCourte(7, 9)), (ResultatPartie{9, 7}));
     QCOMPARE(lireLigneResultat(ligneNiveau(date, 12, croissante, 3)), (ResultatPartie{3, 12}));
     QCOMPARE(lireLigneResultat(ligneNiveau(date, 54, decroissante, 0)), (ResultatPartie{0, 54}));
@@ -566,7 +569,7 @@ void TestRegles::lignesRelues() {
 void TestRegles::departPresDeLaLimite() {
     // Bounds the program accepts, near the largest integer: a start is found at once and lies
     // within them.
-    const ReglagesRangee r{5, 1, 60, "C", 2147483600, 2147483647};
+    const ReglagesRangee r{5, 1, 60, Sens::croissant, 2147483600, 2147483647};
     QCOMPARE(defautDesReglages(r), std::nullopt);
     Generateur g;
     g.changerSource([] { return 7u; });

@@ -13,7 +13,7 @@ namespace {
 
 const QByteArray lea = "*_*\r\n3\r\nTes résultats :\r\n";
 const QByteArray parametresNeufs = "non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n";
-const QString verrouLea = QStringLiteral("Eleves/KORALI/Verrous/Léa.lock");
+const QString verrouLea = QStringLiteral("Eleves/Verrous/Léa.lock");
 
 bool estCharge(Fenetre& f, const QString& nom) {
     return f->etat.eleveCharge == nom && f.ui().BitBtn1->isEnabled();
@@ -22,7 +22,7 @@ bool estCharge(Fenetre& f, const QString& nom) {
 // A lock as another computer's program leaves it.
 void verrouDUnAutreOrdinateur(const QDateTime& depuis) {
     ecrireOctets(verrouLea, "4242\nsuites-numeriques\nposte-12\n");
-    ecrireOctets("Eleves/KORALI/Verrous/Léa.qui", "eleve7\r\n");
+    ecrireOctets("Eleves/Verrous/Léa.qui", "eleve7\r\n");
     QFile f(verrouLea);
     QVERIFY(f.open(QIODevice::ReadWrite));
     QVERIFY(f.setFileTime(depuis, QFileDevice::FileModificationTime));
@@ -30,7 +30,7 @@ void verrouDUnAutreOrdinateur(const QDateTime& depuis) {
 
 QStringList copiesGardees() {
     QStringList copies;
-    QDirIterator it("Eleves/KORALI/Remplaces", QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it("Eleves/Remplaces", QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         copies << it.next();
     return copies;

@@ -225,13 +225,13 @@ void TestSuivi::erreursDansLeSuivi() {
                               "cart;nombres;donn\xC3\xA9"
                               "es;r\xC3\xA9ponses;justes\r\n";
     ecrireOctets(
-        "Eleves/KORALI/Journal/Zoé.csv",
+        "Eleves/Journal/Zoé.csv",
         entete +
             "2026-12-15T09:30:05;5;croissante;1;45 46 47 48 49;1 0 0 1 0;= 46 74 = 49;= 1 0 = 1\r\n"
             "2026-12-15T09:31:05;5;croissante;1;45 46 47 48 49;1 0 0 1 0;= 46 47 = 49;= 1 1 = "
             "1\r\n");
     ecrireOctets(
-        "Eleves/KORALI/Journal/Tom.csv",
+        "Eleves/Journal/Tom.csv",
         entete + "2026-12-15T09:30:05;5;croissante;1;1 2 3 4 5;0 1 0 1 0;_ = _ = 5;0 = 0 = 1\r\n");
     const QVector<SuiviEleve> classe = suivreClasse("Eleves/KORALI/", "Eleves/KORALI/Param/");
     QCOMPARE(classe.size(), 3);

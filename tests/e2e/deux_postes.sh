@@ -42,7 +42,7 @@ trap 'kill $pid_a $pid_b 2>/dev/null || true' EXIT
 read -r ax ay < <(place_de $pid_a)
 choisir Alice "$ax" "$ay"
 attendre_titre "Tu es Alice et tu joues au niveau 1\.$" >/dev/null || echec "Alice n'est pas chargée par le premier"
-[ -e Eleves/KORALI/Verrous/Alice.lock ] || echec "pas de verrou pour Alice"
+[ -e Eleves/Verrous/Alice.lock ] || echec "pas de verrou pour Alice"
 
 "$programme" 2>/dev/null &
 pid_b=$!

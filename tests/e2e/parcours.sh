@@ -100,9 +100,11 @@ for nom in Alice Bruno; do
     [ "$(od -An -tx1 "Eleves/KORALI/$nom")" = "$attendu" ] || echec "fichier de $nom"
     [ "$(od -An -tx1 "Eleves/KORALI/Param/$nom.param")" = "$parametres" ] || echec "paramètres de $nom"
 done
-# Besides the pupils: the parameters, and the folder of the locks (empty once the program ended).
-[ "$(ls Eleves/KORALI | sort | tr '\n' ' ')" = "Alice Bruno Journal Param Verrous " ] || echec "fichiers en trop : $(ls Eleves/KORALI)"
-[ -z "$(ls Eleves/KORALI/Verrous)" ] || echec "verrous restés : $(ls Eleves/KORALI/Verrous)"
+# Besides the pupils, only their parameters; the program's own folders lie beside them, the
+# locks' empty once the program ended, and no save left a temporary file.
+[ "$(ls Eleves/KORALI | sort | tr '\n' ' ')" = "Alice Bruno Param " ] || echec "fichiers en trop : $(ls Eleves/KORALI)"
+[ -z "$(ls Eleves/Temporaires 2>/dev/null)" ] || echec "fichiers temporaires restés"
+[ -z "$(ls Eleves/Verrous)" ] || echec "verrous restés : $(ls Eleves/Verrous)"
 [ "$(ls Eleves/KORALI/Param | tr '\n' ' ')" = "Alice.param Bruno.param " ] || echec "paramètres en trop"
 [ ! -e Eleves/a ] || echec "le nom refusé a créé un dossier"
 echo "Parcours réussi ; captures dans $sortie"

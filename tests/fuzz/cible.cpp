@@ -63,12 +63,12 @@ void choisirJouerSauver(const QByteArray& eleve) {
     if (charge && f.ui().BitBtn1->isEnabled()) {
         f.ui().BitBtn1->click();
         f.ui().BitBtn8->click();
-        if (f->caseNumero(1) && f->etat.suite.size() == f->etat.nbCases) {
+        if (f->caseNumero(1) && f->partie.suite.size() == f->partie.nbCases) {
             repondreJuste(f);
             f.ui().BitBtn6->click();
         }
     }
-    const bool aMarque = f->etat.score > 0 && charge;
+    const bool aMarque = f->partie.score > 0 && charge;
     f.ui().MenuItem6->trigger();
     if (!aMarque)
         return;

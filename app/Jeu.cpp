@@ -1,0 +1,227 @@
+// The game on screen: each handler forwards to the game and shows what it then holds (the row,
+// the gauge, the panels), and hands its results to the pupil's files.
+#include "Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include "Cases.h"
+#include "Erreurs.h"
+#include "Jauge.h"
+#include "JournalEleve.h"
+#include "Titres.h"
+
+#include <QTimer>
+
+void TForm1::leniveau() {
+    partie.leniveau();
+    Timer2->setInterval(partie.intervalle);
+    miseEnPlace(partie.nbCases);
+}
+
+void TForm1::differenciation() {
+    partie.differenciation();
+}
+
+void TForm1::proposer1() {
+    // A pause that ends after its row was removed finds no boxes: nothing to set up.
+    if (casesDeLaRangee().size() != partie.nbCases || !partie.proposer1())
+        return;
+    ui_->Panel1->hide();
+    for (int k = 1; k <= partie.nbCases; ++k)
+        montrerCase(k, partie.texteDeLaCase(k));
+    calibrer(prefixeCase);
+    if (partie.afficherOperateur == oui) {
+        QLabel* operateur = ui_->Label2;
+        operateur->show();
+        operateur->setText(libelleOperateur(partie.typeSuite, partie.ecart));
+        operateur->resize(operateur->sizeHint().width(), operateur->height());
+        const QRect ellipse = ui_->Shape3->geometry();
+        operateur->move((ellipse.width() - operateur->width()) / 2 + ellipse.left(),
+                        operateur->y());
+    } else {
+        ui_->Label2->hide();
+    }
+    ui_->Panel1->show();
+    // The pupil types at once into the first empty box.
+    mettreLeFocusSur(clBlanc);
+}
+
+void TForm1::BitBtn6Click() {
+    if (partie.nbCases != 0)
+        verifier();
+}
+
+void TForm1::verifier() {
+    QVector<QString> reponses;
+    for (QLineEdit* boite : casesDeLaRangee())
+        reponses << boite->text();
+    const Verdict verdict = partie.verifier(reponses);
+    for (int k = 1; k <= reponses.size(); ++k)
+        colorierCase(caseNumero(k), partie.couleurs.value(k - 1, clBlanc));
+    if (verdict.aNoter)
+        noterDansLeJournal(*verdict.aNoter);
+    if (!verdict.point) {
+        mettreLeFocusSur(clFaux);
+        return;
+    }
+    lescore(partie.score);
+    if (!Timer4->isActive())
+        Timer4->start();
+}
+
+void TForm1::noterDansLeJournal(const RangeeVerifiee& rangee) {
+    if (!eleveEnJeu())
+        return;
+    try {
+        ajouterAuJournal(cheminDuJournal(etat.dossierEleves, etat.eleveCharge),
+                         {maintenant(), partie.modeDeJeu(), rangee});
+    } catch (const Erreur& erreur) {
+        // The journal only serves the teacher's overview: the game goes on, and the failure is
+        // said once.
+        if (!journalEnPanne_)
+            afficherMessage(erreur.texte() +
+                            QStringLiteral("\nLe jeu continue ; les rangées "
+                                           "ne sont plus notées dans le journal."));
+        journalEnPanne_ = true;
+    }
+}
+
+void TForm1::Timer4Timer() {
+    if (partie.ticPause()) {
+        Timer4->stop();
+        proposer1();
+    }
+}
+
+void TForm1::jouer() {
+    ecrireResultatEnAttente();
+    // Only the pupil whose file was read plays: a game is never set up for a name whose file
+    // failed to load or that no pupil has.
+    if (!eleveEnJeu()) {
+        afficherMessage(QStringLiteral("Choisissez un joueur SVP."));
+        return;
+    }
+    Timer2->stop();
+    // A row still laid out (a game set up while the end panel was shown) goes first, so that no
+    // box is ever created twice under one name.
+    effacerCases(partie.nbCases);
+    partie.preparer();
+    Timer2->setInterval(partie.intervalle);
+    creerCases(partie.nbCases);
+    ui_->BitBtn8->show();
+    ui_->Entree->hide();
+    ui_->BitBtn1->setEnabled(false);
+}
+
+void TForm1::BitBtn8Click() {
+    ui_->BitBtn8->hide();
+    // A game started while the end panel was still shown plays in sight, and that panel's
+    // buttons can no longer set up a game over it.
+    ui_->Fini->hide();
+    partie.commencer();
+    montrerDebutDePartie();
+    if (!Timer2->isActive())
+        Timer2->start();
+    ui_->BitBtn6->show();
+    proposer1();
+}
+
+void TForm1::reinitialiser() {
+    partie.reinitialiser();
+    montrerDebutDePartie();
+}
+
+void TForm1::montrerDebutDePartie() {
+    if (partie.surLaTable())
+        legendeDuJoueur();
+    else
+        setWindowTitle(titreAvecParametres(etat.joueur));
+    gaugeProgress(0);
+    lescore(0);
+}
+
+void TForm1::Timer2Timer() {
+    const bool fin = partie.tic();
+    gaugeProgress(partie.progression);
+    lescore(partie.score);
+    if (!fin)
+        return;
+    Timer2->stop();
+    effacerCases(partie.nbCases);
+    afficherMessage(QStringLiteral("C'est fini pour cette fois."));
+    ui_->Fini->show();
+    // The line names the level played; the level the points give reaches memory with the file.
+    const ResultatAEcrire resultat = partie.resultatDeFin(dateDuMoment());
+    sauverResultat(etat.joueur, resultat.ligne, resultat.niveau);
+}
+
+void TForm1::gaugeProgress(int p) {
+    ui_->gauge->setPixmap(dessinerJauge(ui_->gauge->size(), devicePixelRatioF(),
+                                        partie.couleurJauge, p, std::nullopt));
+}
+
+void TForm1::lescore(int s) {
+    ui_->gauge->setPixmap(dessinerJauge(ui_->gauge->size(), devicePixelRatioF(),
+                                        partie.couleurJauge, partie.progression, s));
+}
+
+void TForm1::BitBtn2Click() {
+    ui_->Fini->hide();
+    jouer();
+}
+
+void TForm1::BitBtn3Click() {
+    ecrireResultatEnAttente();
+    ui_->Fini->hide();
+    montrerEntree();
+}
+
+void TForm1::BitBtn4Click() {
+    ecrireResultatEnAttente();
+    terminer();
+}
+
+QString TForm1::dateDuMoment() const {
+    return dateHeure(maintenant(), QLocale::system());
+}
+
+QString TForm1::ligneDetaillee() const {
+    return partie.ligneDetaillee(dateDuMoment());
+}
+
+void TForm1::MenuItem4Click() {
+    enregistrer(etat.joueur, ligneDetaillee());
+    terminer();
+}
+
+void TForm1::MenuItem5Click() {
+    // No pupil, or no level below: nothing changes and a game goes on.
+    if (!eleveEnJeu() || partie.niveau <= 1)
+        return;
+    // A result still waiting is written first, so the level lowered is the one on file.
+    ecrireResultatEnAttente();
+    effacerCases(partie.nbCases);
+    partie.baisserNiveau();
+    Timer2->stop();
+    enregistrer(etat.joueur, ligneDetaillee());
+    jouer();
+}
+
+void TForm1::MenuItem6Click() {
+    Timer2->stop();
+    effacerCases(partie.nbCases);
+    enregistrer(etat.joueur, ligneDetaillee());
+    montrerEntree();
+}
+
+void TForm1::montrerEntree() {
+    // The entry panel comes in front of everything, and the parameter panel, which belongs to
+    // the pupil being left, closes.
+    ui_->Param->hide();
+    ui_->Entree->show();
+    ui_->Entree->raise();
+}
+
+void TForm1::FormClose() {
+    enregistrer(etat.joueur, ligneDetaillee());
+}

@@ -1,0 +1,211 @@
+#include "Partie.h"
+
+#include "Erreurs.h"
+#include "Verification.h"
+
+ReglagesRangee Partie::reglagesRangee() const {
+    return {nbCases, ecart, pourcentVides, typeSuite, minimum, maximum};
+}
+
+void Partie::preparer() {
+    if (surLaTable())
+        leniveau();
+    else
+        differenciation();
+    miseEnPlace(nbCases);
+    resultatEnregistre = 0;
+    // The points of the game before belong to it: they are never recorded again.
+    score = 0;
+}
+
+void Partie::leniveau() {
+    const ReglagesRangee gardes = reglagesRangee();
+    minimum = 0;
+    maximum = 99;
+    typeSuite = Sens::croissant;
+    intervalle = intervalleParDefaut;
+    niveau = niveauJoue(niveau);
+    auto appliquer = [this](const ReglagesNiveau& n) {
+        const ReglagesRangee r = reglagesRangeeDuNiveau(n);
+        nbCases = r.nbCases;
+        ecart = r.ecart;
+        pourcentVides = r.pourcentVides;
+        typeSuite = r.typeSuite;
+        maximum = r.maximum;
+        intervalle = n.intervalle;
+    };
+    if (const auto r = reglagesDuNiveau(niveau)) {
+        appliquer(*r);
+        return;
+    }
+    // A level below 1 has no row of its own: the row before is kept on bounds 0 and 99 when it
+    // fits them, else the pupil plays the first level's rows. The level itself stays as read.
+    const ReglagesRangee gardee{
+        gardes.nbCases, gardes.ecart, gardes.pourcentVides, Sens::croissant, 0, 99};
+    if (gardes.nbCases == 0 || defautDesReglages(gardee))
+        appliquer(*reglagesDuNiveau(1));
+}
+
+void Partie::differenciation() {
+    // A record entry that is no number stops here, before anything of the record is applied.
+    const ReglagesRangee r = reglagesRangeeDesParametres(parametres);
+    typeSuite = r.typeSuite;
+    nbCases = r.nbCases;
+    ecart = r.ecart;
+    pourcentVides = r.pourcentVides;
+    minimum = r.minimum;
+    maximum = r.maximum;
+    afficherOperateur = parametres[Entree::operateur];
+}
+
+void Partie::miseEnPlace(int n) {
+    // Settings with which no sequence can be drawn (a hand-edited record, a typed step) set no
+    // game up, and no row is counted.
+    if (const auto defaut = defautDesReglages(reglagesRangee())) {
+        nbCases = 0;
+        rangeeEnPlace = false;
+        throw ErreurReglages(QStringLiteral("Impossible de préparer la partie : ") + *defaut);
+    }
+    hasard_.resemer();
+    suite = QVector<int>(std::max(n, 0), 0);
+    couleurs = QVector<TColor>(std::max(n, 0), clBlanc);
+    rangeeEnPlace = true;
+    rangeeComptee = false;
+}
+
+void Partie::effacerCases() {
+    rangeeEnPlace = false;
+    rangeeComptee = false;
+    // The pause after a solved row belongs to the row that is gone.
+    attente = 0;
+}
+
+void Partie::commencer() {
+    resultatEnregistre = 0;
+    reinitialiser();
+}
+
+void Partie::reinitialiser() {
+    libelleType = libelleDuType(typeSuite);
+    couleurJauge = 0x00AA10AA;
+    score = 0;
+    progression = 0;
+}
+
+bool Partie::proposer1() {
+    if (!rangeeEnPlace || defautDesReglages(reglagesRangee()))
+        return false;
+    nbVisibles = nbVisiblesPour(pourcentVides, nbCases);
+    depart = choisirDepart(historiqueDeparts, reglagesRangee(), hasard_);
+    decalerHistorique(historiqueDeparts, depart);
+    suite = valeursDeLaSuite(depart, ecart, nbCases, typeSuite);
+    couleurs = QVector<TColor>(nbCases, clBlanc);
+    positionsVisibles = choisirCasesDonnees(nbVisibles, nbCases, hasard_);
+    for (int p : positionsVisibles)
+        if (p >= 1 && p <= nbCases)
+            couleurs[p - 1] = couleurDonnee;
+    positionsVisibles.clear();
+    libelleEcart = libelleEcartPour(typeSuite, ecart);
+    rangeeComptee = false;
+    return true;
+}
+
+bool Partie::estDonnee(int k) const {
+    return k >= 1 && k <= couleurs.size() && couleurs[k - 1] == couleurDonnee;
+}
+
+QString Partie::texteDeLaCase(int k) const {
+    return estDonnee(k) && k <= suite.size() ? QString::number(suite[k - 1]) : QString();
+}
+
+void Partie::effacerCase(int k) {
+    if (k >= 1 && k <= couleurs.size() && !estDonnee(k))
+        couleurs[k - 1] = clBlanc;
+}
+
+Verdict Partie::verifier(const QVector<QString>& reponses) {
+    Verdict verdict;
+    if (!rangeeEnPlace || nbCases == 0)
+        return verdict;
+    RangeeVerifiee rangee;
+    rangee.ecart = ecart;
+    rangee.sens = typeSuite;
+    int justes = 0;
+    for (int k = 1; k <= nbCases && k <= suite.size(); ++k) {
+        const QString texte = reponses.value(k - 1);
+        const bool juste = caseJuste(texte, suite[k - 1]);
+        justes += juste;
+        if (!estDonnee(k))
+            couleurs[k - 1] = juste ? clJuste : clFaux;
+        rangee.nombres << suite[k - 1];
+        rangee.donnees << estDonnee(k);
+        rangee.reponses << texte;
+    }
+    const bool toutJuste = justes == nbCases;
+    // A solved row is coloured again at every press during its pause, but scores one point
+    // and goes into the journal once.
+    if (rangeeComptee) {
+        if (toutJuste)
+            attente = 0;
+        return verdict;
+    }
+    verdict.aNoter = rangee;
+    if (!toutJuste)
+        return verdict;
+    rangeeComptee = true;
+    ++score;
+    attente = 0;
+    verdict.point = true;
+    return verdict;
+}
+
+bool Partie::ticPause() {
+    ++attente;
+    return attente >= ticsDePause;
+}
+
+bool Partie::tic() {
+    if (progression < ticsParPartie)
+        ++progression;
+    return progression == ticsParPartie;
+}
+
+ResultatAEcrire Partie::resultatDeFin(const QString& date) const {
+    // The line names the level played; the level the points give reaches the file.
+    const QString ligne = score >= pointsPourUnNiveau && !surLaTable()
+                              ? ligneParametres(date, detailPartie(), score)
+                              : ligneCourte(niveau, score);
+    return {ligne, niveauAEcrire(true)};
+}
+
+int Partie::niveauAEcrire(bool jusquALaFin) const {
+    return niveauApresPartie(niveau, score, surLaTable(), jusquALaFin);
+}
+
+QString Partie::ligneDetaillee(const QString& date) const {
+    if (ligneSansNiveau(parametres))
+        return ligneParametres(date, detailPartie(), score);
+    return ligneNiveau(date, niveau, detailPartie(), score);
+}
+
+DetailPartie Partie::detailPartie() const {
+    return {libelleType, libelleEcart, parametres[Entree::borneBasse],
+            parametres[Entree::borneHaute]};
+}
+
+QString Partie::modeDeJeu() const {
+    return surLaTable() ? QString::number(niveau) : QStringLiteral("paramètres");
+}
+
+bool Partie::resultatAEnregistrer() {
+    const bool aEcrire = score != 0 && resultatEnregistre != 1;
+    resultatEnregistre = 1;
+    return aEcrire;
+}
+
+bool Partie::baisserNiveau() {
+    if (niveau <= 1)
+        return false;
+    --niveau;
+    return true;
+}
