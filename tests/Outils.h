@@ -4,6 +4,7 @@
 // generator and a probe in place of ending the program, ticks sent to the timers, and modal
 // boxes closed as a user would.
 
+#include "OutilsFichiers.h"
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
@@ -17,18 +18,6 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
-
-// Runs a test in a working directory of its own, so that "Eleves/KORALI/" is created there.
-class DossierDeTravail {
-public:
-    DossierDeTravail() : precedent_(QDir::currentPath()) { QDir::setCurrent(dossier_.path()); }
-    ~DossierDeTravail() { QDir::setCurrent(precedent_); }
-    QString chemin(const QString& relatif) const { return dossier_.filePath(relatif); }
-
-private:
-    QTemporaryDir dossier_;
-    QString precedent_;
-};
 
 // Closes every modal box that opens while it lives, recording its text; clicks the button
 // whose text is given, or the default one.
@@ -63,20 +52,6 @@ private:
     QString bouton_;
     QTimer minuteur_;
 };
-
-inline QByteArray lireOctets(const QString& chemin) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-inline void ecrireOctets(const QString& chemin, const QByteArray& octets) {
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(octets);
-}
 
 // A window as the program builds it, with a fixed seed and a probe in place of ending.
 struct Fenetre {

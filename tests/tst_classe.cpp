@@ -1,0 +1,389 @@
+// The rules of the teacher's desk and of the class overview: who needs help, the school year,
+// the archive, the class import, the worksheets and what their rows ask for, the locks.
+#include "OutilsFichiers.h"
+
+#include "BureauEnseignant.h"
+#include "Erreurs.h"
+#include "FicheExercices.h"
+#include "Generateur.h"
+#include "GenresErreurs.h"
+#include "ImportClasse.h"
+#include "TableNiveaux.h"
+#include "VerrouEleve.h"
+
+#include <QLockFile>
+#include <QSysInfo>
+#include <QTest>
+#include <memory>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(FormeDuNom)
+Q_DECLARE_METATYPE(GenreErreur)
+Q_DECLARE_METATYPE(Sens)
+
+namespace {
+
+QVector<ResultatPartie> parties(const QVector<QPair<int, int>>& pointsEtNiveaux) {
+    QVector<ResultatPartie> liste;
+    for (const auto& [points, niveau] : pointsEtNiveaux)
+        liste.append({points, niveau > 0 ? std::optional<int>(niveau) : std::nullopt});
+    return liste;
+}
+
+using Parties = QVector<QPair<int, int>>;
+
+const QByteArray lea = "*_*\r\n12\r\nTes r\xC3\xA9sultats :\r\nNiveau 12 : 3 point(s).\r\n";
+const QByteArray parametresLea = "oui\r\n7\r\nD\r\n3\r\n6\r\n60\r\n0\r\n99\r\nnon\r\n";
+const QByteArray nouveau = "*_*\r\n1\r\nTes r\xC3\xA9sultats :\r\n";
+
+void inscrire(const QString& nom, const QByteArray& fichier, const QByteArray& parametres = {}) {
+    ecrireOctets("Eleves/KORALI/" + nom, fichier);
+    if (!parametres.isEmpty())
+        ecrireOctets("Eleves/KORALI/Param/" + nom + ".param", parametres);
+}
+
+} // namespace
+
+class TestClasse : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
+    void cleanup() { dossier_.reset(); }
+
+    void aide_data();
+    void aide();
+    void anneeScolaire_data();
+    void anneeScolaire();
+    void remettreSansEcraser();
+    void archiveToutOuRien();
+    void rangeesDeLaFiche_data();
+    void rangeesDeLaFiche();
+    void nomsImportes_data();
+    void nomsImportes();
+    void apercuDeLImport();
+    void deuxPrenomsPareils();
+    void ficheCiblee_data();
+    void ficheCiblee();
+    void uneRangeeDemandeCeQueLeSuiviClasse_data();
+    void uneRangeeDemandeCeQueLeSuiviClasse();
+    void bornesDesGenres_data();
+    void bornesDesGenres();
+    void verrouDUnProgrammeArreteSansVerrouNatif();
+
+private:
+    std::unique_ptr<DossierDeTravail> dossier_;
+};
+
+void TestClasse::aide_data() {
+    QTest::addColumn<Parties>("jeu");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("5 parties au même niveau")
+        << Parties{{3, 11}, {4, 12}, {5, 12}, {3, 12}, {5, 12}, {4, 12}}
+        << "5 parties au niveau 12 sans monter";
+    QTest::newRow("4 seulement") << Parties{{3, 11}, {4, 12}, {5, 12}, {3, 12}, {5, 12}} << "";
+    QTest::newRow("monte") << Parties{{3, 11}, {8, 11}, {5, 12}, {3, 12}, {5, 12}, {4, 13}} << "";
+    QTest::newRow("points qui baissent")
+        << Parties{{9, 0}, {6, 0}, {3, 0}} << "les points baissent : 9, 6, 3";
+    QTest::newRow("points égaux") << Parties{{6, 0}, {6, 0}, {3, 0}} << "";
+    QTest::newRow("paramètres sans niveau")
+        << Parties{{3, 0}, {4, 0}, {5, 0}, {3, 0}, {5, 0}} << "";
+    QTest::newRow("aucune partie") << Parties{} << "";
+}
+
+void TestClasse::aide() {
+    QFETCH(Parties, jeu);
+    QFETCH(QString, raison);
+    QCOMPARE(besoinDAide(parties(jeu)).value_or(QString()), raison);
+}
+
+void TestClasse::anneeScolaire_data() {
+    QTest::addColumn<QDate>("jour");
+    QTest::addColumn<QString>("annee");
+    QTest::newRow("rentrée") << QDate(2026, 9, 1) << "2026-2027";
+    QTest::newRow("décembre") << QDate(2026, 12, 15) << "2026-2027";
+    QTest::newRow("fin d'août") << QDate(2027, 8, 31) << "2026-2027";
+}
+
+void TestClasse::anneeScolaire() {
+    QFETCH(QDate, jour);
+    QTEST(::anneeScolaire(jour), "annee");
+}
+
+void TestClasse::remettreSansEcraser() {
+    inscrire("Léa", lea, parametresLea);
+    retirerDeLaClasse("Eleves/KORALI/", "Léa", "2025-2026");
+    inscrire("Léa", nouveau); // a new Léa this year
+    QVERIFY_THROWS_EXCEPTION(ErreurFichier,
+                             remettreDansLaClasse("Eleves/KORALI/", {"Léa", "2025-2026"}));
+    QCOMPARE(lireOctets("Eleves/Archives/2025-2026/Léa"), lea);
+    QCOMPARE(lireOctets("Eleves/KORALI/Léa"), QByteArray("*_*\r\n1\r\nTes résultats :\r\n"));
+    // Archived twice the same year: the second is refused, the first kept.
+    QVERIFY_THROWS_EXCEPTION(ErreurFichier,
+                             retirerDeLaClasse("Eleves/KORALI/", "Léa", "2025-2026"));
+    QVERIFY(QFile::exists("Eleves/KORALI/Léa"));
+}
+
+void TestClasse::rangeesDeLaFiche_data() {
+    QTest::addColumn<int>("niveau");
+    for (int n : {1, 2, 12, 29, 38, 50, 52, 54})
+        QTest::newRow(QByteArray::number(n)) << n;
+}
+
+void TestClasse::rangeesDeLaFiche() {
+    // The sheet's rows obey the level's rules as the game's rows do.
+    QFETCH(int, niveau);
+    const ReglagesFiche r = reglagesDuNiveauPourFiche(niveau);
+    const ReglagesNiveau attendu = *reglagesDuNiveau(std::min(niveau, niveauMax));
+    Generateur g;
+    g.changerSource([] { return 7u; });
+    g.resemer();
+    const QVector<RangeeFiche> rangees = tirerRangees(r.rangee, rangeesParFiche, g);
+    QCOMPARE(rangees.size(), rangeesParFiche);
+    for (const RangeeFiche& rangee : rangees) {
+        QCOMPARE(rangee.nombres.size(), attendu.nbCases);
+        QCOMPARE(int(rangee.donnees.count(true)),
+                 nbVisiblesPour(attendu.pourcentVides, attendu.nbCases));
+        QVERIFY(!rangee.donnees.last()); // the last box is never given
+        for (qsizetype k = 1; k < rangee.nombres.size(); ++k)
+            QCOMPARE(rangee.nombres[k] - rangee.nombres[k - 1],
+                     attendu.typeSuite == Sens::croissant ? attendu.ecart : -attendu.ecart);
+        for (int n : rangee.nombres)
+            QVERIFY(n >= 0 && n < attendu.maximum + attendu.ecart * attendu.nbCases);
+    }
+}
+
+void TestClasse::nomsImportes_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<FormeDuNom>("forme");
+    QTest::addColumn<QStringList>("noms");
+    QTest::newRow("collés") << QByteArray("Léa\n  Tom   Petit \n\nZoé\n") << FormeDuNom::Prenom
+                            << QStringList{"Léa", "Tom Petit", "Zoé"};
+    QTest::newRow("base élèves, UTF-8, points-virgules")
+        << QByteArray("\xEF\xBB\xBFNom;Pr\xC3\xA9nom;Date de naissance\r\nMARTIN;L\xC3\xA9"
+                      "a;01/02/2017\r\n"
+                      "PETIT;Tom;03/04/2017\r\n")
+        << FormeDuNom::PrenomNom << QStringList{"Léa MARTIN", "Tom PETIT"};
+    QTest::newRow("Windows-1252, virgules, colonnes dans l'autre ordre")
+        << QByteArray("Prénom,Nom d'usage\r\nL\xE9"
+                      "a,Martin\r\n\xC9lo\xEF"
+                      "se,\"Dupont, de\"\r\n")
+               .replace("Prénom", "Pr\xE9nom")
+        << FormeDuNom::PrenomInitiale << QStringList{"Léa M.", "Éloïse D."};
+    QTest::newRow("initiale en capitale")
+        << QByteArray("Nom;Prénom\nmartin;Léa\nélie;Tom\n") << FormeDuNom::PrenomInitiale
+        << QStringList{"Léa M.", "Tom É."};
+    QTest::newRow("prénom seul") << QByteArray("NOM;PRENOM\nMARTIN;Léa\nPETIT;Tom\n")
+                                 << FormeDuNom::Prenom << QStringList{"Léa", "Tom"};
+}
+
+void TestClasse::nomsImportes() {
+    QFETCH(QByteArray, octets);
+    QFETCH(FormeDuNom, forme);
+    QTEST(::nomsImportes(decoderTexteImporte(octets), forme), "noms");
+}
+
+void TestClasse::apercuDeLImport() {
+    const QVector<LigneImport> lignes = preparerImport(
+        {"Léa M.", "Tom", "Tom", "a/b", "Léa P.", QString(243, u'x'), "Zoé"}, {"Zoé", "Léa"});
+    QCOMPARE(lignes.size(), 7);
+    QCOMPARE(lignes[0].issue, LigneImport::Inscrit);
+    QCOMPARE(lignes[1].issue, LigneImport::Inscrit);
+    QCOMPARE(lignes[2].issue, LigneImport::DejaInscrit);
+    QCOMPARE(lignes[2].raison, QStringLiteral("deux fois dans la liste"));
+    QCOMPARE(lignes[3].issue, LigneImport::Refuse);
+    QCOMPARE(lignes[5].issue, LigneImport::Refuse);
+    QVERIFY(lignes[5].raison.contains("trop long"));
+    QCOMPARE(lignes[6].raison, QStringLiteral("déjà inscrit"));
+    // Twins: "Léa" is already in the class, and two more come.
+    QVERIFY(lignes[0].jumeau && lignes[4].jumeau);
+    QVERIFY(!lignes[1].jumeau);
+    QCOMPARE(jumeaux(lignes).size(), 1);
+}
+
+void TestClasse::ficheCiblee_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<GenreErreur>("genre");
+    QTest::addColumn<int>("auMoins"); // rows of 10 that ask for the kind
+    QTest::newRow("dizaine, niveau 1") << 1 << GenreErreur::PassageDizaine << 10;
+    QTest::newRow("dizaine, niveau 2") << 2 << GenreErreur::PassageDizaine << 10;
+    // Near a hundred, starts must stay 5 apart from row to row: a few rows only can cross it.
+    QTest::newRow("centaine, niveau 29") << 29 << GenreErreur::PassageCentaine << 2;
+    QTest::newRow("chiffres inversés") << 5 << GenreErreur::ChiffresInverses << 10;
+    QTest::newRow("première case") << 13 << GenreErreur::PremiereCase << 10;
+}
+
+void TestClasse::ficheCiblee() {
+    // Rows aimed at a kind of mistake still obey the level's rules, and ask for that kind.
+    QFETCH(int, niveau);
+    QFETCH(GenreErreur, genre);
+    QFETCH(int, auMoins);
+    const ReglagesFiche r = reglagesDuNiveauPourFiche(niveau);
+    Generateur g;
+    g.changerSource([] { return 11u; });
+    g.resemer();
+    const QVector<RangeeFiche> rangees = tirerRangeesVisant(r.rangee, rangeesParFiche, genre, g);
+    g.resemer();
+    int vises = 0, visesSansCibler = 0;
+    for (const RangeeFiche& rangee : tirerRangees(r.rangee, rangeesParFiche, g))
+        visesSansCibler += rangeeVise(rangee, r.rangee, genre);
+    QCOMPARE(rangees.size(), rangeesParFiche);
+    const ReglagesNiveau n = *reglagesDuNiveau(niveau);
+    for (const RangeeFiche& rangee : rangees) {
+        QCOMPARE(rangee.nombres.size(), n.nbCases);
+        QVERIFY(!rangee.donnees.last());
+        QCOMPARE(int(rangee.donnees.count(true)), nbVisiblesPour(n.pourcentVides, n.nbCases));
+        vises += rangeeVise(rangee, r.rangee, genre);
+    }
+    QVERIFY2(vises >= auMoins, qPrintable(QString::number(vises)));
+    QVERIFY(vises >= visesSansCibler);
+}
+
+void TestClasse::uneRangeeDemandeCeQueLeSuiviClasse_data() {
+    QTest::addColumn<QVector<int>>("nombres");
+    QTest::addColumn<QVector<bool>>("donnees");
+    QTest::addColumn<int>("ecart");
+    QTest::addColumn<Sens>("sens");
+    QTest::addColumn<GenreErreur>("genre");
+    QTest::addColumn<bool>("demande");
+    using G = GenreErreur;
+    const QVector<bool> milieu{true, false, true, true, false};
+    QTest::newRow("121 ne s'inverse pas")
+        << QVector<int>{119, 120, 121, 122, 123} << QVector<bool>{true, true, false, true, true}
+        << 1 << Sens::croissant << G::ChiffresInverses << false;
+    QTest::newRow("100 s'inverse en 1")
+        << QVector<int>{98, 99, 100, 101, 102} << QVector<bool>{true, true, false, true, true} << 1
+        << Sens::croissant << G::ChiffresInverses << true;
+    QTest::newRow("montante : pas décroissante")
+        << QVector<int>{1, 2, 3, 4, 5} << milieu << 1 << Sens::croissant << G::SuiteDecroissante
+        << false;
+    QTest::newRow("descendante : décroissante")
+        << QVector<int>{5, 4, 3, 2, 1} << milieu << 1 << Sens::decroissant << G::SuiteDecroissante
+        << true;
+    QTest::newRow("écart 4 : pas grand") << QVector<int>{1, 5, 9, 13, 17} << milieu << 4
+                                         << Sens::croissant << G::GrandEcart << false;
+    QTest::newRow("écart 5 : grand") << QVector<int>{1, 6, 11, 16, 21} << milieu << 5
+                                     << Sens::croissant << G::GrandEcart << true;
+    QTest::newRow("première case donnée") << QVector<int>{1, 2, 3, 4, 5} << milieu << 1
+                                          << Sens::croissant << G::PremiereCase << false;
+    QTest::newRow("dizaine franchie en case 2")
+        << QVector<int>{9, 10, 11, 12, 13} << QVector<bool>{true, false, true, true, false} << 1
+        << Sens::croissant << G::PassageDizaine << true;
+    QTest::newRow("aucune dizaine franchie") << QVector<int>{1, 2, 3, 4, 5} << milieu << 1
+                                             << Sens::croissant << G::PassageDizaine << false;
+}
+
+void TestClasse::uneRangeeDemandeCeQueLeSuiviClasse() {
+    // A worksheet row asks for a kind exactly when a mistake on it is classed so by the
+    // overview's classifier: here, one of the mistakes tried, judged by that classifier.
+    QFETCH(QVector<int>, nombres);
+    QFETCH(QVector<bool>, donnees);
+    QFETCH(int, ecart);
+    QFETCH(Sens, sens);
+    QFETCH(GenreErreur, genre);
+    QFETCH(bool, demande);
+    const ReglagesRangee r{int(nombres.size()), ecart, 60, sens, 0, 999};
+    QCOMPARE(rangeeVise({nombres, donnees}, r, genre), demande);
+    bool classee = false;
+    for (int k = 0; k < nombres.size(); ++k) {
+        if (donnees[k])
+            continue;
+        for (const QString& tape :
+             {QString(), QString::number(nombres[k] + ecart), QString::number(nombres[k] - ecart),
+              QString::number(nombres[k]).rightJustified(3, u'0')}) {
+            RangeeVerifiee v{nombres, donnees, {}, ecart, sens};
+            for (int j = 0; j < nombres.size(); ++j)
+                v.reponses << (j == k ? tape : QString::number(nombres[j]));
+            classee = classee || genresDeLaCase(v, k).contains(genre);
+        }
+    }
+    if (genre != GenreErreur::ChiffresInverses)
+        QCOMPARE(classee, demande);
+}
+
+void TestClasse::archiveToutOuRien() {
+    // A move that fails half-way puts back what had moved: the pupil stays whole in the class.
+    inscrire("Léa", lea, parametresLea);
+    ecrireOctets("Eleves/Journal/Léa.csv", "date;...\r\n");
+    ecrireOctets("Eleves/Archives/2026-2027/Journal/Léa.csv", "un autre journal\r\n");
+    QVERIFY_THROWS_EXCEPTION(ErreurFichier,
+                             retirerDeLaClasse("Eleves/KORALI/", "Léa", "2026-2027"));
+    QCOMPARE(lireOctets("Eleves/KORALI/Léa"), lea);
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Léa.param"), parametresLea);
+    QCOMPARE(lireOctets("Eleves/Journal/Léa.csv"), QByteArray("date;...\r\n"));
+    QVERIFY(!QFile::exists("Eleves/Archives/2026-2027/Léa"));
+    QVERIFY(!QFile::exists("Eleves/Archives/2026-2027/Param/Léa.param"));
+    QCOMPARE(lireOctets("Eleves/Archives/2026-2027/Journal/Léa.csv"),
+             QByteArray("un autre journal\r\n"));
+}
+
+void TestClasse::deuxPrenomsPareils() {
+    // The common case: two pupils of the list share a first name, nobody in the class has it.
+    const QVector<LigneImport> lignes = preparerImport({"Léa Martin", "Léa Dupont", "Tom"}, {});
+    QVERIFY(lignes[0].jumeau && lignes[1].jumeau);
+    QVERIFY(!lignes[2].jumeau);
+    QCOMPARE(jumeaux(lignes), QStringList{"Léa (2 élèves de la liste, avec ceux de la classe)"});
+    QVERIFY(jumeaux(preparerImport({"Léa Martin", "Tom"}, {})).isEmpty());
+}
+
+void TestClasse::bornesDesGenres_data() {
+    QTest::addColumn<int>("attendu");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<int>("ecart");
+    QTest::addColumn<GenreErreur>("genre");
+    QTest::addColumn<bool>("classee");
+    using G = GenreErreur;
+    QTest::newRow("10 écrit 1 : chiffres inversés")
+        << 10 << "1" << 1 << G::ChiffresInverses << true;
+    QTest::newRow("9 écrit 9 : rien") << 9 << "90" << 1 << G::ChiffresInverses << false;
+    QTest::newRow("écart 5 : grand écart") << 10 << "3" << 5 << G::GrandEcart << true;
+    QTest::newRow("écart 4 : pas grand") << 10 << "3" << 4 << G::GrandEcart << false;
+    QTest::newRow("10 après 9 : dizaine") << 10 << "3" << 1 << G::PassageDizaine << true;
+    QTest::newRow("100 après 99 : centaine") << 100 << "3" << 1 << G::PassageCentaine << true;
+    QTest::newRow("07 pour 7 : pas un nombre") << 7 << "07" << 1 << G::DecaleDUnPas << false;
+}
+
+void TestClasse::bornesDesGenres() {
+    QFETCH(int, attendu);
+    QFETCH(QString, tape);
+    QFETCH(int, ecart);
+    QFETCH(GenreErreur, genre);
+    QFETCH(bool, classee);
+    // The box asked is the second of three; the first shows the number before it.
+    RangeeVerifiee r{{attendu - ecart, attendu, attendu + ecart},
+                     {true, false, true},
+                     {},
+                     ecart,
+                     Sens::croissant};
+    r.reponses = {QString::number(attendu - ecart), tape, QString::number(attendu + ecart)};
+    QCOMPARE(genresDeLaCase(r, 1).contains(genre), classee);
+}
+
+void TestClasse::verrouDUnProgrammeArreteSansVerrouNatif() {
+    // A lock left by a program of this computer that has ended, on a share whose files take no
+    // lock of the system's own: it is removed and the pupil taken.
+    const QString chemin = dossierDesVerrous("Eleves/KORALI/") + "Léa.lock";
+    pid_t mort = fork();
+    if (mort == 0)
+        _exit(0);
+    QVERIFY(mort > 0);
+    QVERIFY(waitpid(mort, nullptr, 0) == mort);
+    ecrireOctets(chemin, QByteArray::number(mort) + "\nsuites-numeriques\n" +
+                             QSysInfo::machineHostName().toUtf8() + "\n");
+    // Qt removes a stale lock only under a lock of the file system, which this share refuses:
+    // held here, it is refused to Qt the same way.
+    const int tenu = ::open(QFile::encodeName(chemin).constData(), O_RDWR);
+    QVERIFY(tenu >= 0 && ::flock(tenu, LOCK_EX | LOCK_NB) == 0);
+    VerrouEleve verrou("Eleves/KORALI/");
+    QCOMPARE(verrou.prendre("Léa"), std::nullopt);
+    QCOMPARE(verrou.tenu(), QStringLiteral("Léa"));
+    ::close(tenu);
+    // Another window then finds Léa held.
+    VerrouEleve autre("Eleves/KORALI/");
+    QVERIFY(autre.prendre("Léa").has_value());
+}
+
+QTEST_GUILESS_MAIN(TestClasse)
+#include "tst_classe.moc"
