@@ -81,7 +81,7 @@ void TForm1::ComboBox1Change() {
     const QString nom = ui_->ComboBox1->currentText();
     // A result still pending belongs to the pupil who played it, never to the one chosen now.
     if (nom != etat.joueur)
-        partie.resultatEnregistre = 1;
+        partie.oublierResultat();
     chargeinfos(nom);
     // A pupil held by another window is not loaded, nor are its parameters.
     if (eleveEnJeu() || !estEleveInscrit(etat.dossierEleves, etat.joueur))
@@ -167,11 +167,8 @@ void TForm1::ecrireResultatEnAttente() {
     const QString chemin = cheminEleve(attente.eleve);
     QString copie;
     try {
-        // A file changed since it was read is kept whole before it is replaced.
-        const EmpreinteFichier actuelle = empreinteDe(chemin);
-        if (actuelle.existe && attente.lu.existe && actuelle != attente.lu)
-            copie = garderVersionRemplacee(chemin, etat.dossierEleves, maintenant());
-        ecrireFichier(chemin, attente.contenu, dossierDesTemporaires(etat.dossierEleves));
+        copie = remplacerFichierDeLEleve(chemin, attente.contenu, attente.lu, etat.dossierEleves,
+                                         maintenant());
     } catch (const Erreur& e) {
         throw ErreurFichier(
             QStringLiteral("Le résultat de « %1 » n'a pas pu être enregistré.\n%2\n\n"

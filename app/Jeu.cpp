@@ -196,7 +196,7 @@ void TForm1::MenuItem4Click() {
 
 void TForm1::MenuItem5Click() {
     // No pupil, or no level below: nothing changes and a game goes on.
-    if (!eleveEnJeu() || partie.niveau <= 1)
+    if (!eleveEnJeu() || !partie.aUnNiveauEnDessous())
         return;
     // A result still waiting is written first, so the level lowered is the one on file.
     ecrireResultatEnAttente();

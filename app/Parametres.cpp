@@ -21,22 +21,20 @@ QString TForm1::cheminParametres(const QString& nom) const {
 }
 
 void TForm1::sauverParametres(const QString& nom) {
-    ecrireParametres(cheminParametres(nom), partie.parametres,
-                     dossierDesTemporaires(etat.dossierEleves));
+    const QString chemin = cheminParametres(nom);
+    const QString copie =
+        remplacerFichierDeLEleve(chemin, contenuParametres(partie.parametres),
+                                 etat.empreinteParametres, etat.dossierEleves, maintenant());
+    etat.empreinteParametres = empreinteDe(chemin);
+    if (!copie.isEmpty())
+        afficherMessage(messageVersionGardee(nom, copie));
 }
 
 void TForm1::mettreEnVigueur(Parametres nouveaux) {
-    // Only the pupil whose file was read gets a record, and memory takes it only once the
-    // file holds it.
+    // Only the pupil whose file was read gets a record, and memory keeps the new one only once
+    // the file holds it.
     if (!eleveEnJeu())
         throw ErreurFichier(QStringLiteral("Aucun élève n'est chargé : choisissez un joueur."));
-    const QString chemin = cheminParametres(etat.eleveCharge);
-    // A file changed since it was read is kept whole before it is replaced.
-    const EmpreinteFichier actuelle = empreinteDe(chemin);
-    QString copie;
-    if (actuelle.existe && etat.empreinteParametres.existe && actuelle != etat.empreinteParametres)
-        copie = garderVersionRemplacee(chemin, etat.dossierEleves, maintenant());
-    // Memory takes the record with the file, and keeps the old one when the file could not.
     const Parametres anciens = std::exchange(partie.parametres, std::move(nouveaux));
     try {
         sauverParametres(etat.eleveCharge);
@@ -44,9 +42,6 @@ void TForm1::mettreEnVigueur(Parametres nouveaux) {
         partie.parametres = anciens;
         throw;
     }
-    etat.empreinteParametres = empreinteDe(chemin);
-    if (!copie.isEmpty())
-        afficherMessage(messageVersionGardee(etat.eleveCharge, copie));
 }
 
 void TForm1::chargeParametres(const QString& nom) {
@@ -135,7 +130,7 @@ void TForm1::BitBtn5Click() {
 void TForm1::BitBtn7Click() {
     ui_->Param->hide();
     // The clock goes on only for a game in sight: never behind the entry panel.
-    if (partie.progression < ticsParPartie && !Timer2->isActive() && ui_->Entree->isHidden())
+    if (partie.horlogeEnCours() && !Timer2->isActive() && ui_->Entree->isHidden())
         Timer2->start();
 }
 

@@ -35,14 +35,6 @@ QString nomDuGenre(GenreErreur genre) {
 
 namespace {
 
-// The number before this one as the row is read, left to right, whether it goes up or down.
-bool nombreAvant(const RangeeVerifiee& r, int indice, int& avant) {
-    if (indice < 1 || indice >= r.nombres.size())
-        return false;
-    avant = r.nombres[indice - 1];
-    return true;
-}
-
 bool franchit(int avant, int apres, int unite) {
     auto tranche = [unite](int n) { return n >= 0 ? n / unite : -((-n + unite - 1) / unite); };
     return tranche(avant) != tranche(apres);
@@ -61,6 +53,17 @@ bool caseJusteDans(const RangeeVerifiee& rangee, int indice) {
     if (rangee.donnees.value(indice))
         return true;
     return caseJuste(rangee.reponses.value(indice), rangee.nombres.value(indice));
+}
+
+CaseAJuger caseAJuger(const int* nombres, int taille, int indice) {
+    CaseAJuger c;
+    c.indice = indice;
+    c.taille = taille;
+    c.attendu = nombres[indice];
+    // The number before this one as the row is read, left to right, whether it goes up or down.
+    c.aUnAvant = indice > 0;
+    c.avant = c.aUnAvant ? nombres[indice - 1] : 0;
+    return c;
 }
 
 unsigned genresEnBits(const CaseAJuger& c, int ecart, Sens sens) {
@@ -107,11 +110,7 @@ QVector<GenreErreur> genresDeLaCase(const RangeeVerifiee& r, int indice) {
     QVector<GenreErreur> genres;
     if (indice < 0 || indice >= r.nombres.size() || r.donnees.value(indice))
         return genres;
-    CaseAJuger c;
-    c.indice = indice;
-    c.taille = int(r.nombres.size());
-    c.attendu = r.nombres[indice];
-    c.aUnAvant = nombreAvant(r, indice, c.avant);
+    CaseAJuger c = caseAJuger(r.nombres.constData(), int(r.nombres.size()), indice);
     const QString& texte = r.reponses.value(indice);
     c.vide = texte.isEmpty();
     const auto tape = nombreDeLaCase(texte);
@@ -131,12 +130,7 @@ bool rangeeDemande(const QVector<int>& nombres, const QVector<bool>& donnees, in
     for (int k = 0; k < taille; ++k) {
         if (donnees.value(k))
             continue;
-        CaseAJuger c;
-        c.indice = k;
-        c.taille = taille;
-        c.attendu = nombres[k];
-        c.aUnAvant = k > 0;
-        c.avant = c.aUnAvant ? nombres[k - 1] : 0;
+        CaseAJuger c = caseAJuger(nombres.constData(), taille, k);
         auto classe = [&](std::optional<int> tape) {
             c.vide = !tape;
             c.nombre = tape.has_value();

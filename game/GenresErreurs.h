@@ -53,6 +53,9 @@ struct CaseAJuger {
     int tape = 0;
 };
 unsigned genresEnBits(const CaseAJuger& c, int ecart, Sens sens);
+// The box at this index (0 for box 1) of a row of numbers, its place and the number before it;
+// what was typed is for the caller to say.
+CaseAJuger caseAJuger(const int* nombres, int taille, int indice);
 
 // Whether a mistake in a box to fill of this row would be classed under this kind. The kinds of
 // the row and of the box's place are those of any wrong answer there; the kinds of what was

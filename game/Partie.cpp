@@ -19,42 +19,34 @@ void Partie::preparer() {
 }
 
 void Partie::leniveau() {
-    const ReglagesRangee gardes = reglagesRangee();
-    minimum = 0;
-    maximum = 99;
-    typeSuite = Sens::croissant;
-    intervalle = intervalleParDefaut;
     niveau = niveauJoue(niveau);
-    auto appliquer = [this](const ReglagesNiveau& n) {
-        const ReglagesRangee r = reglagesRangeeDuNiveau(n);
-        nbCases = r.nbCases;
-        ecart = r.ecart;
-        pourcentVides = r.pourcentVides;
-        typeSuite = r.typeSuite;
-        maximum = r.maximum;
-        intervalle = n.intervalle;
-    };
-    if (const auto r = reglagesDuNiveau(niveau)) {
-        appliquer(*r);
+    if (const auto n = reglagesDuNiveau(niveau)) {
+        appliquer(reglagesRangeeDuNiveau(*n));
+        intervalle = n->intervalle;
         return;
     }
-    // A level below 1 has no row of its own: the row before is kept on bounds 0 and 99 when it
-    // fits them, else the pupil plays the first level's rows. The level itself stays as read.
-    const ReglagesRangee gardee{
-        gardes.nbCases, gardes.ecart, gardes.pourcentVides, Sens::croissant, 0, 99};
-    if (gardes.nbCases == 0 || defautDesReglages(gardee))
-        appliquer(*reglagesDuNiveau(1));
+    // A level below 1 has no row of its own: the row before is kept, ascending on bounds 0 and
+    // 99, when it fits them; else the pupil plays the first level's rows. The level itself stays
+    // as read.
+    const ReglagesRangee gardee{nbCases, ecart, pourcentVides, Sens::croissant, 0, 99};
+    appliquer(nbCases > 0 && !defautDesReglages(gardee)
+                  ? gardee
+                  : reglagesRangeeDuNiveau(*reglagesDuNiveau(1)));
+    intervalle = intervalleParDefaut;
 }
 
-void Partie::differenciation() {
-    // A record entry that is no number stops here, before anything of the record is applied.
-    const ReglagesRangee r = reglagesRangeeDesParametres(parametres);
+void Partie::appliquer(const ReglagesRangee& r) {
     typeSuite = r.typeSuite;
     nbCases = r.nbCases;
     ecart = r.ecart;
     pourcentVides = r.pourcentVides;
     minimum = r.minimum;
     maximum = r.maximum;
+}
+
+void Partie::differenciation() {
+    // A record entry that is no number stops here, before anything of the record is applied.
+    appliquer(reglagesRangeeDesParametres(parametres));
     afficherOperateur = parametres[Entree::operateur];
 }
 
@@ -204,7 +196,7 @@ bool Partie::resultatAEnregistrer() {
 }
 
 bool Partie::baisserNiveau() {
-    if (niveau <= 1)
+    if (!aUnNiveauEnDessous())
         return false;
     --niveau;
     return true;

@@ -126,9 +126,17 @@ public:
     // as handled from now on, written or not.
     bool resultatAEnregistrer();
 
+    // A result still to record belongs to the pupil who played it: another pupil chosen now
+    // never gets it.
+    void oublierResultat() { resultatEnregistre = 1; }
+
     // "Niveau précédent": one level down; false at level 1 or below, where nothing changes.
+    bool aUnNiveauEnDessous() const { return niveau > 1; }
     bool baisserNiveau();
+    // The clock has ticks left: the game can go on.
+    bool horlogeEnCours() const { return progression < ticsParPartie; }
 
 private:
+    void appliquer(const ReglagesRangee& r);
     Generateur& hasard_;
 };

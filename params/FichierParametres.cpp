@@ -22,12 +22,16 @@ Parametres lireParametres(const QString& chemin) {
     return p;
 }
 
-void ecrireParametres(const QString& chemin, const Parametres& p,
-                      const QString& dossierTemporaire) {
+QByteArray contenuParametres(const Parametres& p) {
     QStringList lignes;
     for (std::size_t i = 1; i <= Parametres::taille(); ++i)
         lignes << p[i];
-    ecrireLignes(chemin, lignes, dossierTemporaire);
+    return assemblerLignes(lignes);
+}
+
+void ecrireParametres(const QString& chemin, const Parametres& p,
+                      const QString& dossierTemporaire) {
+    ecrireFichier(chemin, contenuParametres(p), dossierTemporaire);
 }
 
 Parametres parametresEnVigueur(const Parametres& actuel, const Parametres& panneau) {

@@ -39,25 +39,6 @@ QString anneeScolaire(const QDate& jour) {
 
 namespace {
 
-// Where a pupil's files lie: the pupil's file, its parameters and its journal.
-struct PlacesDesFichiers {
-    QString eleve, parametres, journal;
-};
-
-PlacesDesFichiers dansLaClasse(const QString& dossierEleves, const QString& nom) {
-    return {cheminEleve(dossierEleves, nom),
-            cheminParametres(dossierEleves + QStringLiteral("Param/"), nom),
-            cheminDuJournal(dossierEleves, nom)};
-}
-
-// The archive of a school year is laid out as a class folder is, with its journals inside.
-PlacesDesFichiers dansLArchive(const QString& dossierEleves, const QString& annee,
-                               const QString& nom) {
-    const QString archive = dossierArchive(dossierEleves, annee);
-    return {cheminEleve(archive, nom), cheminParametres(archive + QStringLiteral("Param/"), nom),
-            archive + QStringLiteral("Journal/") + nom + QStringLiteral(".csv")};
-}
-
 // The pupil's files, from their places to the others; the ones absent (no parameters, no
 // journal) are passed over. All or nothing: a move that fails puts back what had moved.
 void deplacerEleve(const PlacesDesFichiers& depuis, const PlacesDesFichiers& vers,
@@ -93,7 +74,8 @@ void retirerDeLaClasse(const QString& dossierEleves, const QString& nom, const Q
     if (!estEleveInscrit(dossierEleves, nom))
         throw ErreurFichier(
             QStringLiteral("« %1 » n'est pas un élève de la classe.").arg(extrait(nom)));
-    deplacerEleve(dansLaClasse(dossierEleves, nom), dansLArchive(dossierEleves, annee, nom), nom);
+    deplacerEleve(placesDansLaClasse(dossierEleves, nom),
+                  placesDansLArchive(dossierEleves, annee, nom), nom);
 }
 
 void remettreDansLaClasse(const QString& dossierEleves, const EleveArchive& eleve) {
@@ -102,8 +84,8 @@ void remettreDansLaClasse(const QString& dossierEleves, const EleveArchive& elev
             QStringLiteral("Un élève « %1 » est déjà dans la classe : renommez l'un "
                            "des deux avant de le remettre.")
                 .arg(extrait(eleve.nom)));
-    deplacerEleve(dansLArchive(dossierEleves, eleve.annee, eleve.nom),
-                  dansLaClasse(dossierEleves, eleve.nom), eleve.nom);
+    deplacerEleve(placesDansLArchive(dossierEleves, eleve.annee, eleve.nom),
+                  placesDansLaClasse(dossierEleves, eleve.nom), eleve.nom);
 }
 
 QVector<EleveArchive> elevesArchives(const QString& dossierEleves) {

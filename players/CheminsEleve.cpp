@@ -11,6 +11,10 @@ QString cheminEleve(const QString& dossierEleves, const QString& nom) {
     return dossierEleves + nom;
 }
 
+QString dossierDesParametres(const QString& dossierEleves) {
+    return dossierEleves + QStringLiteral("Param/");
+}
+
 QString cheminParametres(const QString& dossierParam, const QString& nom) {
     return dossierParam + nom + QStringLiteral(".param");
 }
@@ -32,6 +36,15 @@ QString dossierDesVerrous(const QString& dossierEleves) {
     return dossierDuProgramme(dossierEleves) + QStringLiteral("Verrous/");
 }
 
+QString cheminDuVerrou(const QString& dossierEleves, const QString& nom) {
+    // "<name>.lock": with QLockFile's own ".rmlock" it stays within the longest file name.
+    return dossierDesVerrous(dossierEleves) + nom + QStringLiteral(".lock");
+}
+
+QString cheminDeLaNoteDuVerrou(const QString& dossierEleves, const QString& nom) {
+    return dossierDesVerrous(dossierEleves) + nom + QStringLiteral(".qui");
+}
+
 QString dossierDesVersionsRemplacees(const QString& dossierEleves) {
     return dossierDuProgramme(dossierEleves) + QStringLiteral("Remplaces/");
 }
@@ -42,6 +55,20 @@ QString dossierDesArchives(const QString& dossierEleves) {
 
 QString dossierArchive(const QString& dossierEleves, const QString& annee) {
     return dossierDesArchives(dossierEleves) + annee + u'/';
+}
+
+PlacesDesFichiers placesDansLaClasse(const QString& dossierEleves, const QString& nom) {
+    return {cheminEleve(dossierEleves, nom),
+            cheminParametres(dossierDesParametres(dossierEleves), nom),
+            cheminDuJournal(dossierEleves, nom)};
+}
+
+PlacesDesFichiers placesDansLArchive(const QString& dossierEleves, const QString& annee,
+                                     const QString& nom) {
+    // An archive is laid out as a class folder is, its journals inside it.
+    const QString archive = dossierArchive(dossierEleves, annee);
+    return {cheminEleve(archive, nom), cheminParametres(dossierDesParametres(archive), nom),
+            archive + QStringLiteral("Journal/") + nom + QStringLiteral(".csv")};
 }
 
 QString dossierDesTemporaires(const QString& dossierEleves) {

@@ -11,7 +11,12 @@
 // system so that a file can be renamed from one to the other in one step: no pupil's name can
 // ever meet one of them.
 
+// The class folder as the program uses it, relative to the working directory.
+inline const QString dossierElevesDeLaClasse = QStringLiteral("Eleves/KORALI/");
+
 QString cheminEleve(const QString& dossierEleves, const QString& nom);
+// "Eleves/KORALI/Param/": the pupils' parameter files.
+QString dossierDesParametres(const QString& dossierEleves);
 QString cheminParametres(const QString& dossierParam, const QString& nom);
 
 // "Eleves/": the folder that holds the pupils' folder and the program's own folders.
@@ -20,14 +25,24 @@ QString dossierDuProgramme(const QString& dossierEleves);
 // Each pupil's journal of checked rows: "Eleves/Journal/<name>.csv".
 QString dossierDesJournaux(const QString& dossierEleves);
 QString cheminDuJournal(const QString& dossierEleves, const QString& nom);
-// The locks of the pupils in play: "Eleves/Verrous/".
+// The locks of the pupils in play: "Eleves/Verrous/<name>.lock", and beside each the note
+// that names the account, "<name>.qui".
 QString dossierDesVerrous(const QString& dossierEleves);
+QString cheminDuVerrou(const QString& dossierEleves, const QString& nom);
+QString cheminDeLaNoteDuVerrou(const QString& dossierEleves, const QString& nom);
 // Whole copies of files changed elsewhere, kept before being replaced: "Eleves/Remplaces/".
 QString dossierDesVersionsRemplacees(const QString& dossierEleves);
 // The pupils taken out of the class, by school year: "Eleves/Archives/<year>/", laid out as a
 // class is: the pupil's file, "Param/<name>.param" and "Journal/<name>.csv".
 QString dossierDesArchives(const QString& dossierEleves);
 QString dossierArchive(const QString& dossierEleves, const QString& annee);
+// Where a pupil's three files lie: in the class, or in the archive of a school year.
+struct PlacesDesFichiers {
+    QString eleve, parametres, journal;
+};
+PlacesDesFichiers placesDansLaClasse(const QString& dossierEleves, const QString& nom);
+PlacesDesFichiers placesDansLArchive(const QString& dossierEleves, const QString& annee,
+                                     const QString& nom);
 // Where a save writes the new file before renaming it into place: "Eleves/Temporaires/".
 QString dossierDesTemporaires(const QString& dossierEleves);
 

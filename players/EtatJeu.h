@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CheminsEleve.h"
 #include "FichierTexte.h"
 #include "TableauDepuis1.h"
 
@@ -32,7 +33,7 @@ struct EtatJeu {
     // Presentation and files.
     QString police = "Arial";
     const TableauDepuis1<int, 7> largeurs{1000, 985, 608, 980, 966, 945, 326};
-    const QString dossierEleves = "Eleves/KORALI/";
-    const QString dossierParam = "Eleves/KORALI/Param/";
+    const QString dossierEleves = dossierElevesDeLaClasse;
+    const QString dossierParam = dossierDesParametres(dossierEleves);
     QString ligne;
 };

@@ -297,12 +297,7 @@ BilanErreurs lireBilanDuJournal(const QString& chemin) {
             if (donnees[k])
                 continue;
             ++bilan.casesARemplir;
-            CaseAJuger c;
-            c.indice = k;
-            c.taille = taille;
-            c.attendu = nombres[k];
-            c.aUnAvant = k > 0;
-            c.avant = c.aUnAvant ? nombres[k - 1] : 0;
+            CaseAJuger c = caseAJuger(nombres.data(), taille, k);
             c.vide = vides[k];
             c.nombre = lues[k];
             c.tape = reponses[k];

@@ -46,12 +46,11 @@ VerrouEleve::~VerrouEleve() {
 }
 
 QString VerrouEleve::cheminDeLaNote(const QString& nom) const {
-    return dossierDesVerrous(dossier_) + nom + QStringLiteral(".qui");
+    return cheminDeLaNoteDuVerrou(dossier_, nom);
 }
 
 QString VerrouEleve::cheminDuVerrou(const QString& nom) const {
-    // "<name>.lock": with QLockFile's own ".rmlock" it stays within the longest file name.
-    return dossierDesVerrous(dossier_) + nom + QStringLiteral(".lock");
+    return ::cheminDuVerrou(dossier_, nom);
 }
 
 std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {

@@ -22,6 +22,17 @@ QString garderVersionRemplacee(const QString& chemin, const QString& dossierElev
     return copie;
 }
 
+QString remplacerFichierDeLEleve(const QString& chemin, const QByteArray& contenu,
+                                 const EmpreinteFichier& lu, const QString& dossierEleves,
+                                 const QDateTime& maintenant) {
+    const EmpreinteFichier actuelle = empreinteDe(chemin);
+    QString copie;
+    if (actuelle.existe && lu.existe && actuelle != lu)
+        copie = garderVersionRemplacee(chemin, dossierEleves, maintenant);
+    ecrireFichier(chemin, contenu, dossierDesTemporaires(dossierEleves));
+    return copie;
+}
+
 QString messageVersionGardee(const QString& nom, const QString& copie) {
     return QStringLiteral("Le fichier de « %1 » avait été modifié depuis son chargement (par un "
                           "éditeur ou sur un autre ordinateur). Il est enregistré quand même, et "

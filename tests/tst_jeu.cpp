@@ -57,8 +57,6 @@ class TestJeu : public QObject {
     Q_OBJECT
 
 private slots:
-    void caseJugee_data();
-    void caseJugee();
     void rangeeDansLesDeuxSens_data();
     void rangeeDansLesDeuxSens();
     void uneRangeeFausseSeCorrige();
@@ -74,34 +72,6 @@ private slots:
     void zeroDevantEstFauxPartout_data();
     void zeroDevantEstFauxPartout();
 };
-
-void TestJeu::caseJugee_data() {
-    QTest::addColumn<QString>("texte");
-    QTest::addColumn<int>("attendu");
-    QTest::addColumn<bool>("juste");
-    QTest::newRow("7") << "7" << 7 << true;
-    QTest::newRow("07") << "07" << 7 << false;
-    QTest::newRow("007") << "007" << 7 << false;
-    QTest::newRow("7.") << "7." << 7 << false;
-    QTest::newRow("+7") << "+7" << 7 << false;
-    QTest::newRow("vide") << "" << 7 << false;
-    QTest::newRow("0") << "0" << 0 << true;
-    QTest::newRow("00") << "00" << 0 << false;
-    QTest::newRow("-0") << "-0" << 0 << false;
-    QTest::newRow("120") << "120" << 120 << true;
-    QTest::newRow("12") << "12" << 120 << false;
-    QTest::newRow("très grand") << "99999999999" << 7 << false;
-}
-
-void TestJeu::caseJugee() {
-    QFETCH(QString, texte);
-    QFETCH(int, attendu);
-    QFETCH(bool, juste);
-    QCOMPARE(caseJuste(texte, attendu), juste);
-    // The journal's bytes are judged alike.
-    const QByteArray octets = texte.toLatin1();
-    QCOMPARE(nombreDeLaCase(QByteArrayView(octets)) == attendu, juste);
-}
 
 void TestJeu::rangeeDansLesDeuxSens_data() {
     QTest::addColumn<int>("niveau");

@@ -402,14 +402,24 @@ void TestRegles::caseJugee_data() {
     QTest::newRow("faux") << "8" << 7 << false;
     QTest::newRow("vide") << "" << 7 << false;
     QTest::newRow("zéro devant") << "07" << 7 << false;
+    QTest::newRow("deux zéros devant") << "007" << 7 << false;
     QTest::newRow("point") << "7." << 7 << false;
+    QTest::newRow("signe") << "+7" << 7 << false;
     QTest::newRow("zéro") << "0" << 0 << true;
+    QTest::newRow("deux zéros") << "00" << 0 << false;
+    QTest::newRow("moins zéro") << "-0" << 0 << false;
+    QTest::newRow("sans son zéro") << "12" << 120 << false;
+    QTest::newRow("démesuré") << "99999999999" << 7 << false;
 }
 
 void TestRegles::caseJugee() {
+    // One judgement, on a box's text and on the bytes of the journal alike.
     QFETCH(QString, texte);
     QFETCH(int, attendu);
-    QTEST(caseJuste(texte, attendu), "juste");
+    QFETCH(bool, juste);
+    QCOMPARE(caseJuste(texte, attendu), juste);
+    const QByteArray octets = texte.toLatin1();
+    QCOMPARE(nombreDeLaCase(QByteArrayView(octets)) == attendu, juste);
 }
 
 void TestRegles::regleDesBornes_data() {
