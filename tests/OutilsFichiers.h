@@ -34,4 +34,3 @@ inline void ecrireOctets(const QString& chemin, const QByteArray& octets) {
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(octets);
 }
-
