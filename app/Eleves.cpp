@@ -37,7 +37,25 @@ void TForm1::afficherListeEleves(const QStringList& noms) {
     QComboBox* liste = ui_->ComboBox1;
     liste->clear();
     liste->addItems(noms);
+    // The box names the pupil in play while there is one: "Qui joue ?" always means that no
+    // pupil is loaded, so no game can be set up for a pupil nobody chose.
+    if (eleveEnJeu() && noms.contains(etat.joueur)) {
+        poserTexteSansChangement(liste, etat.joueur);
+        return;
+    }
     poserTexteSansChangement(liste, invitationChoix);
+    oublierEleve();
+}
+
+void TForm1::oublierEleve() {
+    // A result still waiting for its file stays held: it names its own pupil.
+    etat.joueur = aucunJoueur;
+    etat.eleveCharge.clear();
+    etat.historiqueLu = {};
+    verrou_.liberer();
+    ui_->Memo1->clear();
+    ui_->BitBtn1->setEnabled(false);
+    setWindowTitle(titreSansJoueur);
 }
 
 void TForm1::Button5Click() {
@@ -89,6 +107,13 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::BitBtn1Click() {
+    // A pupil whose file changed under the window (taken out of the class and brought back,
+    // edited, played elsewhere) is read again first, as a new choice would.
+    if (eleveEnJeu() && empreinteDe(cheminEleve(etat.joueur)) != etat.empreinteEleve) {
+        chargeinfos(etat.joueur);
+        if (eleveEnJeu())
+            chargeParametres(etat.joueur);
+    }
     if (eleveEnJeu() && estEleveInscrit(etat.dossierEleves, etat.joueur))
         jouer();
 }
@@ -170,6 +195,9 @@ void TForm1::ecrireResultatEnAttente() {
         copie = remplacerFichierDeLEleve(chemin, attente.contenu, attente.lu, etat.dossierEleves,
                                          maintenant());
     } catch (const Erreur& e) {
+        // The pupil keeps something to click: the end panel, whose buttons try again.
+        if (ui_->Entree->isHidden() && casesDeLaRangee().isEmpty() && ui_->BitBtn8->isHidden())
+            montrerFin();
         throw ErreurFichier(
             QStringLiteral("Le résultat de « %1 » n'a pas pu être enregistré.\n%2\n\n"
                            "Le programme le garde et essaiera encore à la prochaine action "

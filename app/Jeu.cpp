@@ -111,9 +111,15 @@ void TForm1::jouer() {
     ui_->BitBtn8->show();
     ui_->Entree->hide();
     ui_->BitBtn1->setEnabled(false);
+    // "Commencer" waits under the pupil's finger: Enter starts.
+    if (ui_->Param->isHidden() && ui_->Fini->isHidden())
+        ui_->BitBtn8->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::BitBtn8Click() {
+    // A game is only ever started for the pupil chosen and loaded.
+    if (!eleveEnJeu())
+        return;
     ui_->BitBtn8->hide();
     // A game started while the end panel was still shown plays in sight, and that panel's
     // buttons can no longer set up a game over it.
@@ -149,10 +155,18 @@ void TForm1::Timer2Timer() {
     Timer2->stop();
     effacerCases(partie.nbCases);
     afficherMessage(QStringLiteral("C'est fini pour cette fois."));
-    ui_->Fini->show();
+    montrerFin();
     // The line names the level played; the level the points give reaches memory with the file.
     const ResultatAEcrire resultat = partie.resultatDeFin(dateDuMoment());
     sauverResultat(etat.joueur, resultat.ligne, resultat.niveau);
+}
+
+void TForm1::montrerFin() {
+    ui_->Fini->show();
+    ui_->Fini->raise();
+    // "Continuer" waits under the pupil's finger: Enter goes on.
+    if (ui_->Param->isHidden() && ui_->Entree->isHidden())
+        ui_->BitBtn2->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::gaugeProgress(int p) {
@@ -166,6 +180,8 @@ void TForm1::lescore(int s) {
 }
 
 void TForm1::BitBtn2Click() {
+    // The end panel stays, with its buttons, until the result it holds is written.
+    ecrireResultatEnAttente();
     ui_->Fini->hide();
     jouer();
 }

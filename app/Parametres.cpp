@@ -129,6 +129,8 @@ void TForm1::BitBtn5Click() {
 
 void TForm1::BitBtn7Click() {
     ui_->Param->hide();
+    // Back to the row where the pupil left it.
+    mettreLeFocusSur(premiereCase(clBlanc) ? clBlanc : clFaux);
     // The clock goes on only for a game in sight: never behind the entry panel.
     if (partie.horlogeEnCours() && !Timer2->isActive() && ui_->Entree->isHidden())
         Timer2->start();

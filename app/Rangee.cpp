@@ -127,7 +127,14 @@ QLineEdit* TForm1::premiereCase(TColor couleur) const {
     return nullptr;
 }
 
+bool TForm1::rangeeEnVue() const {
+    return ui_->Entree->isHidden() && ui_->Param->isHidden() && ui_->Fini->isHidden();
+}
+
 void TForm1::mettreLeFocusSur(TColor couleur) {
+    // Never into a box hidden under a panel: what is typed there goes where it is seen.
+    if (!rangeeEnVue())
+        return;
     if (QLineEdit* boite = premiereCase(couleur)) {
         boite->setFocus(Qt::OtherFocusReason);
         // A wrong answer is typed over, not added to.

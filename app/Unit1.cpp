@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -142,9 +143,21 @@ void TForm1::connecterSignaux() {
 }
 
 void TForm1::installerFiltres() {
-    for (QObject* controle : std::initializer_list<QObject*>{
-             ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->ComboBox2, ui_->TrackBar1, ui_->BitBtn6})
+    for (QObject* controle : std::initializer_list<QObject*>{ui_->Edit2, ui_->Edit3, ui_->Edit4,
+                                                             ui_->ComboBox2, ui_->TrackBar1})
         controle->installEventFilter(this);
+    for (QPushButton* bouton : boutonsAuClavier())
+        bouton->installEventFilter(this);
+    // Tab leaves the history: it moves on to the registration field and "Jouer".
+    ui_->Memo1->setTabChangesFocus(true);
+    // The focused button wears a frame a child can see, in the window's own dark red.
+    setStyleSheet(QStringLiteral("QPushButton:focus { border: 4px solid #800000; "
+                                 "border-radius: 6px; background-color: #FFF4D6; }"));
+}
+
+QList<QPushButton*> TForm1::boutonsAuClavier() const {
+    return {ui_->BitBtn6, ui_->BitBtn8, ui_->BitBtn2, ui_->BitBtn3,
+            ui_->BitBtn4, ui_->BitBtn1, ui_->Button5};
 }
 
 void TForm1::FormCreate() {
@@ -309,6 +322,25 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     const QEvent::Type type = evenement->type();
     bool avale = false;
     auto* champ = qobject_cast<QLineEdit*>(objet);
+    auto* bouton = qobject_cast<QPushButton*>(objet);
+    if (type == QEvent::KeyPress && bouton && boutonsAuClavier().contains(bouton)) {
+        // Enter (the keypad's too) presses the focused button, as Space does; held down, it
+        // presses it once.
+        const auto* touche = static_cast<QKeyEvent*>(evenement);
+        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+            if (!touche->isAutoRepeat() && bouton->isEnabled() && bouton->isVisibleTo(this))
+                bouton->click();
+            return true;
+        }
+    }
+    if (objet == ui_->Edit2 && type == QEvent::KeyPress) {
+        // The name typed, Enter registers it as "Inscrire" does.
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            protege([this] { Button5Click(); });
+            return true;
+        }
+    }
     if (type == QEvent::KeyPress && (champ || objet == ui_->BitBtn6)) {
         // The row is played from the keyboard: Tab goes round it, Enter checks it.
         const int touche = static_cast<QKeyEvent*>(evenement)->key();

@@ -18,6 +18,7 @@ class TForm1;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTimer;
 class QKeyEvent;
 class FenetreSuivi;
@@ -98,6 +99,8 @@ public:
     // The caption and the gauge of a game that starts.
     void montrerDebutDePartie();
     void Timer2Timer();
+    // The end panel in front, "Continuer" focused.
+    void montrerFin();
     void gaugeProgress(int p);
     void lescore(int s);
     void BitBtn2Click();
@@ -171,11 +174,17 @@ protected:
 private:
     void connecterSignaux();
     void installerFiltres();
+    // The buttons a pupil presses with Enter as well as Space.
+    QList<QPushButton*> boutonsAuClavier() const;
     void placerImages();
     void ajusterEtiquettes();
     void legende(QLabel* etiquette, const QString& texte);
     void poserTexteSansChangement(QComboBox* liste, const QString& texte);
     void afficherListeEleves(const QStringList& noms);
+    // No pupil in play any more: none loaded, none held, "Jouer" disabled.
+    void oublierEleve();
+    // Whether the row can be seen: no panel covers it.
+    bool rangeeEnVue() const;
     // The caption naming the pupil and the level; it begins with a space.
     void legendeDuJoueur();
     bool filtrerTouche(QLineEdit* champ, QKeyEvent* touche) const;

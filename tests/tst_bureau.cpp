@@ -46,7 +46,6 @@ private:
     std::unique_ptr<DossierDeTravail> dossier_;
 };
 
-
 void TestBureau::aideDansLeSuivi() {
     QByteArray fichier = "*_*\r\n12\r\nTes résultats :\r\n";
     for (int i = 0; i < 6; ++i)

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSlider>
+#include <functional>
 
 namespace {
 
@@ -39,6 +40,9 @@ void touche(Fenetre& f, Qt::Key t, Qt::KeyboardModifiers m = Qt::NoModifier) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<QPushButton*(Fenetre&)>)
+Q_DECLARE_METATYPE(std::function<bool(Fenetre&)>)
+
 class TestClavier : public QObject {
     Q_OBJECT
 
@@ -49,6 +53,11 @@ private slots:
     void focusSurLaPremiereCaseVide();
     void focusSurLaPremiereCaseRouge();
     void partieAuClavierSeul();
+    void corrigerEnTapantPardessus();
+    void entreeSurLesBoutons_data();
+    void entreeSurLesBoutons();
+    void deLAccueilALaFinAuClavier();
+    void pauseFinieSousLePanneau();
     void collerEtDeposer_data();
     void collerEtDeposer();
     void texteDuProgrammeEntier();
@@ -126,6 +135,156 @@ void TestClavier::partieAuClavierSeul() {
         tic(f->Timer4);
     QTest::keyClicks(focus(f), "a-b");
     QCOMPARE(casesASaisir(f).first()->text(), QString());
+}
+
+void TestClavier::corrigerEnTapantPardessus() {
+    // The focus comes back to the first red box with its text selected: the correction typed
+    // replaces the wrong answer.
+    Fenetre f;
+    commencer(f);
+    QLineEdit* premiere = casesASaisir(f).first();
+    const int k = premiere->objectName().mid(6).toInt();
+    const QString juste = QString::number(f->partie.suite[k - 1]);
+    QString faux = juste;
+    std::reverse(faux.begin(), faux.end());
+    faux = faux == juste ? juste + "1" : faux;
+    QTest::keyClicks(premiere, faux);
+    touche(f, Qt::Key_Return);
+    QCOMPARE(focus(f), premiere);
+    QCOMPARE(premiere->selectedText(), faux);
+    QTest::keyClicks(premiere, juste);
+    QCOMPARE(premiere->text(), juste);
+}
+
+using Appui = std::function<QPushButton*(Fenetre&)>;
+
+void TestClavier::entreeSurLesBoutons_data() {
+    QTest::addColumn<Appui>("preparer"); // sets up the screen, gives the button to press
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<std::function<bool(Fenetre&)>>("fait");
+    auto enFin = [](Fenetre& f) {
+        commencer(f);
+        avancerJusquAvantLaFin(f);
+        FermeBoites boites;
+        tic(f->Timer2);
+        QTRY_VERIFY(!f.ui().Fini->isHidden());
+    };
+    for (int t : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        const QByteArray nom = t == Qt::Key_Return ? " (Entrée)" : " (pavé numérique)";
+        QTest::newRow("Vérifier" + nom) << Appui([](Fenetre& f) {
+            commencer(f);
+            repondreJuste(f);
+            return f.ui().BitBtn6;
+        }) << t << std::function<bool(Fenetre&)>([](Fenetre& f) { return f->partie.score == 1; });
+        QTest::newRow("Commencer" + nom) << Appui([](Fenetre& f) {
+            inscrireEtChoisir(f, "Léa", "*_*\r\n1\r\n", parametresNeufs);
+            f->show();
+            QApplication::setActiveWindow(f.f.get());
+            f.ui().BitBtn1->click();
+            return f.ui().BitBtn8;
+        }) << t << std::function<bool(Fenetre&)>([](Fenetre& f) { return f->Timer2->isActive(); });
+        QTest::newRow("Continuer" + nom) << Appui([=](Fenetre& f) {
+            enFin(f);
+            return f.ui().BitBtn2;
+        }) << t << std::function<bool(Fenetre&)>([](Fenetre& f) {
+            return f.ui().Fini->isHidden() && !f.ui().BitBtn8->isHidden();
+        });
+        QTest::newRow("Autre joueur" + nom) << Appui([=](Fenetre& f) {
+            enFin(f);
+            return f.ui().BitBtn3;
+        }) << t << std::function<bool(Fenetre&)>([](Fenetre& f) {
+            return !f.ui().Entree->isHidden();
+        });
+        QTest::newRow("Quitter" + nom) << Appui([=](Fenetre& f) {
+            enFin(f);
+            return f.ui().BitBtn4;
+        }) << t << std::function<bool(Fenetre&)>([](Fenetre& f) { return f.finDemandee == 1; });
+    }
+}
+
+void TestClavier::entreeSurLesBoutons() {
+    QFETCH(Appui, preparer);
+    QFETCH(int, touche);
+    QFETCH(std::function<bool(Fenetre&)>, fait);
+    Fenetre f;
+    QPushButton* bouton = preparer(f);
+    bouton->setFocus();
+    QVERIFY(!fait(f));
+    QTest::keyClick(bouton, Qt::Key(touche),
+                    touche == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(fait(f));
+}
+
+void TestClavier::deLAccueilALaFinAuClavier() {
+    // A child of seven with the keyboard alone: register, choose, play, correct, go on.
+    Fenetre f;
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    f->show();
+    QApplication::setActiveWindow(f.f.get());
+    f.ui().ComboBox1->setFocus(Qt::OtherFocusReason);
+    // Tab leaves the history view, whatever it holds, and reaches the registration field.
+    touche(f, Qt::Key_Tab);
+    QCOMPARE(focus(f), f.ui().Memo1);
+    touche(f, Qt::Key_Tab);
+    QCOMPARE(focus(f), f.ui().Edit2);
+    QVERIFY(!f.ui().Memo1->toPlainText().contains(u'\t'));
+    QCOMPARE(f.ui().Edit2->selectedText(), QStringLiteral("Inscrire nouveau joueur ici."));
+    QTest::keyClicks(focus(f), "Tom");
+    touche(f, Qt::Key_Return);
+    QVERIFY(QFile::exists("Eleves/KORALI/Tom"));
+    // Back to the list, an arrow picks the pupil; Tab goes on to "Jouer".
+    touche(f, Qt::Key_Backtab, Qt::ShiftModifier);
+    touche(f, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focus(f), f.ui().ComboBox1);
+    touche(f, Qt::Key_Down);
+    QCOMPARE(f->etat.eleveCharge, QStringLiteral("Tom"));
+    touche(f, Qt::Key_Tab);
+    touche(f, Qt::Key_Tab);
+    QCOMPARE(focus(f), f.ui().BitBtn1);
+    touche(f, Qt::Key_Return);
+    QCOMPARE(focus(f), f.ui().BitBtn8);
+    touche(f, Qt::Key_Return);
+    QVERIFY(f->Timer2->isActive());
+    for (QLineEdit* boite : casesASaisir(f)) {
+        QCOMPARE(focus(f), boite);
+        QTest::keyClicks(boite,
+                         QString::number(f->partie.suite[boite->objectName().mid(6).toInt() - 1]));
+        touche(f, Qt::Key_Tab);
+    }
+    touche(f, Qt::Key_Return);
+    QCOMPARE(f->partie.score, 1);
+    avancerJusquAvantLaFin(f);
+    {
+        FermeBoites boites;
+        tic(f->Timer2);
+    }
+    QCOMPARE(focus(f), f.ui().BitBtn2);
+    touche(f, Qt::Key_Return);
+    QCOMPARE(focus(f), f.ui().BitBtn8);
+    QCOMPARE(lignesDuFichier("Eleves/KORALI/Tom").last(), QStringLiteral("Niveau 1 : 1 point(s)."));
+}
+
+void TestClavier::pauseFinieSousLePanneau() {
+    // The pause of a solved row ends while the teacher types in the panel: the typing stays
+    // in the panel.
+    Fenetre f;
+    commencer(f);
+    repondreJuste(f);
+    f.ui().BitBtn6->click();
+    f.ui().MenuItem8->trigger();
+    f.ui().Edit3->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    QCOMPARE(focus(f), f.ui().Edit3);
+    f.ui().Edit3->clear();
+    QTest::keyClicks(focus(f), "55");
+    QCOMPARE(f.ui().Edit3->text(), QStringLiteral("55"));
+    for (QLineEdit* boite : casesASaisir(f))
+        QCOMPARE(boite->text(), QString());
+    // "Ne rien changer": back to the row, in its first empty box.
+    f.ui().BitBtn7->click();
+    QCOMPARE(focus(f), casesASaisir(f).first());
 }
 
 void TestClavier::collerEtDeposer_data() {

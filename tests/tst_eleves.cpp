@@ -72,7 +72,8 @@ void TestEleves::inscription() {
     QCOMPARE(parametres, QByteArray("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
     QCOMPARE(parametres.size(), 33);
     QCOMPARE(elevesListes(f), (QStringList{"Léa", "Zoé"}));
-    QCOMPARE(f.ui().ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    // The box still names the pupil in play: the new one is chosen in the list.
+    QCOMPARE(f.ui().ComboBox1->currentText(), QStringLiteral("Zoé"));
     QCOMPARE(f.ui().Edit2->text(), QStringLiteral("Léa"));
     // The pupil chosen before stays current; the record in memory is untouched.
     QCOMPARE(f->etat.joueur, QStringLiteral("Zoé"));

@@ -63,6 +63,7 @@ private slots:
     void autreOrdinateurRepris();
     void autreOrdinateurApresUneJournee();
     void fichierChangeEntreChargementEtSauvegarde();
+    void fichierChangeAvantDeJouer();
     void parametresChangesEntreChargementEtSauvegarde();
 
 private:
@@ -176,6 +177,7 @@ void TestReseau::fichierChangeEntreChargementEtSauvegarde() {
     for (int i = 0; i < 3; ++i)
         tic(f->Timer4);
     choisir(f, "Léa");
+    f.ui().BitBtn1->click();
     // The teacher adds a remark with an editor while Léa plays.
     const QByteArray modifie = lea + "Remarque du maître\r\n";
     ecrireOctets("Eleves/KORALI/Léa", modifie);
@@ -185,7 +187,9 @@ void TestReseau::fichierChangeEntreChargementEtSauvegarde() {
         fichier.setFileTime(QDateTime::currentDateTime().addSecs(5),
                             QFileDevice::FileModificationTime);
     }
-    jouerUneRangee(f);
+    f.ui().BitBtn8->click();
+    repondreJuste(f);
+    f.ui().BitBtn6->click();
     FermeBoites boites;
     f.ui().MenuItem6->trigger();
     // Saved as always, from what the load read; the version it replaced kept whole.
@@ -200,6 +204,31 @@ void TestReseau::fichierChangeEntreChargementEtSauvegarde() {
     jouerUneRangee(f);
     f.ui().MenuItem6->trigger();
     QCOMPARE(copiesGardees().size(), 1);
+}
+
+void TestReseau::fichierChangeAvantDeJouer() {
+    // Changed between the choice and "Jouer" (an editor, another computer): read again before
+    // the game, so the change stays and nothing needs keeping aside.
+    Fenetre f;
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    choisir(f, "Léa");
+    const QByteArray modifie = "*_*\r\n9\r\nTes résultats :\r\nRemarque du maître\r\n";
+    ecrireOctets("Eleves/KORALI/Léa", modifie);
+    {
+        QFile fichier("Eleves/KORALI/Léa");
+        QVERIFY(fichier.open(QIODevice::ReadWrite));
+        fichier.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                            QFileDevice::FileModificationTime);
+    }
+    jouerUneRangee(f);
+    QCOMPARE(f->partie.niveau, 9);
+    FermeBoites boites;
+    f.ui().MenuItem6->trigger();
+    QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").value(3), QStringLiteral("Remarque du maître"));
+    QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").size(), 5);
+    QCOMPARE(copiesGardees().size(), 0);
+    QCOMPARE(boites.textes, QStringList{});
 }
 
 void TestReseau::parametresChangesEntreChargementEtSauvegarde() {
