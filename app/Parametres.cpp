@@ -63,9 +63,8 @@ void TForm1::MenuItem8Click() {
         return;
     Timer2->stop();
     ui_->BitBtn6->hide();
-    // Over the entry panel too, when it is shown: the panel is the teacher's to use.
-    ui_->Param->raise();
-    ui_->Param->show();
+    // The game so far is recorded before the panel opens: when its save fails, the panel stays
+    // closed, and never shows (nor writes) anything but this pupil's record.
     enregistrer(etat.joueur, ligneDetaillee());
     afficherParam();
 }
@@ -73,17 +72,22 @@ void TForm1::MenuItem8Click() {
 void TForm1::afficherParam() {
     const auto& p = partie.parametres;
     Timer2->stop();
+    // Entries that are no numbers stop here, before any control shows a value.
+    const int cases = enEntier(p[Entree::nbCases]);
+    const int vides = enEntier(p[Entree::pourcentVides]);
     // Choosing the item shows its text, even over a text typed since.
     ui_->ComboBox3->setCurrentIndex(p[Entree::sens] == sensCroissant ? 0 : 1);
     ui_->ComboBox3->setEditText(ui_->ComboBox3->itemText(ui_->ComboBox3->currentIndex()));
     ui_->ComboBox2->setEditText(p[Entree::ecart]);
-    ui_->TrackBar1->setValue(enEntier(p[Entree::nbCases]));
+    ui_->TrackBar1->setValue(cases);
     legende(ui_->Label7, p[Entree::nbCases]);
-    ui_->TrackBar2->setValue(enEntier(p[Entree::pourcentVides]) / 10);
+    ui_->TrackBar2->setValue(vides / 10);
     legende(ui_->Label6, p[Entree::pourcentVides] + " %");
     ui_->Edit3->setText(p[Entree::borneBasse]);
     ui_->Edit4->setText(p[Entree::borneHaute]);
     ui_->ComboBox4->setEditText(p[Entree::operateur]);
+    // Over the entry panel too, when it is shown: the panel is the teacher's to use.
+    panneauPour_ = etat.eleveCharge;
     ui_->Param->raise();
     ui_->Param->show();
 }
@@ -106,7 +110,14 @@ void TForm1::quitterParam() {
     differenciation();
 }
 
+bool TForm1::panneauDeLEleveEnJeu() const {
+    return !ui_->Param->isHidden() && eleveEnJeu() && panneauPour_ == etat.eleveCharge;
+}
+
 void TForm1::BitBtn10Click() {
+    // The panel writes only the record it shows, of the pupil it was filled for.
+    if (!panneauDeLEleveEnJeu())
+        return;
     effacerCases(partie.nbCases);
     // A value that is no number stops here, before any file.
     const Parametres nouveaux = parametresDuPanneau();
@@ -117,6 +128,8 @@ void TForm1::BitBtn10Click() {
 }
 
 void TForm1::BitBtn5Click() {
+    if (!panneauDeLEleveEnJeu())
+        return;
     const bool rangeePresente = caseNumero(1) != nullptr;
     effacerCases(partie.nbCases);
     mettreEnVigueur(parametresHorsVigueur(partie.parametres));

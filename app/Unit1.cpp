@@ -252,6 +252,8 @@ bool TForm1::codeEnseignantDonne() {
 void TForm1::MenuItem9Click() {
     if (!codeEnseignantDonne())
         return;
+    // A game's result still held is written first: the overview shows what the files hold.
+    ecrireResultatEnAttente();
     // One overview window at a time, beside the game (not modal); opened again, it is read anew.
     if (!suivi_) {
         suivi_ = new FenetreSuivi(

@@ -197,6 +197,9 @@ private:
     bool choixEnCours_ = false;   // a pupil's choice is being handled
     bool journalEnPanne_ = false; // the journal could not be written: said once
     bool codeDonne_ = false;      // the teacher's code was given this run
+    QString panneauPour_;         // the pupil whose record the parameter panel shows
+    // The parameter panel is open on the record of the pupil in play.
+    bool panneauDeLEleveEnJeu() const;
     // Takes the pupil for this window; false, and the pupil left alone, when another holds it.
     bool reserverEleve(const QString& nom);
     VerrouEleve verrou_{etat.dossierEleves};

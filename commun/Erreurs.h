@@ -3,12 +3,19 @@
 #include <QString>
 #include <stdexcept>
 
-// A text quoted in a message, cut after the given number of characters: a message box shows a
-// hand-edited line of megabytes no faster than it can lay it out.
+// A text quoted in a message, cut after the given number of characters (a message box shows a
+// hand-edited line of megabytes no faster than it can lay it out), and cleaned: a control or
+// format character (an escape, a line break, a right-to-left override) shows as "�" instead of
+// acting on the message.
 inline QString extrait(const QString& texte, qsizetype longueurMax = 60) {
-    if (texte.size() <= longueurMax)
-        return texte;
-    return texte.left(longueurMax) + QStringLiteral("…");
+    QString court = texte.size() <= longueurMax ? texte : texte.left(longueurMax);
+    for (QChar& c : court) {
+        const auto categorie = c.category();
+        if (categorie == QChar::Other_Control || categorie == QChar::Other_Format ||
+            categorie == QChar::Separator_Line || categorie == QChar::Separator_Paragraph)
+            c = QChar::ReplacementCharacter;
+    }
+    return texte.size() <= longueurMax ? court : court + QStringLiteral("…");
 }
 
 // An error raised by a rule or a file operation. The handler that ran it stops at the failing

@@ -32,9 +32,25 @@ bool estAbandonne(const QLockFile& verrou, const QString& chemin) {
     if (ordinateur == QSysInfo::machineHostName() && pid > 0 && ::kill(pid_t(pid), 0) != 0 &&
         errno == ESRCH)
         return true;
+    // Old, never merely odd: a lock dated in the future (a clock far off) stays.
     const QDateTime depuis = QFileInfo(chemin).lastModified();
     return depuis.isValid() &&
            depuis.secsTo(QDateTime::currentDateTime()) > VerrouEleve::heuresAvantReprise * 3600;
+}
+
+// The account named in a lock's note, as a message may show it: only a small regular file is
+// read (a FIFO would never end, a huge file would freeze the window), and only its first line,
+// short and cleaned.
+QString lireLaNote(const QString& chemin) {
+    constexpr qint64 octetsMax = 512;
+    if (!estFichierOrdinaire(chemin))
+        return {};
+    QFile note(chemin);
+    if (!note.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray debut = note.read(octetsMax);
+    const QString premiere = decouperLignes(QString::fromUtf8(debut)).value(0);
+    return extrait(premiere, 40);
 }
 
 } // namespace
@@ -60,8 +76,19 @@ std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {
         throw ErreurFichier(QStringLiteral("Le dossier des verrous passe par un lien symbolique : "
                                            "le programme ne l'utilise pas."));
     QDir().mkpath(dossierDesVerrous(dossier_));
+    // Only a small regular file is a lock: anything else there is never read (a FIFO would
+    // hang the window).
+    const QFileInfo existant(chemin);
+    if ((existant.exists() || existant.isSymLink()) &&
+        (!existant.isFile() || existant.size() > 4096))
+        throw ErreurFichier(
+            QStringLiteral("« %1 » n'est pas un fichier de réservation : le programme n'y touche "
+                           "pas. Retirez-le du dossier pour que « %2 » puisse jouer.")
+                .arg(QDir::toNativeSeparators(existant.absoluteFilePath()), extrait(nom)));
     auto verrou = std::make_unique<QLockFile>(chemin);
-    verrou->setStaleLockTime(heuresAvantReprise * 3600 * 1000);
+    // Qt's own test of age takes a lock dated in the future for an old one: only the tests
+    // below decide, on a lock that is really old or whose program has ended on this computer.
+    verrou->setStaleLockTime(0);
     bool pris = verrou->tryLock(0);
     // QLockFile removes an abandoned lock under a lock of the file system's own, which a network
     // share may not offer: the lock is then removed here, on the same grounds, and taken.
@@ -81,11 +108,8 @@ std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {
         verrou->getLockInfo(&pid, &d.ordinateur, nullptr);
         d.surCetOrdinateur = d.ordinateur == QSysInfo::machineHostName();
         d.depuis = QFileInfo(chemin).lastModified();
-        try {
-            const QStringList note = lireLignes(cheminDeLaNote(nom));
-            d.compte = note.value(0);
-        } catch (const Erreur&) {
-        }
+        d.compte = lireLaNote(cheminDeLaNote(nom));
+        d.ordinateur = extrait(d.ordinateur, 40);
         return d;
     }
     verrou_ = std::move(verrou);
@@ -127,7 +151,12 @@ QString messagePrisAilleurs(const QString& nom, const VerrouEleve::Detenteur& de
                             ? QString()
                             : QStringLiteral(" (compte « %1 »)").arg(detenteur.compte);
     QString texte = QStringLiteral("« %1 » joue déjà sur l'ordinateur « %2 »%3%4.")
-                        .arg(extrait(nom), detenteur.ordinateur, qui, quand);
+                        .arg(extrait(nom), extrait(detenteur.ordinateur, 40), qui, quand);
+    // A date ahead of this computer's clock: one of the two clocks is wrong.
+    if (detenteur.depuis.isValid() &&
+        QDateTime::currentDateTime().secsTo(detenteur.depuis) > 10 * 60)
+        texte += QStringLiteral("\nLa réservation est datée plus tard que l'heure de cet "
+                                "ordinateur : l'horloge de l'un des deux est fausse.");
     if (detenteur.surCetOrdinateur)
         texte += QStringLiteral("\nUne autre fenêtre du programme l'a choisi sur cet ordinateur : "
                                 "choisissez un autre élève dans cette fenêtre-là d'abord.");

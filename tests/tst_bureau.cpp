@@ -1,5 +1,6 @@
 // The teacher's desk in the class overview: who needs help, and pupils taken out of the class
 // at the end of a year and brought back, their files kept byte for byte.
+#include "LimiteDeTaille.h"
 #include "Outils.h"
 
 #include "BureauEnseignant.h"
@@ -38,6 +39,8 @@ private slots:
     void retirerUnEleveQuiJoue();
     void fichesDeTroisEleves();
     void importCommeInscrire();
+    void importPendantUneInscription();
+    void suiviApresUnResultatRetenu();
     void groupeCommeLePanneau();
     void ficheCibleeDUnEleve();
     void ficheCibleeDecroissante();
@@ -147,6 +150,47 @@ void TestBureau::importCommeInscrire() {
     }
     // Imported again: already registered, nothing written twice.
     QCOMPARE(dialogue.apercu()[0].issue, LigneImport::DejaInscrit);
+}
+
+void TestBureau::importPendantUneInscription() {
+    // Léa is registered elsewhere, and plays, between the preview and the click: her files are
+    // kept as they are, she is reported, Zo is registered.
+    InscriptionClasse dialogue("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    dialogue.prendreTexte("Léa\nZo\n");
+    QCOMPARE(dialogue.apercu()[0].issue, LigneImport::Inscrit);
+    inscrireEleve("Léa", lea, parametresLea);
+    const QStringList echecs = dialogue.inscrire();
+    QCOMPARE(echecs.size(), 1);
+    QVERIFY2(echecs[0].contains("Léa") && echecs[0].contains("déjà inscrit"),
+             qPrintable(echecs[0]));
+    QCOMPARE(lireOctets("Eleves/KORALI/Léa"), lea);
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Léa.param"), parametresLea);
+    QVERIFY(QFile::exists("Eleves/KORALI/Zo"));
+}
+
+void TestBureau::suiviApresUnResultatRetenu() {
+    // A game's result whose save failed is written before the overview reads the files.
+    Fenetre f;
+    inscrireEleve("Léa");
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    choisir(f, "Léa");
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    f->partie.score = 4;
+    FermeBoites boites;
+    {
+        LimiteDeTaille limite(20);
+        f.ui().MenuItem6->trigger();
+    }
+    QVERIFY(f->etat.resultatEnAttente);
+    f.ui().MenuItem9->trigger();
+    QVERIFY(!f->etat.resultatEnAttente);
+    QVERIFY(lireOctets("Eleves/KORALI/Léa").endsWith(" : 4 point(s).\r\n"));
+    auto* suivi = f->findChild<FenetreSuivi*>();
+    QVERIFY(suivi);
+    QCOMPARE(suivi->classe().size(), 1);
+    QCOMPARE(suivi->classe()[0].parties.size(), 1);
 }
 
 void TestBureau::groupeCommeLePanneau() {

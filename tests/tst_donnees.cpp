@@ -77,6 +77,7 @@ private slots:
     void restesDeSauvegardeCaches();
     void elevesAuxNomsDuProgramme();
     void dossiersDUneVersionPrecedente();
+    void panneauApresUnEnregistrementEchoue();
     void destructionSansGestionnaire();
     void casesInnombrables();
     void ligneDeNiveauEnorme();
@@ -418,6 +419,43 @@ void TestDonnees::dossiersDUneVersionPrecedente() {
         QVERIFY2(!QFileInfo::exists(QStringLiteral("Eleves/KORALI/") + parti), parti);
     QCOMPARE(lireOctets("Eleves/KORALI/Léa"), QByteArray("*_*\r\n1\r\nTes résultats :\r\n"));
     QCOMPARE(f.ui().ComboBox1->count(), 1);
+}
+
+void TestDonnees::panneauApresUnEnregistrementEchoue() {
+    // Bo's record was on the panel; Ana's game cannot be saved when the panel is asked for: it
+    // does not open, and nothing of Bo's ever reaches Ana's file.
+    const QByteArray parametresBo = "oui\r\n1\r\nD\r\n10\r\n9\r\n60\r\n10\r\n200\r\nnon\r\n";
+    const QByteArray parametresAna = "non\r\n1\r\nC\r\n2\r\n5\r\n40\r\n0\r\n99\r\noui\r\n";
+    inscrireEleve("Bo", "*_*\r\n1\r\nTes résultats :\r\n", parametresBo);
+    inscrireEleve("Ana", "*_*\r\n1\r\nTes résultats :\r\n", parametresAna);
+    Fenetre f;
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    FermeBoites boites;
+    choisir(f, "Bo");
+    f.ui().MenuItem8->trigger();
+    f.ui().BitBtn7->click();
+    choisir(f, "Ana");
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    f->partie.score = 1;
+    {
+        LimiteDeTaille limite(20);
+        f.ui().MenuItem8->trigger();
+    }
+    QVERIFY(f.ui().Param->isHidden());
+    f.ui().BitBtn10->click(); // even hidden, it writes nothing
+    f.ui().BitBtn5->click();
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Ana.param"), parametresAna);
+    // Opened again, the panel shows Ana's record, and writes it.
+    f.ui().MenuItem8->trigger();
+    QVERIFY(!f.ui().Param->isHidden());
+    QCOMPARE(f.ui().TrackBar1->value(), 5);
+    QCOMPARE(f.ui().Edit4->text(), QStringLiteral("99"));
+    f.ui().BitBtn10->click();
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Ana.param"),
+             QByteArray("oui\r\n1\r\nC\r\n2\r\n5\r\n50\r\n0\r\n99\r\noui\r\n"));
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Bo.param"), parametresBo);
 }
 
 void TestDonnees::destructionSansGestionnaire() {

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QSysInfo>
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,6 +61,10 @@ private slots:
     void unSeulMessageParChoix();
     void programmeTueSurCetOrdinateur();
     void autreOrdinateur();
+    void autreOrdinateurDansLeFutur();
+    void notesHostiles_data();
+    void notesHostiles();
+    void verrouQuiNEstPasUnFichier();
     void autreOrdinateurRepris();
     void autreOrdinateurApresUneJournee();
     void fichierChangeEntreChargementEtSauvegarde();
@@ -151,6 +156,62 @@ void TestReseau::autreOrdinateur() {
     QVERIFY(boites.textes[0].contains("depuis le"));
     QVERIFY(!estCharge(f, "Léa"));
     QCOMPARE(lireOctets(verrouLea), QByteArray("4242\nsuites-numeriques\nposte-12\n"));
+}
+
+void TestReseau::autreOrdinateurDansLeFutur() {
+    // Dated far ahead (a clock that is off): never taken for an old lock; the message says it.
+    verrouDUnAutreOrdinateur(QDateTime::currentDateTime().addSecs(13 * 3600));
+    Fenetre f;
+    FermeBoites boites;
+    choisir(f, "Léa");
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY2(boites.textes[0].contains("horloge"), qPrintable(boites.textes[0]));
+    QVERIFY(!estCharge(f, "Léa"));
+    QCOMPARE(lireOctets(verrouLea), QByteArray("4242\nsuites-numeriques\nposte-12\n"));
+}
+
+void TestReseau::notesHostiles_data() {
+    QTest::addColumn<QByteArray>("note"); // empty: a FIFO
+    QTest::addColumn<QString>("compte");  // what the message names, empty for nothing
+    QTest::newRow("tube") << QByteArray() << QString();
+    QTest::newRow("énorme") << QByteArray(3 * 1024 * 1024, 'x') << QString();
+    QTest::newRow("caractères de contrôle")
+        << QByteArray("el\xE2\x80\xAEve\x1B[31m7\r\n") << QStringLiteral("el\uFFFDve\uFFFD[31m7");
+}
+
+void TestReseau::notesHostiles() {
+    // The note beside a lock: never a hang, never megabytes in a message, nothing that acts on
+    // the text.
+    QFETCH(QByteArray, note);
+    QFETCH(QString, compte);
+    verrouDUnAutreOrdinateur(QDateTime::currentDateTime().addSecs(-600));
+    QVERIFY(QFile::remove("Eleves/Verrous/Léa.qui"));
+    if (note.isEmpty())
+        QVERIFY(mkfifo("Eleves/Verrous/Léa.qui", 0600) == 0);
+    else
+        ecrireOctets("Eleves/Verrous/Léa.qui", note);
+    Fenetre f;
+    FermeBoites boites;
+    choisir(f, "Léa");
+    QCOMPARE(boites.textes.size(), 1);
+    const QString texte = boites.textes[0];
+    QVERIFY(texte.size() < 600);
+    QVERIFY(!texte.contains(QChar(0x202E)) && !texte.contains(QChar(0x1B)));
+    if (!compte.isEmpty())
+        QVERIFY2(texte.contains("« " + compte + "…»") || texte.contains("« " + compte + " »"),
+                 qPrintable(texte));
+}
+
+void TestReseau::verrouQuiNEstPasUnFichier() {
+    QVERIFY(QDir().mkpath("Eleves/Verrous"));
+    QVERIFY(mkfifo(QFile::encodeName(verrouLea).constData(), 0600) == 0);
+    Fenetre f;
+    FermeBoites boites;
+    choisir(f, "Léa");
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY2(boites.textes[0].contains("n'est pas un fichier de réservation"),
+             qPrintable(boites.textes[0]));
+    QVERIFY(!estCharge(f, "Léa"));
 }
 
 void TestReseau::autreOrdinateurRepris() {
