@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QVBoxLayout>
 #include <cerrno>
 
@@ -49,7 +50,18 @@ ChoixDuDossier choisirLeDossier(const QProcessEnvironment& environnement) {
         return {dossierDuCompte(environnement), {}, {}};
     ConfigurationEcole configuration;
     try {
-        configuration = lireConfigurationEcole(QString::fromUtf8(lireFichier(chemin)));
+        // A folder named in bytes that are not UTF-8 would become another folder, with "�" in
+        // its name: said instead.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString texte = utf8(lireFichier(chemin));
+        if (utf8.hasError())
+            return {{},
+                    {},
+                    QStringLiteral("Le fichier de configuration de l'école « %1 » n'est pas "
+                                   "enregistré en UTF-8 : ses noms de dossiers ne peuvent pas "
+                                   "être lus tels quels. Enregistrez-le en UTF-8.")
+                        .arg(chemin)};
+        configuration = lireConfigurationEcole(texte);
     } catch (const Erreur& e) {
         return {{},
                 {},

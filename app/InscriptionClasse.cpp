@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 InscriptionClasse::InscriptionClasse(QString dossierEleves, QString dossierParam, QWidget* parent)
@@ -62,7 +63,12 @@ InscriptionClasse::InscriptionClasse(QString dossierEleves, QString dossierParam
     disposition->addWidget(resume_);
     disposition->addWidget(boutons);
 
-    connect(texte_, &QPlainTextEdit::textChanged, this, &InscriptionClasse::actualiserApercu);
+    // Typing recomputes the preview once per pause, never at every key.
+    pause_ = new QTimer(this);
+    pause_->setSingleShot(true);
+    pause_->setInterval(300);
+    connect(pause_, &QTimer::timeout, this, &InscriptionClasse::actualiserApercu);
+    connect(texte_, &QPlainTextEdit::textChanged, pause_, qOverload<>(&QTimer::start));
     connect(forme_, &QComboBox::currentIndexChanged, this, &InscriptionClasse::actualiserApercu);
     connect(fichier, &QPushButton::clicked, this, &InscriptionClasse::demanderFichier);
     connect(boutons, &QDialogButtonBox::accepted, this, &InscriptionClasse::confirmer);
@@ -71,6 +77,7 @@ InscriptionClasse::InscriptionClasse(QString dossierEleves, QString dossierParam
 
 void InscriptionClasse::prendreTexte(const QString& texte) {
     texte_->setPlainText(texte);
+    actualiserApercu();
 }
 
 void InscriptionClasse::prendreFichier(const QString& chemin) {
@@ -82,6 +89,7 @@ void InscriptionClasse::choisirForme(FormeDuNom forme) {
 }
 
 void InscriptionClasse::actualiserApercu() {
+    pause_->stop();
     const auto forme = static_cast<FormeDuNom>(forme_->currentIndex());
     apercu_ =
         preparerImport(nomsImportes(texte_->toPlainText(), forme), listerEleves(dossierEleves_));
@@ -129,6 +137,9 @@ void InscriptionClasse::demanderFichier() {
 }
 
 QStringList InscriptionClasse::inscrire() {
+    // What was typed last is in the preview before anything is registered.
+    if (pause_->isActive())
+        actualiserApercu();
     QStringList echecs;
     QDir().mkpath(dossierParam_);
     for (const LigneImport& l : apercu_) {

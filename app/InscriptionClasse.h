@@ -9,6 +9,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 // "Inscrire une classe...": names pasted or read from a file (a register's CSV export), the
 // form the names take, a preview of what each one will do, then the registration of all.
@@ -38,4 +39,5 @@ private:
     QTableWidget* tableau_;
     QLabel* resume_;
     QVector<LigneImport> apercu_;
+    QTimer* pause_ = nullptr; // the pause in typing after which the preview is recomputed
 };

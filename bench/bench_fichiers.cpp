@@ -3,6 +3,7 @@
 #include "Outils.h"
 
 #include "FenetreSuivi.h"
+#include "InscriptionClasse.h"
 
 #include "FichierEleve.h"
 #include "JournalEleve.h"
@@ -19,6 +20,7 @@ private slots:
     void chargerCentMilleLignes();
     void sauverCentMilleLignes();
     void listerDixMilleEleves();
+    void apercuDeDixMilleNoms();
     void suivreQuaranteEleves();
     // Hand-edited files that once froze the window: each click stays well under a second.
     void choisirUnMillionDeLignes();
@@ -71,6 +73,20 @@ void BenchFichiers::listerDixMilleEleves() {
         f->Toutdebut();
     }
     QCOMPARE(f.ui().ComboBox1->count(), 10001);
+}
+
+void BenchFichiers::apercuDeDixMilleNoms() {
+    // The class import's preview of 10 000 pasted names, many sharing a first name, against the
+    // 10 001 pupils of the class: the whole dialog's preview, table included, in well under
+    // half a second.
+    QString colles;
+    for (int i = 0; i < 10000; ++i)
+        colles += QStringLiteral("Prénom%1 Nom%2\n").arg(i % 700).arg(i);
+    InscriptionClasse dialogue("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    QBENCHMARK {
+        dialogue.prendreTexte(colles);
+    }
+    QCOMPARE(dialogue.apercu().size(), 10000);
 }
 
 void BenchFichiers::suivreQuaranteEleves() {

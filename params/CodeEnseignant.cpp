@@ -1,15 +1,57 @@
 #include "CodeEnseignant.h"
 
+#include "Erreurs.h"
 #include "FichierTexte.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QList>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <variant>
 
 namespace {
 
 constexpr int iterations = 100000;
+// Beyond these a stored line is refused: each attempt would freeze the window for seconds.
+constexpr int iterationsMax = 1'000'000;
+constexpr int octetsDeSelMin = 8;
+constexpr int octetsDeSelMax = 64;
+constexpr int octetsDeFichierMax = 4096;
+
+bool hexadecimal(const QByteArray& texte) {
+    return !texte.isEmpty() && texte.size() % 2 == 0 &&
+           std::all_of(texte.cbegin(), texte.cend(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+           });
+}
+
+struct Empreinte {
+    int tours = 0;
+    QByteArray sel;
+    QByteArray hache;
+};
+
+// The stored line read, or why it cannot be used.
+std::variant<Empreinte, QString> lireLigneDuCode(const QByteArray& ligne) {
+    const QList<QByteArray> parts = ligne.trimmed().split(':');
+    if (parts.size() != 4 || parts[0] != "sha256")
+        return QStringLiteral("la ligne n'a pas la forme « sha256:tours:sel:empreinte »");
+    bool lu = false;
+    const int tours = parts[1].toInt(&lu);
+    if (!lu || tours < 1 || tours > iterationsMax)
+        return QStringLiteral("le nombre de tours doit être compris entre 1 et %1")
+            .arg(iterationsMax);
+    if (!hexadecimal(parts[2]) || parts[2].size() / 2 < octetsDeSelMin ||
+        parts[2].size() / 2 > octetsDeSelMax)
+        return QStringLiteral("le sel doit compter de %1 à %2 octets en hexadécimal")
+            .arg(octetsDeSelMin)
+            .arg(octetsDeSelMax);
+    if (!hexadecimal(parts[3]) || parts[3].size() != 64)
+        return QStringLiteral("l'empreinte doit compter 32 octets en hexadécimal");
+    return Empreinte{tours, QByteArray::fromHex(parts[2]), QByteArray::fromHex(parts[3])};
+}
 
 QByteArray deriver(const QString& code, const QByteArray& sel, int tours) {
     const QByteArray secret = code.toUtf8();
@@ -29,15 +71,12 @@ QByteArray empreinteDuCode(const QString& code) {
 }
 
 bool codeJuste(const QString& code, const QByteArray& empreinte) {
-    const QList<QByteArray> parts = empreinte.trimmed().split(':');
-    if (parts.size() != 4 || parts[0] != "sha256")
+    const auto lue = lireLigneDuCode(empreinte);
+    if (!std::holds_alternative<Empreinte>(lue))
         return false;
-    bool lu = false;
-    const int tours = parts[1].toInt(&lu);
-    if (!lu || tours < 1 || tours > 10'000'000)
-        return false;
-    const QByteArray attendu = QByteArray::fromHex(parts[3]);
-    const QByteArray calcule = deriver(code, QByteArray::fromHex(parts[2]), tours);
+    const Empreinte& e = std::get<Empreinte>(lue);
+    const QByteArray& attendu = e.hache;
+    const QByteArray calcule = deriver(code, e.sel, e.tours);
     // Compared in full whatever differs first.
     if (attendu.size() != calcule.size())
         return false;
@@ -48,7 +87,21 @@ bool codeJuste(const QString& code, const QByteArray& empreinte) {
 }
 
 std::optional<QByteArray> lireEmpreinteDuCode(const QString& chemin) {
-    if (!QFileInfo::exists(chemin))
+    const QFileInfo info(chemin);
+    if (!info.exists() && !info.isSymLink())
         return std::nullopt;
-    return lireFichier(chemin).trimmed();
+    auto inutilisable = [&](const QString& pourquoi) {
+        return ErreurFichier(
+            QStringLiteral("Le fichier du code de l'enseignant « %1 » est inutilisable : %2. "
+                           "Les commandes de l'enseignant restent fermées. L'administrateur "
+                           "doit le refaire avec « suites-numeriques-lanceur --definir-code ».")
+                .arg(QDir::toNativeSeparators(info.absoluteFilePath()), pourquoi));
+    };
+    if (!info.isFile() || info.size() > octetsDeFichierMax)
+        throw inutilisable(QStringLiteral("ce n'est pas un petit fichier ordinaire"));
+    const QByteArray ligne = lireFichier(chemin).trimmed();
+    const auto lue = lireLigneDuCode(ligne);
+    if (const auto* pourquoi = std::get_if<QString>(&lue))
+        throw inutilisable(*pourquoi);
+    return ligne;
 }

@@ -15,6 +15,8 @@ inline const QString fichierCodeEnseignant =
 QByteArray empreinteDuCode(const QString& code);
 // Whether the code matches the stored line; false for a line that is not of that form.
 bool codeJuste(const QString& code, const QByteArray& empreinte);
-// The stored line, when the school set a code; none otherwise. Throws Erreur when the file
-// exists but cannot be read: the teacher's commands then stay shut rather than open.
+// The stored line, when the school set a code; none otherwise. Throws Erreur, naming the file
+// and what is wrong for the administrator, when the file exists but cannot be read or used (not
+// a small regular file, a line of another form, more than a million iterations, a salt of more
+// than 64 bytes): the teacher's commands then stay shut rather than open.
 std::optional<QByteArray> lireEmpreinteDuCode(const QString& chemin);

@@ -10,15 +10,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
+#include <QStringConverter>
 #include <QStringDecoder>
 
 namespace {
-
-// Windows-1252's characters from 0x80 to 0x9F (the rest is Latin-1); 0 where it has none.
-constexpr char16_t cp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 QString normaliser(const QString& texte) {
     return texte.simplified();
@@ -72,26 +68,62 @@ bool colonneNom(const QString& entete) {
            e == QStringLiteral("nom de l'eleve");
 }
 
+// "=", "+", "@": what a spreadsheet takes for a formula, never the start of a name.
+bool ressembleAUneFormule(const QString& nom) {
+    return nom.startsWith(u'=') || nom.startsWith(u'+') || nom.startsWith(u'@');
+}
+
 QString premierPrenom(const QString& nom) {
     return nom.section(u' ', 0, 0);
 }
 
 } // namespace
 
+namespace {
+
+// A character no list of names holds: a control character (but the line breaks and tabs of a
+// text file), a format character that turns text around, a lone surrogate.
+bool caractereEtranger(QChar c) {
+    if (c == u'\n' || c == u'\r' || c == u'\t')
+        return false;
+    const auto categorie = c.category();
+    return categorie == QChar::Other_Control || categorie == QChar::Other_Surrogate;
+}
+
+// A text file, as a person makes one: no NUL, and control characters a rare accident at most.
+bool ressembleAUnTexte(const QString& texte) {
+    qsizetype etrangers = 0;
+    for (QChar c : texte) {
+        if (c.isNull())
+            return false;
+        etrangers += caractereEtranger(c);
+    }
+    return etrangers * 100 <= texte.size();
+}
+
+} // namespace
+
 QString decoderTexteImporte(const QByteArray& octets) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString texte = utf8(octets);
-    if (!utf8.hasError()) {
-        if (texte.startsWith(QChar(0xFEFF)))
-            texte.remove(0, 1);
-        return texte;
+    QString texte;
+    // A byte-order mark says the encoding (UTF-8, UTF-16, UTF-32); without one, UTF-8 when the
+    // bytes are, else Windows-1252, the encoding of registers exported on Windows.
+    if (const auto marque = QStringConverter::encodingForData(octets)) {
+        QStringDecoder decodeur(*marque, QStringDecoder::Flag::Stateless);
+        texte = decodeur(octets);
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        texte = utf8(octets);
+        if (utf8.hasError()) {
+            QStringDecoder windows("windows-1252");
+            texte = windows.isValid() ? windows(octets) : QString::fromLatin1(octets);
+        }
     }
-    texte.clear();
-    texte.reserve(octets.size());
-    for (char octet : octets) {
-        const auto c = static_cast<unsigned char>(octet);
-        texte += (c >= 0x80 && c < 0xA0 && cp1252[c - 0x80]) ? QChar(cp1252[c - 0x80]) : QChar(c);
-    }
+    if (texte.startsWith(QChar(0xFEFF)))
+        texte.remove(0, 1);
+    if (!ressembleAUnTexte(texte))
+        throw ErreurFichier(QStringLiteral(
+            "Ce fichier n'est pas un fichier de texte : ouvrez une liste de noms (un par ligne) "
+            "ou l'export de la base élèves enregistré en CSV."));
     return texte;
 }
 
@@ -143,14 +175,22 @@ QStringList nomsImportes(const QString& texte, FormeDuNom forme) {
 
 QVector<LigneImport> preparerImport(const QStringList& noms, const QStringList& inscrits) {
     QVector<LigneImport> lignes;
-    QStringList deja = inscrits;
+    lignes.reserve(noms.size());
+    // Sets, not lists: a class of thousands is checked name by name in one pass.
+    const QSet<QString> dansLaClasse(inscrits.cbegin(), inscrits.cend());
+    QSet<QString> deja = dansLaClasse;
     for (const QString& nom : noms) {
         LigneImport ligne;
         ligne.nom = nom;
         if (deja.contains(nom)) {
             ligne.issue = LigneImport::DejaInscrit;
-            ligne.raison = inscrits.contains(nom) ? QStringLiteral("déjà inscrit")
-                                                  : QStringLiteral("deux fois dans la liste");
+            ligne.raison = dansLaClasse.contains(nom) ? QStringLiteral("déjà inscrit")
+                                                      : QStringLiteral("deux fois dans la liste");
+        } else if (ressembleAUneFormule(nom)) {
+            ligne.issue = LigneImport::Refuse;
+            ligne.raison = QStringLiteral("commence par « %1 », comme une formule de tableur : "
+                                          "ce n'est pas un nom")
+                               .arg(nom.left(1));
         } else if (const auto refus = refusInscription(nom, false)) {
             ligne.issue = LigneImport::Refuse;
             ligne.raison = !refus->message.isEmpty()
@@ -175,20 +215,21 @@ QVector<LigneImport> preparerImport(const QStringList& noms, const QStringList& 
 }
 
 QStringList jumeaux(const QVector<LigneImport>& lignes) {
-    QStringList vus;
-    QStringList dits;
+    // Counted in one pass, said in the order the first names come.
+    QHash<QString, int> combien;
+    QStringList ordre;
     for (const LigneImport& l : lignes) {
+        if (!l.jumeau)
+            continue;
         const QString p = premierPrenom(l.nom);
-        if (l.jumeau && !vus.contains(p)) {
-            vus << p;
-            int combien = 0;
-            for (const LigneImport& autre : lignes)
-                combien += autre.jumeau && premierPrenom(autre.nom) == p;
-            dits << QStringLiteral("%1 (%2 élèves de la liste, avec ceux de la classe)")
-                        .arg(p)
-                        .arg(combien);
-        }
+        if (combien[p]++ == 0)
+            ordre << p;
     }
+    QStringList dits;
+    for (const QString& p : ordre)
+        dits << QStringLiteral("%1 (%2 élèves de la liste, avec ceux de la classe)")
+                    .arg(p)
+                    .arg(combien.value(p));
     return dits;
 }
 

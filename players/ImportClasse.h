@@ -13,8 +13,9 @@
 #include <QStringList>
 #include <QVector>
 
-// A file's text: UTF-8 when its bytes are (a byte-order mark dropped), else Windows-1252, the
-// encoding of registers exported on Windows.
+// A file's text: the encoding its byte-order mark names (UTF-8, UTF-16, UTF-32), else UTF-8
+// when its bytes are, else Windows-1252, the encoding of registers exported on Windows. Throws
+// ErreurFichier for a file that is no text (a picture, a spreadsheet's own format).
 QString decoderTexteImporte(const QByteArray& octets);
 
 // How a pupil of a register is named in the class.

@@ -118,6 +118,12 @@ void ajouterAuJournal(const QString& chemin, const EnregistrementJournal& e) {
         throw ErreurFichier(QStringLiteral("Le journal passe par un lien symbolique : « %1 ».")
                                 .arg(QDir::toNativeSeparators(*lien)));
     QDir().mkpath(dossier);
+    // Only a regular file keeps what is written to it: a FIFO or a device there would swallow
+    // the rows.
+    const QFileInfo existant(chemin);
+    if (existant.exists() && !existant.isFile())
+        throw ErreurFichier(QStringLiteral("Le journal « %1 » n'est pas un fichier ordinaire.")
+                                .arg(QDir::toNativeSeparators(existant.absoluteFilePath())));
     QFile journal(chemin);
     if (!journal.open(QIODevice::ReadWrite | QIODevice::Append))
         throw ErreurFichier(

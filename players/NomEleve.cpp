@@ -31,6 +31,17 @@ QStringList fichiersDuDossier(const QString& dossier) {
 }
 
 std::optional<Refus> refusInscription(const QString& nom, bool dejaInscrit) {
+    // Characters nobody types in a name (pasted from elsewhere, a file that is no list), and
+    // that would act on every message quoting it.
+    const bool invisible = std::any_of(nom.cbegin(), nom.cend(), [](QChar c) {
+        const auto categorie = c.category();
+        return categorie == QChar::Other_Control || categorie == QChar::Other_Format ||
+               categorie == QChar::Other_Surrogate || categorie == QChar::Separator_Line ||
+               categorie == QChar::Separator_Paragraph;
+    });
+    if (invisible)
+        return Refus{QStringLiteral("Ce nom contient des caractères invisibles ou de contrôle : "
+                                    "tapez-le au clavier.")};
     if (nom.isEmpty() || nom == " " || nom == invitationInscription ||
         !estNomDeFichierSimple(nom) || dejaInscrit)
         return Refus{};

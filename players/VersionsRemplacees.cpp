@@ -14,7 +14,11 @@ QString garderVersionRemplacee(const QString& chemin, const QString& dossierElev
     const QString dossier = dossierDesVersionsRemplacees(dossierEleves) +
                             maintenant.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + u'/';
     const QString copie = dossier + QFileInfo(chemin).fileName();
-    if (lienSurLeChemin(dossier) || !QDir().mkpath(dossier))
+    if (const auto lien = lienSurLeChemin(dossier))
+        throw ErreurFichier(QStringLiteral("Le dossier des anciennes versions passe par un lien "
+                                           "symbolique (« %1 ») : rien n'a été enregistré.")
+                                .arg(QDir::toNativeSeparators(*lien)));
+    if (!QDir().mkpath(dossier))
         throw ErreurFichier(QStringLiteral("Le dossier « %1 » ne peut pas être créé pour garder "
                                            "l'ancienne version : rien n'a été enregistré.")
                                 .arg(QDir::toNativeSeparators(QFileInfo(dossier).absolutePath())));

@@ -17,6 +17,7 @@
 #include <QSlider>
 
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTableWidget>
 
@@ -40,6 +41,7 @@ private slots:
     void fichesDeTroisEleves();
     void importCommeInscrire();
     void importPendantUneInscription();
+    void apercuUneFoisParPause();
     void suiviApresUnResultatRetenu();
     void groupeCommeLePanneau();
     void ficheCibleeDUnEleve();
@@ -166,6 +168,23 @@ void TestBureau::importPendantUneInscription() {
     QCOMPARE(lireOctets("Eleves/KORALI/Léa"), lea);
     QCOMPARE(lireOctets("Eleves/KORALI/Param/Léa.param"), parametresLea);
     QVERIFY(QFile::exists("Eleves/KORALI/Zo"));
+}
+
+void TestBureau::apercuUneFoisParPause() {
+    // Typing in the paste box recomputes the preview once the typing pauses, not at every key;
+    // "Inscrire" always registers what was typed last.
+    InscriptionClasse dialogue("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    auto* colles = dialogue.findChild<QPlainTextEdit*>("nomsColles");
+    taper(colles, "Zoé");
+    QVERIFY(dialogue.apercu().isEmpty());
+    auto* pause = dialogue.findChild<QTimer*>();
+    QVERIFY(pause && pause->isActive());
+    tic(pause);
+    QCOMPARE(dialogue.apercu().size(), 1);
+    QTest::keyClick(colles, Qt::Key_Return);
+    QTest::keyClicks(colles, "Tom");
+    QCOMPARE(dialogue.inscrire(), QStringList{});
+    QVERIFY(QFile::exists("Eleves/KORALI/Zoé") && QFile::exists("Eleves/KORALI/Tom"));
 }
 
 void TestBureau::suiviApresUnResultatRetenu() {

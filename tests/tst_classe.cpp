@@ -64,6 +64,9 @@ private slots:
     void nomsImportes_data();
     void nomsImportes();
     void apercuDeLImport();
+    void fichiersImportes_data();
+    void fichiersImportes();
+    void nomsQuiNeSontPasDesNoms();
     void deuxPrenomsPareils();
     void ficheCiblee_data();
     void ficheCiblee();
@@ -317,6 +320,45 @@ void TestClasse::archiveToutOuRien() {
     QVERIFY(!QFile::exists("Eleves/Archives/2026-2027/Param/Léa.param"));
     QCOMPARE(lireOctets("Eleves/Archives/2026-2027/Journal/Léa.csv"),
              QByteArray("un autre journal\r\n"));
+}
+
+void TestClasse::fichiersImportes_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QStringList>("noms"); // empty: refused as no text
+    QByteArray utf16("\xFF\xFE");
+    for (QChar c : QStringLiteral("Léa\r\nZoé\r\n"))
+        utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+    QTest::newRow("UTF-16 avec sa marque") << utf16 << QStringList{"Léa", "Zoé"};
+    QTest::newRow("UTF-16 sans marque") << utf16.mid(2) << QStringList{};
+    QTest::newRow("image PNG") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24)
+                               << QStringList{};
+    QTest::newRow("Windows-1252") << QByteArray("L\xE9"
+                                                "a\r\n\x80lo\xEFse\r\n")
+                                  << QStringList{"Léa", "€loïse"};
+}
+
+void TestClasse::fichiersImportes() {
+    QFETCH(QByteArray, octets);
+    QFETCH(QStringList, noms);
+    if (noms.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(ErreurFichier, decoderTexteImporte(octets));
+        return;
+    }
+    QCOMPARE(::nomsImportes(decoderTexteImporte(octets), FormeDuNom::Prenom), noms);
+}
+
+void TestClasse::nomsQuiNeSontPasDesNoms() {
+    const QVector<LigneImport> lignes =
+        preparerImport({QStringLiteral("L\x01\x02\x1B[31m"), "=SOMME(A1)", "+33", "@Léa",
+                        QString::fromUtf8("Lé\0a", 5), QStringLiteral("Ann\u202Ee"), "Léa"},
+                       {});
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(lignes[i].issue == LigneImport::Refuse, qPrintable(QString::number(i)));
+    QVERIFY(lignes[0].raison.contains("contrôle"));
+    QVERIFY(lignes[1].raison.contains("formule"));
+    QVERIFY(lignes[4].raison.contains("contrôle"));
+    QVERIFY(lignes[5].raison.contains("contrôle"));
+    QCOMPARE(lignes[6].issue, LigneImport::Inscrit);
 }
 
 void TestClasse::deuxPrenomsPareils() {

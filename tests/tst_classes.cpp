@@ -38,6 +38,8 @@ private slots:
     void dossierImpossible();
     void empreinteDuCode();
     void codeDemandeUneFois();
+    void fichierDuCodeHostile_data();
+    void fichierDuCodeHostile();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -97,6 +99,9 @@ void TestClasses::configurationInutilisable_data() {
     QTest::newRow("vide") << QByteArray("# rien\n") << false << "aucune classe";
     QTest::newRow("ligne fautive") << QByteArray("CM1 /srv/cm1\n") << false << "ligne 1";
     QTest::newRow("un dossier à sa place") << QByteArray() << true << "c'est un dossier";
+    QTest::newRow("pas en UTF-8") << QByteArray("CM1 = /srv/\xE9"
+                                                "cole/cm1\n")
+                                  << false << "UTF-8";
 }
 
 void TestClasses::configurationInutilisable() {
@@ -180,6 +185,44 @@ void TestClasses::codeDemandeUneFois() {
     };
     g.ui().MenuItem9->trigger();
     QCOMPARE(demandes, 2);
+}
+
+void TestClasses::fichierDuCodeHostile_data() {
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("motif");
+    const QByteArray hache(64, 'a');
+    QTest::newRow("dix millions de tours")
+        << "sha256:10000000:00112233445566778899aabbccddeeff:" + hache << "tours";
+    QTest::newRow("un sel d'un mégaoctet")
+        << "sha256:100000:" + QByteArray(2 * 1024 * 1024, 'a') + ":" + hache << "petit fichier";
+    QTest::newRow("un sel de 100 octets")
+        << "sha256:100000:" + QByteArray(200, 'a') + ":" + hache << "sel";
+    QTest::newRow("mal formé") << QByteArray("sha256:100000:zz") << "forme";
+    QTest::newRow("empreinte courte")
+        << QByteArray("sha256:100000:00112233445566778899aabbccddeeff:abcd") << "empreinte";
+}
+
+void TestClasses::fichierDuCodeHostile() {
+    // A code file out of bounds is refused at once, with a word for the administrator, and
+    // never tried: the teacher's commands stay shut, the window never freezes.
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, motif);
+    ecrireOctets("code", contenu);
+    Fenetre f;
+    f->fichierCode = dossier_->chemin("code");
+    int demandes = 0;
+    f->demanderCode = [&]() -> std::optional<QString> {
+        ++demandes;
+        return QStringLiteral("1234");
+    };
+    FermeBoites boites;
+    f.ui().MenuItem9->trigger();
+    QCOMPARE(demandes, 0);
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY2(boites.textes[0].contains("inutilisable") && boites.textes[0].contains(motif),
+             qPrintable(boites.textes[0].left(300)));
+    QVERIFY(!boites.textes[0].contains("n'est pas le bon"));
+    QVERIFY(!f->findChild<QWidget*>("FenetreSuivi"));
 }
 
 QTEST_MAIN(TestClasses)

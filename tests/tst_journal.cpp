@@ -4,11 +4,13 @@
 #include "GenresErreurs.h"
 #include "JournalEleve.h"
 #include "LimiteDeTaille.h"
+#include "VersionsRemplacees.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,6 +48,8 @@ private slots:
     void lignesRefusees_data();
     void lignesRefusees();
     void enregistrementCoupe();
+    void journalQuiNEstPasUnFichier();
+    void versionsRemplaceesParUnLien();
     void disquePleinPuisReprise();
     void bilanEtMarquant();
 
@@ -168,6 +172,34 @@ void TestJournal::enregistrementCoupe() {
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith("\xEF\xBB\xBF"
                                    "date;niveau;sens;"));
+}
+
+void TestJournal::journalQuiNEstPasUnFichier() {
+    // A FIFO in the journal's place would swallow every row: the write says it instead.
+    QVERIFY(QDir().mkpath(chemin("Journal")));
+    QVERIFY(mkfifo(QFile::encodeName(chemin("Journal/Léa.csv")).constData(), 0600) == 0);
+    const EnregistrementJournal e{QDateTime(QDate(2026, 12, 15), QTime(9, 30)), "3",
+                                  rangee({1, 2, 3, 4, 5}, {"=", "2", "", "=", "5"}, 1)};
+    QVERIFY_THROWS_EXCEPTION(ErreurFichier, ajouterAuJournal(chemin("Journal/Léa.csv"), e));
+}
+
+void TestJournal::versionsRemplaceesParUnLien() {
+    // The folder of kept versions is a link: said as a link, and the file is left as it was.
+    QVERIFY(QDir().mkpath(chemin("Eleves/KORALI")));
+    QVERIFY(QDir().mkpath(chemin("ailleurs")));
+    QVERIFY(QFile::link(chemin("ailleurs"), chemin("Eleves/Remplaces")));
+    QFile f(chemin("Eleves/KORALI/Léa"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("*_*\r\n1\r\n");
+    f.close();
+    try {
+        garderVersionRemplacee(chemin("Eleves/KORALI/Léa"), chemin("Eleves/KORALI/"),
+                               QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+        QFAIL("gardée à travers un lien");
+    } catch (const ErreurFichier& e) {
+        QVERIFY2(e.texte().contains("lien symbolique"), qPrintable(e.texte()));
+    }
+    QVERIFY(QDir(chemin("ailleurs")).isEmpty());
 }
 
 void TestJournal::disquePleinPuisReprise() {
