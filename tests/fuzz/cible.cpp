@@ -1,6 +1,7 @@
-// A fuzz target for the two readers (the pupil's file and the parameter file) and for the
-// window's "choose, play a row, save" on whatever the files hold. An input is the pupil's
-// file, then the bytes 0 1, then the parameter file.
+// A fuzz target for the readers (the pupil's file, the parameter file, a class list to import,
+// the note beside another computer's lock) and for the window's "choose, play a row, save" on
+// whatever the files hold. An input is the pupil's file, then the bytes 0 1, then the parameter
+// file; the same bytes serve as the class list and as the lock's note.
 //
 // Built with clang's -fsanitize=fuzzer it runs under libFuzzer; otherwise pilote.cpp feeds it
 // mutations of the seed corpus (tests/fuzz/corpus), a bounded number of them.
@@ -9,6 +10,9 @@
 #include "Erreurs.h"
 #include "FichierEleve.h"
 #include "FichierParametres.h"
+#include "ImportClasse.h"
+#include "NomEleve.h"
+#include "VerrouEleve.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -53,6 +57,37 @@ void lecteurs(const QByteArray& eleve, const QByteArray& parametres) {
     }
 }
 
+void importEtVerrou(const QByteArray& octets) {
+    // A class list: read, named and previewed against the class, never registered here.
+    try {
+        const QString texte = decoderTexteImporte(octets);
+        for (FormeDuNom forme : {FormeDuNom::Prenom, FormeDuNom::PrenomInitiale}) {
+            const QVector<LigneImport> lignes =
+                preparerImport(nomsImportes(texte, forme), {QStringLiteral("Z")});
+            jumeaux(lignes);
+            for (const LigneImport& l : lignes)
+                if (l.issue == LigneImport::Inscrit && refusInscription(l.nom, false))
+                    echec("nom refusé par « Inscrire » mais inscrit par l'import");
+        }
+    } catch (const Erreur&) {
+    }
+    // Another computer's lock with these bytes as its note: the message stays short and clean.
+    ecrireFichier(cheminDuVerrou("Eleves/KORALI/", "Y"), "4242\nsuites-numeriques\nposte-12\n");
+    ecrireFichier(cheminDeLaNoteDuVerrou("Eleves/KORALI/", "Y"), octets);
+    VerrouEleve verrou("Eleves/KORALI/");
+    try {
+        if (const auto detenteur = verrou.prendre("Y")) {
+            const QString message = messagePrisAilleurs("Y", *detenteur);
+            if (message.size() > 1000)
+                echec("message de réservation démesuré");
+            for (QChar c : message)
+                if (c.category() == QChar::Other_Format || (c.unicode() < 0x20 && c != u'\n'))
+                    echec("caractère de contrôle dans le message de réservation");
+        }
+    } catch (const Erreur&) {
+    }
+}
+
 void choisirJouerSauver(const QByteArray& eleve) {
     Fenetre& f = banc->fenetre;
     f->Toutdebut();
@@ -90,6 +125,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     application = new QApplication(*argc, *argv);
     banc = new Banc;
     QDir().mkpath("Eleves/KORALI/Param");
+    QDir().mkpath(dossierDesVerrous("Eleves/KORALI/"));
     return 0;
 }
 
@@ -99,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const QByteArray eleve = separation < 0 ? entree : entree.left(separation);
     const QByteArray parametres = separation < 0 ? QByteArray() : entree.mid(separation + 2);
     lecteurs(eleve, parametres);
+    importEtVerrou(entree);
     choisirJouerSauver(eleve);
     return 0;
 }
