@@ -98,6 +98,7 @@ void TestPartage::versionRemplaceeGardee() {
     inscrireEleve("Léa", nouveau, parametresNeufs);
     Fenetre f;
     choisir(f, "Léa");
+    f.ui().BitBtn1->click();
     // A teacher edits the file on the server while Léa plays.
     const QByteArray modifie = nouveau + "Remarque\r\n";
     {
@@ -107,7 +108,6 @@ void TestPartage::versionRemplaceeGardee() {
         fichier.setFileTime(QDateTime::currentDateTime().addSecs(10),
                             QFileDevice::FileModificationTime);
     }
-    f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
     repondreJuste(f);
     f.ui().BitBtn6->click();

@@ -1,5 +1,5 @@
-// The teacher's class overview: reading result lines, a fixture class, the CSV file, printing,
-// and the window opened from the menu.
+// The teacher's class overview as a window: printing, the window opened from the menu, its
+// scale, the kinds of mistakes it shows. Its rules are tested in tst_classe.
 #include "Outils.h"
 
 #include "FenetreSuivi.h"
@@ -16,12 +16,6 @@ private slots:
     void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
     void cleanup() { dossier_.reset(); }
 
-    void lignes_data();
-    void lignes();
-    void classe();
-    void csv();
-    void cellules_data();
-    void cellules();
     void pdf();
     void erreursDansLeSuivi();
     void echelle_data();
@@ -33,44 +27,6 @@ private:
     std::unique_ptr<DossierDeTravail> dossier_;
 };
 
-void TestSuivi::lignes_data() {
-    QTest::addColumn<QString>("ligne");
-    QTest::addColumn<int>("points"); // -1: not a result line
-    QTest::addColumn<int>("niveau"); // 0: none named
-    QTest::newRow("courte") << "Niveau 3 : 7 point(s)." << 7 << 3;
-    QTest::newRow("niveau") << "15/12/2026 09:30:05 -> Niveau 12 ->  Suites décroissantes -> "
-                               "(- 10)  de 0 à 99 : 11 point(s)."
-                            << 11 << 12;
-    QTest::newRow("paramètres") << "15/12/2026 09:30:05 ->  Suites croissantes -> (+5)  de 10 à "
-                                   "150 : 8 point(s)."
-                                << 8 << 0;
-    QTest::newRow("date anglaise") << "12/15/26 9:30:05 AM -> Niveau 2 ->  Suites croissantes -> "
-                                      "(+1)  de 0 à 99 : 0 point(s)."
-                                   << 0 << 2;
-    QTest::newRow("bornes vides") << "d ->  Suites croissantes -> (+1)  de  à  : 4 point(s)." << 4
-                                  << 0;
-    QTest::newRow("entête") << "Tes résultats :" << -1 << 0;
-    QTest::newRow("vide") << "" << -1 << 0;
-    QTest::newRow("mot de l'enseignant") << "Bravo, 3 point(s)." << -1 << 0;
-    QTest::newRow("points manquants") << "Niveau 3 :  point(s)." << -1 << 0;
-    QTest::newRow("points démesurés") << "Niveau 3 : 99999999999 point(s)." << -1 << 0;
-    QTest::newRow("espace en trop") << "Niveau 3 : 7 point(s). " << -1 << 0;
-}
-
-void TestSuivi::lignes() {
-    QFETCH(QString, ligne);
-    QFETCH(int, points);
-    QFETCH(int, niveau);
-    const auto r = lireLigneResultat(ligne);
-    if (points < 0) {
-        QVERIFY(!r);
-        return;
-    }
-    QVERIFY(r);
-    QCOMPARE(r->points, points);
-    QCOMPARE(r->niveau.value_or(0), niveau);
-}
-
 void TestSuivi::classeDExemple() {
     inscrireEleve("Zoé",
                   "*_*\r\n7\r\nTes résultats :\r\nNiveau 5 : 11 point(s).\r\nune remarque\r\n"
@@ -80,71 +36,6 @@ void TestSuivi::classeDExemple() {
                   "oui\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
     inscrireEleve("Abîmé", "*_*\r\ndeux\r\n");
     QVERIFY(QFile::link(QDir::current().filePath("Eleves/KORALI/Zoé"), "Eleves/KORALI/Lien"));
-}
-
-void TestSuivi::classe() {
-    classeDExemple();
-    const QByteArray avant = lireOctets("Eleves/KORALI/Zoé");
-    const auto classe = suivreClasse("Eleves/KORALI/", "Eleves/KORALI/Param/");
-    QCOMPARE(classe.size(), 3);
-    QCOMPARE(classe[0].nom, QStringLiteral("=1+1"));
-    QCOMPARE(classe[0].parties.size(), 0);
-    QVERIFY(!classe[0].derniersPoints());
-    QCOMPARE(classe[0].parametres, QStringLiteral("oui"));
-    QCOMPARE(classe[1].nom, QStringLiteral("Abîmé"));
-    QVERIFY(!classe[1].lisible());
-    QVERIFY(classe[1].erreur.contains("deux"));
-    QCOMPARE(classe[1].parametres, QString());
-    const SuiviEleve& zoe = classe[2];
-    QCOMPARE(zoe.niveau, 7);
-    QCOMPARE(zoe.parties, (QVector<ResultatPartie>{{11, 5}, {4, 7}}));
-    QCOMPARE(zoe.derniersPoints().value(), 4);
-    QCOMPARE(zoe.meilleursPoints().value(), 11);
-    QCOMPARE(zoe.historique.size(), 4);
-    QCOMPARE(zoe.parametres, QStringLiteral("non"));
-    QCOMPARE(lireOctets("Eleves/KORALI/Zoé"), avant); // read, never written
-}
-
-void TestSuivi::csv() {
-    classeDExemple();
-    const QByteArray octets = exporterCsv(suivreClasse("Eleves/KORALI/", "Eleves/KORALI/Param/"));
-    QCOMPARE(octets, QByteArray("\xEF\xBB\xBF"
-                                "Nom;Niveau;Parties;Derniers points;Meilleurs points;"
-                                "Param\xC3\xA8tres individuels;Cases fausses (%);Erreur marquante;"
-                                "Besoin d'aide\r\n"
-                                "\"'=1+1\";2;0;;;oui;;;\r\n"
-                                "Ab\xC3\xAEm\xC3\xA9;Fichier illisible;;;;aucun;;;\r\n"
-                                "Zo\xC3\xA9;7;2;4;11;non;;;\r\n"));
-}
-
-void TestSuivi::cellules_data() {
-    QTest::addColumn<QString>("texte");
-    QTest::addColumn<QString>("cellule");
-    QTest::newRow("simple") << "Léa"
-                            << "Léa";
-    QTest::newRow("égal") << "=SOMME(A1)"
-                          << "\"'=SOMME(A1)\"";
-    QTest::newRow("plus") << "+33"
-                          << "\"'+33\"";
-    QTest::newRow("moins") << "-2"
-                           << "\"'-2\"";
-    QTest::newRow("arobase") << "@x"
-                             << "\"'@x\"";
-    QTest::newRow("point-virgule") << "a;b"
-                                   << "\"a;b\"";
-    QTest::newRow("guillemets") << "le \"chef\""
-                                << "\"le \"\"chef\"\"\"";
-    QTest::newRow("espaces") << "  "
-                             << "  ";
-    QTest::newRow("tabulation") << "\t=1"
-                                << "\"'\t=1\"";
-    QTest::newRow("retour chariot") << "\r=1"
-                                    << "\"'\r=1\"";
-}
-
-void TestSuivi::cellules() {
-    QFETCH(QString, texte);
-    QTEST(celluleCsv(texte), "cellule");
 }
 
 void TestSuivi::pdf() {
