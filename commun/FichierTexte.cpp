@@ -2,6 +2,7 @@
 
 #include "Erreurs.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,7 +93,15 @@ EmpreinteFichier empreinteDe(const QString& chemin) {
     const QFileInfo info(chemin);
     if (!info.exists())
         return {};
-    return {true, info.size(), info.lastModified()};
+    EmpreinteFichier empreinte{true, info.size(), info.lastModified(), {}};
+    // Only a regular file is read (a FIFO would never end), in pieces.
+    QFile fichier(chemin);
+    if (info.isFile() && fichier.open(QIODevice::ReadOnly)) {
+        QCryptographicHash condense(QCryptographicHash::Sha1);
+        condense.addData(&fichier);
+        empreinte.condense = condense.result();
+    }
+    return empreinte;
 }
 
 std::optional<QString> lienSurLeChemin(const QString& chemin) {

@@ -39,12 +39,14 @@ private:
 };
 
 // What a load saw of a file, to tell at the save whether someone changed it in between (a
-// teacher's editor, another computer that took the pupil over): its size and the time of its
-// last change.
+// teacher's editor, another computer that took the pupil over): its size, the time of its last
+// change, and a digest of its bytes. The bytes count because a network share may answer a look
+// at a file with the size and time it kept from a moment ago, while it reads the file afresh.
 struct EmpreinteFichier {
     bool existe = false;
     qint64 taille = 0;
     QDateTime modification;
+    QByteArray condense;
     bool operator==(const EmpreinteFichier&) const = default;
 };
 EmpreinteFichier empreinteDe(const QString& chemin);

@@ -61,6 +61,7 @@ private slots:
     void lignesBrutes();
     void liensSurLeChemin();
     void seulsLesFichiersOrdinaires();
+    void empreinteDesOctets();
     void restesDeSauvegarde();
     void limiteDeTailleSansSignal();
     void historiqueRendu_data();
@@ -221,6 +222,25 @@ void TestFichiers::seulsLesFichiersOrdinaires() {
     QCOMPARE(listerEleves(dossier_->path() + "/"), QStringList{"emma"});
     QVERIFY(!estEleveInscrit(dossier_->path() + "/", "tube"));
     QVERIFY(!estEleveInscrit(dossier_->path() + "/", "prise"));
+}
+
+void TestFichiers::empreinteDesOctets() {
+    // A change that keeps the size and the time (as a share's cache may show them) is seen in
+    // the bytes.
+    const QString f = chemin("Léa");
+    ecrire(f, "*_*\r\n3\r\n");
+    const QDateTime moment = QFileInfo(f).lastModified();
+    const EmpreinteFichier avant = empreinteDe(f);
+    ecrire(f, "*_*\r\n4\r\n");
+    QFile fichier(f);
+    QVERIFY(fichier.open(QIODevice::ReadWrite));
+    QVERIFY(fichier.setFileTime(moment, QFileDevice::FileModificationTime));
+    fichier.close();
+    const EmpreinteFichier apres = empreinteDe(f);
+    QCOMPARE(apres.taille, avant.taille);
+    QVERIFY(apres != avant);
+    QVERIFY(empreinteDe(f) == apres);
+    QVERIFY(!empreinteDe(chemin("absent")).existe);
 }
 
 void TestFichiers::restesDeSauvegarde() {

@@ -99,10 +99,12 @@ void TestPartage::versionRemplaceeGardee() {
     Fenetre f;
     choisir(f, "Léa");
     f.ui().BitBtn1->click();
-    // A teacher edits the file on the server while Léa plays.
+    // Another program edits the file through the share while Léa plays. (An edit made on the
+    // server itself reaches this computer's mount only once the mount's cache of the file's size
+    // expires, about a second later.)
     const QByteArray modifie = nouveau + "Remarque\r\n";
     {
-        QFile fichier(serveur() + "/" + dossier_ + "/Eleves/KORALI/Léa");
+        QFile fichier(partage() + "/" + dossier_ + "/Eleves/KORALI/Léa");
         QVERIFY(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
         fichier.write(modifie);
         fichier.setFileTime(QDateTime::currentDateTime().addSecs(10),
