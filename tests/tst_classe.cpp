@@ -454,7 +454,7 @@ void TestClasse::fichiersImportes_data() {
         utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
     QTest::newRow("UTF-16 avec sa marque") << utf16 << QStringList{"Léa", "Zoé"};
     QTest::newRow("UTF-16 sans marque") << utf16.mid(2) << QStringList{};
-    QTest::newRow("image PNG") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24)
+    QTest::newRow("image PNG") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20)
                                << QStringList{};
     QTest::newRow("Windows-1252") << QByteArray("L\xE9"
                                                 "a\r\n\x80lo\xEFse\r\n")
