@@ -29,6 +29,15 @@ void verrouDUnAutreOrdinateur(const QDateTime& depuis) {
     QVERIFY(f.setFileTime(depuis, QFileDevice::FileModificationTime));
 }
 
+// A file rewritten by another program (an editor, another computer), dated a moment later.
+void modifierAilleurs(const QString& chemin, const QByteArray& octets) {
+    ecrireOctets(chemin, octets);
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::ReadWrite));
+    QVERIFY(fichier.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                QFileDevice::FileModificationTime));
+}
+
 QStringList copiesGardees() {
     QStringList copies;
     QDirIterator it("Eleves/Remplaces", QDir::Files, QDirIterator::Subdirectories);
@@ -241,13 +250,7 @@ void TestReseau::fichierChangeEntreChargementEtSauvegarde() {
     f.ui().BitBtn1->click();
     // The teacher adds a remark with an editor while Léa plays.
     const QByteArray modifie = lea + "Remarque du maître\r\n";
-    ecrireOctets("Eleves/KORALI/Léa", modifie);
-    {
-        QFile fichier("Eleves/KORALI/Léa");
-        QVERIFY(fichier.open(QIODevice::ReadWrite));
-        fichier.setFileTime(QDateTime::currentDateTime().addSecs(5),
-                            QFileDevice::FileModificationTime);
-    }
+    modifierAilleurs("Eleves/KORALI/Léa", modifie);
     f.ui().BitBtn8->click();
     repondreJuste(f);
     f.ui().BitBtn6->click();
@@ -275,13 +278,7 @@ void TestReseau::fichierChangeAvantDeJouer() {
         tic(f->Timer4);
     choisir(f, "Léa");
     const QByteArray modifie = "*_*\r\n9\r\nTes résultats :\r\nRemarque du maître\r\n";
-    ecrireOctets("Eleves/KORALI/Léa", modifie);
-    {
-        QFile fichier("Eleves/KORALI/Léa");
-        QVERIFY(fichier.open(QIODevice::ReadWrite));
-        fichier.setFileTime(QDateTime::currentDateTime().addSecs(5),
-                            QFileDevice::FileModificationTime);
-    }
+    modifierAilleurs("Eleves/KORALI/Léa", modifie);
     jouerUneRangee(f);
     QCOMPARE(f->partie.niveau, 9);
     FermeBoites boites;
@@ -296,13 +293,7 @@ void TestReseau::parametresChangesEntreChargementEtSauvegarde() {
     Fenetre f;
     choisir(f, "Léa");
     const QByteArray modifies = "oui\r\n1\r\nD\r\n2\r\n6\r\n60\r\n0\r\n99\r\nnon\r\n";
-    ecrireOctets("Eleves/KORALI/Param/Léa.param", modifies);
-    {
-        QFile fichier("Eleves/KORALI/Param/Léa.param");
-        QVERIFY(fichier.open(QIODevice::ReadWrite));
-        fichier.setFileTime(QDateTime::currentDateTime().addSecs(5),
-                            QFileDevice::FileModificationTime);
-    }
+    modifierAilleurs("Eleves/KORALI/Param/Léa.param", modifies);
     f.ui().MenuItem8->trigger();
     FermeBoites boites;
     f.ui().BitBtn10->click();
