@@ -35,7 +35,7 @@ choisir() {
 titres_de() { for w in $(xdotool search --pid "$1" 2>/dev/null); do xdotool getwindowname "$w"; done; }
 
 # Started from this shell, which reaps them when they end, as a desktop session does.
-"$programme" 2>/dev/null &
+"$programme" 2>>"$sortie/programmes.err" &
 pid_a=$!
 pid_b=""
 trap 'kill $pid_a $pid_b 2>/dev/null || true' EXIT
@@ -44,7 +44,7 @@ choisir Alice "$ax" "$ay"
 attendre_titre "Tu es Alice et tu joues au niveau 1\.$" >/dev/null || echec "Alice n'est pas chargée par le premier"
 [ -e Eleves/Verrous/Alice.lock ] || echec "pas de verrou pour Alice"
 
-"$programme" 2>/dev/null &
+"$programme" 2>>"$sortie/programmes.err" &
 pid_b=$!
 read -r bx by < <(place_de $pid_b)
 choisir Alice "$bx" "$by"

@@ -8,6 +8,8 @@ photo() { # a screenshot of the screen for each step, kept in the output folder
 }
 echec() {
     echo "ÉCHEC : $*" >&2
+    # What the programs said on their way, when the run kept it.
+    { [ -s "$sortie/programmes.err" ] && grep -v XDG_RUNTIME_DIR "$sortie/programmes.err" >&2; } || true
     photo echec || true
     exit 1
 }
