@@ -4,10 +4,12 @@
 #include "Erreurs.h"
 #include "FichierTexte.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSysInfo>
+#include <QThread>
 #include <cerrno>
 #include <csignal>
 #include <pwd.h>
@@ -36,6 +38,25 @@ bool estAbandonne(const QLockFile& verrou, const QString& chemin) {
     const QDateTime depuis = QFileInfo(chemin).lastModified();
     return depuis.isValid() &&
            depuis.secsTo(QDateTime::currentDateTime()) > VerrouEleve::heuresAvantReprise * 3600;
+}
+
+// Whether the lock names this very program, on this computer.
+bool tenuParCeProgramme(const QLockFile& verrou) {
+    qint64 pid = 0;
+    QString ordinateur;
+    return verrou.getLockInfo(&pid, &ordinateur, nullptr) &&
+           pid == QCoreApplication::applicationPid() && ordinateur == QSysInfo::machineHostName();
+}
+
+// Removes a file, trying again for a short, bounded time: a network share refuses to remove a
+// file while it still holds a handle that a program (one just ended, or this one) has closed.
+bool retirer(const QString& chemin) {
+    for (int essai = 0; essai < 15; ++essai) {
+        if (QFile::remove(chemin) || !QFileInfo::exists(chemin))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
 }
 
 // The account named in a lock's note, as a message may show it: only a small regular file is
@@ -93,8 +114,16 @@ std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {
     // QLockFile removes an abandoned lock under a lock of the file system's own, which a network
     // share may not offer: the lock is then removed here, on the same grounds, and taken.
     if (!pris && verrou->error() == QLockFile::LockFailedError && estAbandonne(*verrou, chemin) &&
-        QFile::remove(chemin))
+        retirer(chemin))
         pris = verrou->tryLock(0);
+    // A lock this very program let go a moment ago may still stand on a share, its removal
+    // pending there: tried again for a short, bounded time before it counts as held.
+    for (int essai = 0; !pris && essai < 10 && verrou->error() == QLockFile::LockFailedError &&
+                        tenuParCeProgramme(*verrou);
+         ++essai) {
+        QThread::msleep(100);
+        pris = verrou->tryLock(0);
+    }
     if (!pris) {
         if (verrou->error() != QLockFile::LockFailedError)
             throw ErreurFichier(
@@ -134,8 +163,13 @@ void VerrouEleve::reprendre(const QString& nom) {
 void VerrouEleve::liberer() {
     if (!verrou_)
         return;
+    const QString chemin = cheminDuVerrou(nom_);
     QFile::remove(cheminDeLaNote(nom_));
-    verrou_.reset(); // unlocks
+    verrou_.reset(); // unlocks, and removes the file once
+    // A share may refuse that removal while it still lets go of the handle just closed: the
+    // file, still ours, is removed again, never one another window took meanwhile.
+    if (QFileInfo::exists(chemin) && tenuParCeProgramme(QLockFile(chemin)))
+        retirer(chemin);
     nom_.clear();
 }
 
