@@ -3,18 +3,23 @@
 #include <QString>
 #include <stdexcept>
 
+// A character that acts on a text instead of showing in it: a control or format character (an
+// escape, a right-to-left override), a line or paragraph separator.
+inline bool caractereInvisible(char32_t c) {
+    const auto categorie = QChar::category(c);
+    return categorie == QChar::Other_Control || categorie == QChar::Other_Format ||
+           categorie == QChar::Separator_Line || categorie == QChar::Separator_Paragraph;
+}
+
 // A text quoted in a message, cut after the given number of characters (a message box shows a
 // hand-edited line of megabytes no faster than it can lay it out), and cleaned: a control or
 // format character (an escape, a line break, a right-to-left override) shows as "�" instead of
 // acting on the message.
 inline QString extrait(const QString& texte, qsizetype longueurMax = 60) {
     QString court = texte.size() <= longueurMax ? texte : texte.left(longueurMax);
-    for (QChar& c : court) {
-        const auto categorie = c.category();
-        if (categorie == QChar::Other_Control || categorie == QChar::Other_Format ||
-            categorie == QChar::Separator_Line || categorie == QChar::Separator_Paragraph)
+    for (QChar& c : court)
+        if (caractereInvisible(c.unicode()))
             c = QChar::ReplacementCharacter;
-    }
     return texte.size() <= longueurMax ? court : court + QStringLiteral("…");
 }
 

@@ -321,11 +321,6 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets) {
     avecReprises([&] { ecrireUneFois(chemin, octets); });
 }
 
-void ecrireLignes(const QString& chemin, const QStringList& lignes,
-                  const QString& dossierTemporaire) {
-    ecrireFichier(chemin, assemblerLignes(lignes), dossierTemporaire);
-}
-
 void ecrireFichier(const QString& chemin, const QByteArray& octets,
                    const QString& dossierTemporaire) {
     if (const auto lien = lienSurLeChemin(chemin))

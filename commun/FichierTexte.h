@@ -85,8 +85,6 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets);
 // file ever appears beside the one saved, so a folder where every file counts (the pupils')
 // holds only whole files, even after a crash in the middle of a save. The folder must be on the
 // same file system; where it is not, the file is saved beside itself.
-void ecrireLignes(const QString& chemin, const QStringList& lignes,
-                  const QString& dossierTemporaire);
 void ecrireFichier(const QString& chemin, const QByteArray& octets,
                    const QString& dossierTemporaire);
 

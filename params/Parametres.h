@@ -31,9 +31,6 @@ inline const QString sensDecroissant = QStringLiteral("D");
 inline Sens sensDeLaLettre(const QString& lettre) {
     return lettre == sensCroissant ? Sens::croissant : Sens::decroissant;
 }
-inline QString lettreDuSens(Sens sens) {
-    return sens == Sens::croissant ? sensCroissant : sensDecroissant;
-}
 
 inline const QString oui = QStringLiteral("oui");
 inline const QString non = QStringLiteral("non");

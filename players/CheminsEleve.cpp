@@ -24,12 +24,17 @@ QString dossierDuProgramme(const QString& dossierEleves) {
     return parent == QStringLiteral(".") ? QString() : parent + u'/';
 }
 
-QString dossierDesJournaux(const QString& dossierEleves) {
-    return dossierDuProgramme(dossierEleves) + QStringLiteral("Journal/");
+namespace {
+
+// "<folder>Journal/<name>.csv": beside the pupils' folder, and inside an archive.
+QString journalDans(const QString& dossier, const QString& nom) {
+    return dossier + QStringLiteral("Journal/") + nom + QStringLiteral(".csv");
 }
 
+} // namespace
+
 QString cheminDuJournal(const QString& dossierEleves, const QString& nom) {
-    return dossierDesJournaux(dossierEleves) + nom + QStringLiteral(".csv");
+    return journalDans(dossierDuProgramme(dossierEleves), nom);
 }
 
 QString dossierDesVerrous(const QString& dossierEleves) {
@@ -68,7 +73,7 @@ PlacesDesFichiers placesDansLArchive(const QString& dossierEleves, const QString
     // An archive is laid out as a class folder is, its journals inside it.
     const QString archive = dossierArchive(dossierEleves, annee);
     return {cheminEleve(archive, nom), cheminParametres(dossierDesParametres(archive), nom),
-            archive + QStringLiteral("Journal/") + nom + QStringLiteral(".csv")};
+            journalDans(archive, nom)};
 }
 
 QString dossierDesTemporaires(const QString& dossierEleves) {

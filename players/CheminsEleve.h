@@ -23,7 +23,6 @@ QString cheminParametres(const QString& dossierParam, const QString& nom);
 QString dossierDuProgramme(const QString& dossierEleves);
 
 // Each pupil's journal of checked rows: "Eleves/Journal/<name>.csv".
-QString dossierDesJournaux(const QString& dossierEleves);
 QString cheminDuJournal(const QString& dossierEleves, const QString& nom);
 // The locks of the pupils in play: "Eleves/Verrous/<name>.lock", and beside each the note
 // that names the account, "<name>.qui".

@@ -1,6 +1,7 @@
 #include "NomEleve.h"
 
 #include "CheminsEleve.h"
+#include "Erreurs.h"
 #include "FichierTexte.h"
 
 #include <QCollator>
@@ -33,13 +34,10 @@ QStringList fichiersDuDossier(const QString& dossier) {
 std::optional<Refus> refusInscription(const QString& nom, bool dejaInscrit) {
     // Characters nobody types in a name (pasted from elsewhere, a file that is no list), and
     // that would act on every message quoting it.
-    const bool invisible = std::any_of(nom.cbegin(), nom.cend(), [](QChar c) {
-        const auto categorie = c.category();
-        return categorie == QChar::Other_Control || categorie == QChar::Other_Format ||
-               categorie == QChar::Other_Surrogate || categorie == QChar::Separator_Line ||
-               categorie == QChar::Separator_Paragraph;
-    });
-    if (invisible)
+    // Read by code point, so that a letter outside the first plane (an emoji) is a letter.
+    const QList<uint> points = nom.toUcs4();
+    if (std::any_of(points.cbegin(), points.cend(),
+                    [](uint c) { return caractereInvisible(char32_t(c)); }))
         return Refus{QStringLiteral("Ce nom contient des caractères invisibles ou de contrôle : "
                                     "tapez-le au clavier.")};
     if (nom.isEmpty() || nom == " " || nom == invitationInscription ||

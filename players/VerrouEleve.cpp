@@ -138,7 +138,6 @@ std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {
         d.surCetOrdinateur = d.ordinateur == QSysInfo::machineHostName();
         d.depuis = QFileInfo(chemin).lastModified();
         d.compte = lireLaNote(cheminDeLaNote(nom));
-        d.ordinateur = extrait(d.ordinateur, 40);
         return d;
     }
     verrou_ = std::move(verrou);

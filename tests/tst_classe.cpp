@@ -472,10 +472,10 @@ void TestClasse::fichiersImportes() {
 }
 
 void TestClasse::nomsQuiNeSontPasDesNoms() {
-    const QVector<LigneImport> lignes =
-        preparerImport({QStringLiteral("L\x01\x02\x1B[31m"), "=SOMME(A1)", "+33", "@Léa",
-                        QString::fromUtf8("Lé\0a", 5), QStringLiteral("Ann\u202Ee"), "Léa"},
-                       {});
+    const QVector<LigneImport> lignes = preparerImport(
+        {QStringLiteral("L\x01\x02\x1B[31m"), "=SOMME(A1)", "+33", "@Léa",
+         QString::fromUtf8("Lé\0a", 5), QStringLiteral("Ann\u202Ee"), "Léa", "Zoé 🌟"},
+        {});
     for (int i = 0; i < 6; ++i)
         QVERIFY2(lignes[i].issue == LigneImport::Refuse, qPrintable(QString::number(i)));
     QVERIFY(lignes[0].raison.contains("contrôle"));
@@ -483,6 +483,7 @@ void TestClasse::nomsQuiNeSontPasDesNoms() {
     QVERIFY(lignes[4].raison.contains("contrôle"));
     QVERIFY(lignes[5].raison.contains("contrôle"));
     QCOMPARE(lignes[6].issue, LigneImport::Inscrit);
+    QCOMPARE(lignes[7].issue, LigneImport::Inscrit); // a letter beyond the first plane
 }
 
 void TestClasse::deuxPrenomsPareils() {
