@@ -1,14 +1,17 @@
 #include "FenetreSuivi.h"
 
 #include "BureauEnseignant.h"
+#include "EnFrancais.h"
 #include "Erreurs.h"
 #include "FichierTexte.h"
 #include "Garde.h"
 #include "InscriptionClasse.h"
+#include "NomEleve.h"
 #include "ParametresGroupe.h"
 #include "TableNiveaux.h"
 #include "VerrouEleve.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -79,6 +82,23 @@ QTableWidgetItem* cellule(const QVariant& valeur) {
     return item;
 }
 
+// The name column sorts in French order, as "Qui joue ?" does: Célia before Chloé, Éléonore
+// among the E.
+class CelluleNom : public QTableWidgetItem {
+public:
+    explicit CelluleNom(const QString& nom) : QTableWidgetItem(nom) {
+        setFlags(flags() & ~Qt::ItemIsEditable);
+    }
+    bool operator<(const QTableWidgetItem& autre) const override {
+        static const QCollator ordre = [] {
+            QCollator c{QLocale(QLocale::French, QLocale::France)};
+            c.setNumericMode(true);
+            return c;
+        }();
+        return ordre.compare(text(), autre.text()) < 0;
+    }
+};
+
 QVariant nombre(std::optional<int> n) {
     return n ? QVariant(*n) : QVariant(QString());
 }
@@ -128,8 +148,8 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     fichesBouton->setObjectName(QStringLiteral("boutonFiches"));
     auto* cibleesBouton = new QPushButton(QStringLiteral("Fiche ciblée"), this);
     cibleesBouton->setObjectName(QStringLiteral("boutonFichesCiblees"));
-    cibleesBouton->setToolTip(QStringLiteral("Des suites qui font travailler l'erreur la plus "
-                                             "fréquente de chaque élève choisi"));
+    cibleesBouton->setToolTip(QStringLiteral("Des suites qui font travailler l'erreur marquante "
+                                             "de chaque élève choisi"));
     auto* retirerBouton = new QPushButton(QStringLiteral("Retirer de la classe"), this);
     retirerBouton->setObjectName(QStringLiteral("boutonRetirer"));
     auto* remettreBouton = new QPushButton(QStringLiteral("Remettre dans la classe"), this);
@@ -183,7 +203,7 @@ void FenetreSuivi::actualiser() {
     tableau_->setRowCount(int(classe_.size()));
     for (int ligne = 0; ligne < classe_.size(); ++ligne) {
         const SuiviEleve& e = classe_[ligne];
-        auto* nom = cellule(e.nom);
+        auto* nom = new CelluleNom(e.nom);
         nom->setData(Qt::UserRole, ligne); // the pupil behind the row, whatever the sort
         tableau_->setItem(ligne, 0, nom);
         if (e.lisible()) {
@@ -198,8 +218,7 @@ void FenetreSuivi::actualiser() {
             for (int c = 2; c <= 4; ++c)
                 tableau_->setItem(ligne, c, cellule(QString()));
         }
-        tableau_->setItem(ligne, 5,
-                          cellule(e.parametres.isEmpty() ? QStringLiteral("aucun") : e.parametres));
+        tableau_->setItem(ligne, 5, cellule(e.parametres));
         tableau_->setItem(ligne, 6, cellule(nombre(pourcentFaux(e))));
         tableau_->setItem(ligne, 7, cellule(e.erreurMarquante));
         tableau_->setItem(ligne, 8, cellule(e.aide));
@@ -218,9 +237,10 @@ void FenetreSuivi::choisirEleve() {
     const int ligne = tableau_->item(choisies.first()->row(), 0)->data(Qt::UserRole).toInt();
     const SuiviEleve& e = classe_.at(ligne);
     titreEleve_->setText(
-        e.lisible()
-            ? QStringLiteral("%1 : %2 partie(s) enregistrée(s).").arg(e.nom).arg(e.parties.size())
-            : e.nom + " : " + e.erreur);
+        e.lisible() ? QStringLiteral("%1 : %2.")
+                          .arg(e.nom, compte(e.parties.size(), QStringLiteral("partie enregistrée"),
+                                             QStringLiteral("parties enregistrées")))
+                    : e.nom + " : " + e.erreur);
     graphique_->montrer(e.parties);
     historique_->setPlainText(e.historique.join(u'\n'));
     erreurs_->setPlainText(detailDesErreurs(e));
@@ -232,8 +252,7 @@ QStringList FenetreSuivi::elevesChoisis() const {
         const int ligne = tableau_->item(rang.row(), 0)->data(Qt::UserRole).toInt();
         noms << classe_.at(ligne).nom;
     }
-    noms.sort();
-    return noms;
+    return elevesParmi(noms);
 }
 
 QStringList FenetreSuivi::retirerDeLaClasse(const QStringList& noms, const QString& annee) {
@@ -247,7 +266,8 @@ QStringList FenetreSuivi::retirerDeLaClasse(const QStringList& noms, const QStri
         }
         try {
             ::retirerDeLaClasse(dossierEleves_, nom, annee);
-            rapport << QStringLiteral("« %1 » est rangé dans les archives %2.").arg(nom, annee);
+            rapport << QStringLiteral("Les fichiers de « %1 » sont rangés dans les archives %2.")
+                           .arg(nom, annee);
         } catch (const Erreur& e) {
             rapport << e.texte();
         }
@@ -268,13 +288,16 @@ QVector<Fiche> FenetreSuivi::fichesPour(const QStringList& noms, int niveau, QSt
     for (const QString& nom : noms) {
         try {
             ReglagesFiche r = reglagesDeLEleve(dossierEleves_, dossierParam_, nom);
-            // The kind of mistake the pupil makes most, from the journal.
+            // The cause the overview names for the pupil, where it has rows of its own.
             std::optional<GenreErreur> vise;
+            const BilanErreurs* erreurs = nullptr;
             for (const SuiviEleve& e : classe_)
-                if (cibler && e.nom == nom)
-                    vise = genrePrincipal(e.erreurs);
+                if (cibler && e.nom == nom && e.genreMarquant != GenreErreur::Autre) {
+                    vise = e.genreMarquant;
+                    erreurs = &e.erreurs;
+                }
             if (vise)
-                r = reglagesVisant(r, *vise);
+                r = reglagesVisant(r, *vise, *erreurs);
             fiches.append({nom, r,
                            vise ? tirerRangeesVisant(r.rangee, rangeesParFiche, *vise, hasard)
                                 : tirerRangees(r.rangee, rangeesParFiche, hasard)});
@@ -354,12 +377,12 @@ void FenetreSuivi::retirer() {
         return;
     }
     const QString annee = anneeScolaire(QDate::currentDate());
-    if (QMessageBox::question(this, windowTitle(),
-                              QStringLiteral("Retirer de la classe %1 élève(s) ?\n%2\n\nLeurs "
-                                             "fichiers vont dans les archives %3 ; rien n'est "
-                                             "effacé.")
-                                  .arg(noms.size())
-                                  .arg(noms.join(QStringLiteral(", ")), annee)) != QMessageBox::Yes)
+    if (QMessageBox::question(
+            this, windowTitle(),
+            QStringLiteral("Retirer de la classe %1 ?\n%2\n\nLes fichiers vont "
+                           "dans les archives %3 ; rien n'est effacé.")
+                .arg(compte(noms.size(), QStringLiteral("élève"), QStringLiteral("élèves")),
+                     noms.join(QStringLiteral(", ")), annee)) != QMessageBox::Yes)
         return;
     QMessageBox::information(this, windowTitle(), retirerDeLaClasse(noms, annee).join(u'\n'));
     emit classeModifiee();

@@ -91,8 +91,9 @@ void InscriptionClasse::choisirForme(FormeDuNom forme) {
 void InscriptionClasse::actualiserApercu() {
     pause_->stop();
     const auto forme = static_cast<FormeDuNom>(forme_->currentIndex());
-    apercu_ =
-        preparerImport(nomsImportes(texte_->toPlainText(), forme), listerEleves(dossierEleves_));
+    const QVector<EleveImporte> eleves = elevesImportes(texte_->toPlainText());
+    apercu_ = preparerImport(eleves, forme, listerEleves(dossierEleves_));
+    avis_ = avisHomonymes(eleves, forme);
     tableau_->setRowCount(int(apercu_.size()));
     int nouveaux = 0;
     for (int i = 0; i < apercu_.size(); ++i) {
@@ -100,8 +101,7 @@ void InscriptionClasse::actualiserApercu() {
         QString issue;
         switch (l.issue) {
         case LigneImport::Inscrit:
-            issue = l.jumeau ? QStringLiteral("inscrit (même prénom qu'un autre élève)")
-                             : QStringLiteral("inscrit");
+            issue = QStringLiteral("à inscrire");
             ++nouveaux;
             break;
         case LigneImport::DejaInscrit:
@@ -114,11 +114,9 @@ void InscriptionClasse::actualiserApercu() {
         tableau_->setItem(i, 0, new QTableWidgetItem(l.nom));
         tableau_->setItem(i, 1, new QTableWidgetItem(issue));
     }
-    QString resume = QStringLiteral("%1 élève(s) seront inscrits.").arg(nouveaux);
-    if (const QStringList doubles = jumeaux(apercu_); !doubles.isEmpty())
-        resume += QStringLiteral(" Attention, des prénoms reviennent : %1. Choisissez « Prénom "
-                                 "N. » ou « Prénom Nom » pour les distinguer.")
-                      .arg(doubles.join(QStringLiteral(", ")));
+    QString resume = QStringLiteral("Élèves à inscrire : %1.").arg(nouveaux);
+    if (!avis_.isEmpty())
+        resume += u' ' + avis_;
     resume_->setText(resume);
 }
 
@@ -148,8 +146,8 @@ QStringList InscriptionClasse::inscrire() {
         try {
             inscrireNouvelEleve(dossierEleves_, dossierParam_, l.nom, QStringLiteral("1"));
         } catch (const ErreurDejaInscrit&) {
-            echecs << QStringLiteral("« %1 » : déjà inscrit entre-temps ; ses fichiers sont "
-                                     "gardés tels quels.")
+            echecs << QStringLiteral("« %1 » : ce nom est arrivé dans la classe entre-temps ; "
+                                     "ses fichiers sont gardés tels quels.")
                           .arg(l.nom);
         } catch (const Erreur& e) {
             echecs << QStringLiteral("« %1 » : %2").arg(l.nom, e.texte());
@@ -160,11 +158,12 @@ QStringList InscriptionClasse::inscrire() {
 }
 
 void InscriptionClasse::confirmer() {
-    const QStringList doubles = jumeaux(apercu_);
-    if (!doubles.isEmpty() &&
+    if (pause_->isActive())
+        actualiserApercu();
+    if (!avis_.isEmpty() &&
         QMessageBox::question(this, windowTitle(),
-                              QStringLiteral("Des prénoms reviennent : %1.\nInscrire quand même ?")
-                                  .arg(doubles.join(QStringLiteral(", ")))) != QMessageBox::Yes)
+                              avis_ + QStringLiteral("\n\nInscrire quand même ?")) !=
+            QMessageBox::Yes)
         return;
     const QStringList echecs = inscrire();
     if (!echecs.isEmpty())

@@ -24,6 +24,8 @@ public:
     void prendreFichier(const QString& chemin);
     void choisirForme(FormeDuNom forme);
     const QVector<LigneImport>& apercu() const { return apercu_; }
+    // The warning when the chosen form gives one name to different pupils; empty otherwise.
+    const QString& avis() const { return avis_; }
     // Registers every name the preview accepts; a line of report for each failure.
     QStringList inscrire();
 
@@ -39,5 +41,6 @@ private:
     QTableWidget* tableau_;
     QLabel* resume_;
     QVector<LigneImport> apercu_;
+    QString avis_;
     QTimer* pause_ = nullptr; // the pause in typing after which the preview is recomputed
 };

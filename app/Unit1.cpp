@@ -148,6 +148,8 @@ void TForm1::installerFiltres() {
         controle->installEventFilter(this);
     for (QPushButton* bouton : boutonsAuClavier())
         bouton->installEventFilter(this);
+    // The parameter panel closing may close the last of the teacher's windows.
+    ui_->Param->installEventFilter(this);
     // Tab leaves the history: it moves on to the registration field and "Jouer".
     ui_->Memo1->setTabChangesFocus(true);
     // The focused button wears a frame a child can see, in the window's own dark red.
@@ -249,6 +251,14 @@ bool TForm1::codeEnseignantDonne() {
     return true;
 }
 
+void TForm1::oublierLeCodeSansFenetreDeLEnseignant(QObject* quiFerme) {
+    // On a pupil's computer the code opens the teacher's windows, not the rest of the run: once
+    // the last of them is closed, it is asked again.
+    const bool suiviOuvert = suivi_ && suivi_ != quiFerme;
+    if (!suiviOuvert && ui_->Param->isHidden())
+        codeDonne_ = false;
+}
+
 void TForm1::MenuItem9Click() {
     if (!codeEnseignantDonne())
         return;
@@ -259,6 +269,8 @@ void TForm1::MenuItem9Click() {
         suivi_ = new FenetreSuivi(
             etat.dossierEleves, etat.dossierParam, [this] { terminer(); }, this);
         suivi_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(suivi_, &QObject::destroyed, this,
+                [this](QObject* fenetre) { oublierLeCodeSansFenetreDeLEnseignant(fenetre); });
         connect(suivi_, &FenetreSuivi::classeModifiee, this, gardee(this, &TForm1::Toutdebut));
     } else {
         suivi_->actualiser();
@@ -322,6 +334,8 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     if (enDestruction_)
         return QMainWindow::eventFilter(objet, evenement);
     const QEvent::Type type = evenement->type();
+    if (objet == ui_->Param && type == QEvent::HideToParent)
+        oublierLeCodeSansFenetreDeLEnseignant(nullptr);
     bool avale = false;
     auto* champ = qobject_cast<QLineEdit*>(objet);
     auto* bouton = qobject_cast<QPushButton*>(objet);

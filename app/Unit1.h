@@ -45,6 +45,9 @@ public:
     std::function<std::optional<QString>()> demanderCode;
     // True when the teacher's commands may open: no code set, or the code given this run.
     bool codeEnseignantDonne();
+    // The code given is forgotten once no window of the teacher's is open (quiFerme: the one
+    // closing now).
+    void oublierLeCodeSansFenetreDeLEnseignant(QObject* quiFerme);
     // The moment written into the detailed result lines; the clock unless a test fixes it.
     std::function<QDateTime()> maintenant;
 
@@ -196,7 +199,7 @@ private:
     bool enDestruction_ = false;
     bool choixEnCours_ = false;   // a pupil's choice is being handled
     bool journalEnPanne_ = false; // the journal could not be written: said once
-    bool codeDonne_ = false;      // the teacher's code was given this run
+    bool codeDonne_ = false;      // the teacher's code was given, and a window of theirs is open
     QString panneauPour_;         // the pupil whose record the parameter panel shows
     // The parameter panel is open on the record of the pupil in play.
     bool panneauDeLEleveEnJeu() const;

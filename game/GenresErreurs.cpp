@@ -1,34 +1,62 @@
 #include "GenresErreurs.h"
 
+#include "EnFrancais.h"
 #include "Verification.h"
 
 #include <QStringList>
 #include <cstdlib>
 #include <limits>
-#include <optional>
+
+PlaceDeLaCase placeDeLaCase(int indice, int taille) {
+    if (indice == 0)
+        return PlaceDeLaCase::Premiere;
+    return indice == taille - 1 ? PlaceDeLaCase::Derniere : PlaceDeLaCase::Milieu;
+}
 
 QString nomDuGenre(GenreErreur genre) {
     switch (genre) {
-    case GenreErreur::PassageDizaine:
-        return QStringLiteral("passage de la dizaine");
-    case GenreErreur::PassageCentaine:
-        return QStringLiteral("passage de la centaine");
-    case GenreErreur::SuiteDecroissante:
-        return QStringLiteral("suite décroissante");
-    case GenreErreur::GrandEcart:
-        return QStringLiteral("grand écart");
-    case GenreErreur::PremiereCase:
-        return QStringLiteral("première case");
-    case GenreErreur::CaseDuMilieu:
-        return QStringLiteral("case du milieu");
-    case GenreErreur::DerniereCase:
-        return QStringLiteral("dernière case");
+    case GenreErreur::CaseVide:
+        return QStringLiteral("case laissée vide");
     case GenreErreur::ChiffresInverses:
         return QStringLiteral("chiffres inversés");
     case GenreErreur::DecaleDUnPas:
         return QStringLiteral("décalé d'un pas");
+    case GenreErreur::PassageCentaine:
+        return QStringLiteral("passage de la centaine");
+    case GenreErreur::PassageDizaine:
+        return QStringLiteral("passage de la dizaine");
+    case GenreErreur::MonteAuLieuDeDescendre:
+        return QStringLiteral("monte au lieu de descendre");
+    case GenreErreur::GrandEcart:
+        return QStringLiteral("grand écart");
+    case GenreErreur::Autre:
+        return QStringLiteral("autre erreur");
+    }
+    return {};
+}
+
+QString genreCompte(GenreErreur genre, int n) {
+    auto dit = [n](const char* un, const char* plusieurs) {
+        return compte(n, QString::fromUtf8(un), QString::fromUtf8(plusieurs));
+    };
+    switch (genre) {
     case GenreErreur::CaseVide:
-        return QStringLiteral("case laissée vide");
+        return dit("case laissée vide", "cases laissées vides");
+    case GenreErreur::ChiffresInverses:
+        return dit("nombre aux chiffres inversés", "nombres aux chiffres inversés");
+    case GenreErreur::DecaleDUnPas:
+        return dit("nombre décalé d'un pas", "nombres décalés d'un pas");
+    case GenreErreur::PassageCentaine:
+        return dit("passage de la centaine", "passages de la centaine");
+    case GenreErreur::PassageDizaine:
+        return dit("passage de la dizaine", "passages de la dizaine");
+    case GenreErreur::MonteAuLieuDeDescendre:
+        return dit("nombre qui monte au lieu de descendre",
+                   "nombres qui montent au lieu de descendre");
+    case GenreErreur::GrandEcart:
+        return dit("erreur de grand écart", "erreurs de grand écart");
+    case GenreErreur::Autre:
+        return dit("autre erreur", "autres erreurs");
     }
     return {};
 }
@@ -40,11 +68,23 @@ bool franchit(int avant, int apres, int unite) {
     return tranche(avant) != tranche(apres);
 }
 
-int inverse(int n) {
+// The digits the other way round; none where that is no number of as many digits (a number
+// ending in 0, or of one digit).
+std::optional<int> inverse(int n) {
+    if (n < 10 || n % 10 == 0)
+        return std::nullopt;
     int resultat = 0;
-    for (int reste = std::abs(n); reste > 0; reste /= 10)
+    for (int reste = n; reste > 0; reste /= 10)
         resultat = resultat * 10 + reste % 10;
-    return resultat;
+    return resultat == n ? std::nullopt : std::optional(resultat);
+}
+
+// The ten (or hundred) is crossed between this box and the one the pupil counts from: the one
+// before it, or for the first box the one after it.
+bool franchitIci(const CaseAJuger& c, int unite) {
+    if (c.aUnAvant)
+        return franchit(c.avant, c.attendu, unite);
+    return c.aUnApres && franchit(c.attendu, c.apres, unite);
 }
 
 } // namespace
@@ -55,97 +95,116 @@ bool caseJusteDans(const RangeeVerifiee& rangee, int indice) {
     return caseJuste(rangee.reponses.value(indice), rangee.nombres.value(indice));
 }
 
-CaseAJuger caseAJuger(const int* nombres, int taille, int indice) {
+CaseAJuger caseAJuger(const int* nombres, const int* vus, int taille, int indice) {
     CaseAJuger c;
     c.indice = indice;
     c.taille = taille;
     c.attendu = nombres[indice];
-    // The number before this one as the row is read, left to right, whether it goes up or down.
+    // The neighbours as the row is read, left to right, whether it goes up or down.
     c.aUnAvant = indice > 0;
-    c.avant = c.aUnAvant ? nombres[indice - 1] : 0;
+    if (c.aUnAvant) {
+        c.avant = nombres[indice - 1];
+        c.avantVu = vus[indice - 1];
+    }
+    c.aUnApres = indice + 1 < taille;
+    if (c.aUnApres) {
+        c.apres = nombres[indice + 1];
+        c.apresVu = vus[indice + 1];
+    }
     return c;
 }
 
-unsigned genresEnBits(const CaseAJuger& c, int ecart, Sens sens) {
+std::optional<GenreErreur> causeDErreur(const CaseAJuger& c, int ecart, Sens sens) {
     if (c.nombre && c.tape == c.attendu)
-        return 0;
-    unsigned bits = 0;
-    auto marquer = [&bits](GenreErreur g) { bits |= 1u << static_cast<int>(g); };
-    // A ten (or a hundred) is crossed at this box, or the number typed is right but for its
-    // tens (or hundreds): 38, 40, __ answered 32 for 42.
-    const int a = c.attendu;
-    const int t = c.tape;
-    const bool positifs = c.nombre && a >= 0 && t >= 0;
-    const bool centaine = (c.aUnAvant && franchit(c.avant, a, 100)) ||
-                          (positifs && t % 100 == a % 100 && t / 100 != a / 100);
-    const bool dizaine =
-        !centaine && ((c.aUnAvant && franchit(c.avant, a, 10)) ||
-                      (positifs && t % 10 == a % 10 && t / 100 == a / 100 && t / 10 != a / 10));
-    if (centaine)
-        marquer(GenreErreur::PassageCentaine);
-    if (dizaine)
-        marquer(GenreErreur::PassageDizaine);
-    if (sens == Sens::decroissant)
-        marquer(GenreErreur::SuiteDecroissante);
-    if (ecart >= ecartGrand)
-        marquer(GenreErreur::GrandEcart);
-    if (c.indice == 0)
-        marquer(GenreErreur::PremiereCase);
-    else if (c.indice == c.taille - 1)
-        marquer(GenreErreur::DerniereCase);
-    else
-        marquer(GenreErreur::CaseDuMilieu);
-    if (c.vide) {
-        marquer(GenreErreur::CaseVide);
-    } else if (c.nombre) {
-        if (a >= 10 && inverse(a) != a && t == inverse(a))
-            marquer(GenreErreur::ChiffresInverses);
-        if (ecart != 0 && std::abs(static_cast<long long>(t) - a) == std::abs(ecart))
-            marquer(GenreErreur::DecaleDUnPas);
-    }
-    return bits;
+        return std::nullopt;
+    if (c.vide)
+        return GenreErreur::CaseVide;
+    if (!c.nombre)
+        return GenreErreur::Autre; // "07", "4.5": no number the game reads
+    const long long a = c.attendu;
+    const long long t = c.tape;
+    const long long pas = sens == Sens::decroissant ? -static_cast<long long>(ecart) : ecart;
+    if (c.causeAvant && c.aUnAvant && t == c.avantVu + pas)
+        return c.causeAvant;
+    if (inverse(c.attendu) == c.tape)
+        return GenreErreur::ChiffresInverses;
+    if (ecart != 0 && std::llabs(t - a) == std::llabs(ecart))
+        return GenreErreur::DecaleDUnPas;
+    const bool unitesJustes = a >= 0 && t >= 0 && t % 10 == a % 10;
+    if (unitesJustes && franchitIci(c, 100))
+        return GenreErreur::PassageCentaine;
+    if (unitesJustes && franchitIci(c, 10))
+        return GenreErreur::PassageDizaine;
+    if (sens == Sens::decroissant &&
+        ((c.aUnAvant && t > c.avantVu) || (!c.aUnAvant && c.aUnApres && t < c.apresVu)))
+        return GenreErreur::MonteAuLieuDeDescendre;
+    if (std::llabs(ecart) >= ecartGrand)
+        return GenreErreur::GrandEcart;
+    return GenreErreur::Autre;
 }
 
-QVector<GenreErreur> genresDeLaCase(const RangeeVerifiee& r, int indice) {
-    QVector<GenreErreur> genres;
-    if (indice < 0 || indice >= r.nombres.size() || r.donnees.value(indice))
-        return genres;
-    CaseAJuger c = caseAJuger(r.nombres.constData(), int(r.nombres.size()), indice);
-    const QString& texte = r.reponses.value(indice);
-    c.vide = texte.isEmpty();
-    const auto tape = nombreDeLaCase(texte);
-    c.nombre = tape.has_value();
-    c.tape = tape.value_or(0);
-    const unsigned bits = genresEnBits(c, r.ecart, r.sens);
-    for (int i = 0; i < nombreDeGenres; ++i)
-        if (bits & (1u << i))
-            genres << static_cast<GenreErreur>(i);
-    return genres;
+std::optional<GenreErreur> causeDeLaCase(const RangeeVerifiee& r, int indice) {
+    const int taille = int(r.nombres.size());
+    if (indice < 0 || indice >= taille || r.donnees.value(indice))
+        return std::nullopt;
+    QVector<int> vus(taille);
+    for (int k = 0; k < taille; ++k)
+        vus[k] = r.donnees.value(k) ? r.nombres[k]
+                                    : nombreDeLaCase(r.reponses.value(k)).value_or(r.nombres[k]);
+    std::optional<GenreErreur> cause;
+    for (int k = 0; k <= indice; ++k) {
+        if (r.donnees.value(k)) {
+            cause.reset();
+            continue;
+        }
+        CaseAJuger c = caseAJuger(r.nombres.constData(), vus.constData(), taille, k);
+        const QString& texte = r.reponses.value(k);
+        c.vide = texte.isEmpty();
+        const auto tape = nombreDeLaCase(texte);
+        c.nombre = tape.has_value();
+        c.tape = tape.value_or(0);
+        c.causeAvant = cause;
+        cause = causeDErreur(c, r.ecart, r.sens);
+    }
+    return cause;
 }
 
 bool rangeeDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
                    GenreErreur genre) {
-    const unsigned bit = 1u << static_cast<int>(genre);
     const int taille = int(nombres.size());
     for (int k = 0; k < taille; ++k) {
         if (donnees.value(k))
             continue;
-        CaseAJuger c = caseAJuger(nombres.constData(), taille, k);
-        auto classe = [&](std::optional<int> tape) {
+        CaseAJuger c = caseAJuger(nombres.constData(), nombres.constData(), taille, k);
+        auto donne = [&](std::optional<long long> tape) {
+            if (tape && (*tape < std::numeric_limits<int>::min() ||
+                         *tape > std::numeric_limits<int>::max() || *tape == c.attendu))
+                return false;
             c.vide = !tape;
             c.nombre = tape.has_value();
-            c.tape = tape.value_or(0);
-            return (genresEnBits(c, ecart, sens) & bit) != 0;
+            c.tape = tape ? int(*tape) : 0;
+            return causeDErreur(c, ecart, sens) == genre;
         };
         const long long a = c.attendu;
-        const long long pas = std::abs(static_cast<long long>(ecart));
-        auto tenteSiEntier = [&](long long t) {
-            return t >= std::numeric_limits<int>::min() && t <= std::numeric_limits<int>::max() &&
-                   t != a && classe(int(t));
-        };
-        if (classe(std::nullopt) || tenteSiEntier(inverse(c.attendu)) || tenteSiEntier(a + pas) ||
-            tenteSiEntier(a - pas))
-            return true;
+        const long long pas = std::llabs(ecart);
+        const auto inverse = ::inverse(c.attendu);
+        const std::optional<long long> essais[] = {std::nullopt,
+                                                   inverse ? std::optional<long long>(*inverse)
+                                                           : std::optional<long long>(a),
+                                                   a + pas,
+                                                   a - pas,
+                                                   a + 10,
+                                                   a - 10,
+                                                   a + 100,
+                                                   a - 100,
+                                                   c.aUnAvant ? c.avant + pas : a,
+                                                   c.aUnApres ? c.apres - pas : a,
+                                                   a + 1,
+                                                   a - 1,
+                                                   a + 3};
+        for (const auto& essai : essais)
+            if (donne(essai))
+                return true;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVector>
+#include <optional>
 
 // One checked row as the pupil left it: the numbers asked, which boxes were given, and what
 // the pupil had typed in each box (given boxes hold their number).
@@ -15,52 +16,67 @@ struct RangeeVerifiee {
     Sens sens = Sens::croissant;
 };
 
-// The kinds of mistakes, in the teacher's words. A wrong box may be of several kinds.
+// Why a box is wrong, in the teacher's words: one cause a box, the first of this order that
+// fits it.
 enum class GenreErreur {
-    PassageDizaine,  // the number asked crosses a ten from the one before it
-    PassageCentaine, // ... or a hundred
-    SuiteDecroissante,
-    GrandEcart, // a step of 5 or more
-    PremiereCase,
-    CaseDuMilieu,
-    DerniereCase,
-    ChiffresInverses, // 74 for 47
-    DecaleDUnPas,     // the neighbour's number: one step off
-    CaseVide,
+    CaseVide,               // nothing typed
+    ChiffresInverses,       // 74 for 47
+    DecaleDUnPas,           // the neighbour's number: one step off
+    PassageCentaine,        // a hundred crossed at this box, the units right, the rest not
+    PassageDizaine,         // a ten crossed at this box, the units right, the tens not: 58 for 48
+    MonteAuLieuDeDescendre, // a decreasing row, and the number goes up from the box before
+    GrandEcart,             // a step of 5 or more, wrong for none of the reasons above
+    Autre,
 };
-constexpr int nombreDeGenres = 10;
+constexpr int nombreDeGenres = 8;
 constexpr int ecartGrand = 5;
 
+// Where a box stands in its row, and the row's direction, are the context of a cause, never a
+// cause of their own.
+enum class PlaceDeLaCase { Premiere, Milieu, Derniere };
+constexpr int nombreDePlaces = 3;
+PlaceDeLaCase placeDeLaCase(int indice, int taille);
+
 QString nomDuGenre(GenreErreur genre);
+// "1 passage de la dizaine", "3 passages de la dizaine".
+QString genreCompte(GenreErreur genre, int n);
 
 // Whether the box holds its number (a given box always does), by the game's judgement.
 bool caseJusteDans(const RangeeVerifiee& rangee, int indice);
 
-// The kinds of the box at this index (0 for box 1); none for a right box or a given box.
-QVector<GenreErreur> genresDeLaCase(const RangeeVerifiee& rangee, int indice);
+// The cause of the box at this index (0 for box 1); none for a right box or a given box. The
+// boxes of a row are judged from the first, each knowing the cause of the one before.
+std::optional<GenreErreur> causeDeLaCase(const RangeeVerifiee& rangee, int indice);
 
-// The same, from plain numbers, as a set of bits (bit i for kind i), for the reading of a
-// year of journals: the box's place and the row's length, the number asked, the number of the
-// box to its left (when there is one), and what was typed.
+// A box in plain numbers, for the reading of a year of journals: its place and the row's
+// length, the number asked, its neighbours as asked and as the pupil saw them (a given box's
+// number, else what was typed there when it is a number), and what was typed in it.
 struct CaseAJuger {
     int indice = 0;
     int taille = 0;
     int attendu = 0;
     bool aUnAvant = false;
     int avant = 0;
+    int avantVu = 0;
+    bool aUnApres = false;
+    int apres = 0;
+    int apresVu = 0;
     bool vide = false;
     bool nombre = false; // a number was typed, as the game's judgement reads a box
     int tape = 0;
+    // The cause of the box before when it was a wrong box to fill: a box that goes on rightly
+    // from the pupil's own wrong number shares its cause, not one of its own.
+    std::optional<GenreErreur> causeAvant;
 };
-unsigned genresEnBits(const CaseAJuger& c, int ecart, Sens sens);
-// The box at this index (0 for box 1) of a row of numbers, its place and the number before it;
-// what was typed is for the caller to say.
-CaseAJuger caseAJuger(const int* nombres, int taille, int indice);
+std::optional<GenreErreur> causeDErreur(const CaseAJuger& c, int ecart, Sens sens);
+// The box at this index (0 for box 1) of a row of numbers; vus[k] is what box k shows (the
+// number asked where nothing was typed). What was typed in the box is for the caller to say.
+CaseAJuger caseAJuger(const int* nombres, const int* vus, int taille, int indice);
 
-// Whether a mistake in a box to fill of this row would be classed under this kind. The kinds of
-// the row and of the box's place are those of any wrong answer there; the kinds of what was
-// typed are tried with the mistakes that make them: an empty box, the digits swapped, a number
-// one step off. Worksheets aimed at a kind keep the rows that ask for it.
+// Whether a mistake in a box to fill of this row could have this cause: the mistakes that make
+// each cause are tried (an empty box, the digits swapped, a step off, the tens or hundreds
+// left behind, a step the wrong way, a small slip). Worksheets aimed at a cause keep the rows
+// that ask for it.
 bool rangeeDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
                    GenreErreur genre);
 

@@ -10,9 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-std::optional<QString> besoinDAide(const QVector<ResultatPartie>& parties) {
+std::optional<QString> besoinDAide(const QVector<ResultatPartie>& parties, bool surParametres,
+                                   const BilanErreurs& erreurs) {
     const qsizetype n = parties.size();
-    if (n >= partiesSansMonter) {
+    if (!surParametres && n >= partiesSansMonter) {
         const auto niveau = parties.last().niveau;
         bool memeNiveau = niveau.has_value();
         for (qsizetype i = n - partiesSansMonter; i < n && memeNiveau; ++i)
@@ -29,6 +30,9 @@ std::optional<QString> besoinDAide(const QVector<ResultatPartie>& parties) {
         if (a > b && b > c)
             return QStringLiteral("les points baissent : %1, %2, %3").arg(a).arg(b).arg(c);
     }
+    if (erreurs.casesARemplir >= casesPourJuger &&
+        erreurs.pourcentFaux().value_or(0) >= pourcentBeaucoupDeFautes)
+        return QStringLiteral("beaucoup de cases fausses : %1 %").arg(*erreurs.pourcentFaux());
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "ExportClasse.h"
 
+#include "EnFrancais.h"
 #include "FichierTexte.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ QString nombreOuVide(std::optional<int> n) {
 }
 
 QString parametresEnClair(const QString& p) {
-    return p.isEmpty() ? QStringLiteral("aucun") : p;
+    return p;
 }
 
 } // namespace
@@ -83,19 +84,20 @@ QString tableauHtml(const QVector<SuiviEleve>& classe) {
 }
 
 std::optional<int> pourcentFaux(const SuiviEleve& e) {
-    if (e.erreurs.casesARemplir == 0)
-        return std::nullopt;
-    return static_cast<int>(100LL * e.erreurs.casesFausses / e.erreurs.casesARemplir);
+    return e.erreurs.pourcentFaux();
 }
 
 QString detailDesErreurs(const SuiviEleve& e) {
     const BilanErreurs& b = e.erreurs;
-    if (b.enregistrements == 0)
+    if (b.rangees == 0)
         return QStringLiteral("Aucune rangée vérifiée n'est encore notée dans le journal.");
-    QStringList lignes{QStringLiteral("%1 rangée(s) vérifiée(s), %2 case(s) fausse(s) sur %3.")
-                           .arg(b.enregistrements)
-                           .arg(b.casesFausses)
-                           .arg(b.casesARemplir)};
+    QStringList lignes{
+        QStringLiteral("%1 ; %2 sur %3 à remplir (comptées à la première vérification).")
+            .arg(compte(b.rangees, QStringLiteral("rangée vérifiée"),
+                        QStringLiteral("rangées vérifiées")),
+                 compte(b.casesFausses, QStringLiteral("case fausse"),
+                        QStringLiteral("cases fausses")))
+            .arg(b.casesARemplir)};
     if (b.casesFausses == 0)
         return lignes.first();
     lignes << QString() << QStringLiteral("Au fil des mois :");
@@ -103,18 +105,19 @@ QString detailDesErreurs(const SuiviEleve& e) {
         QStringList genres;
         for (int i = 0; i < nombreDeGenres; ++i)
             if (mois.value()[i] > 0)
-                genres << QStringLiteral("%1 %2")
-                              .arg(mois.value()[i])
-                              .arg(nomDuGenre(static_cast<GenreErreur>(i)));
-        lignes << QStringLiteral("  %1 : %2").arg(mois.key(), genres.join(QStringLiteral(", ")));
+                genres << genreCompte(static_cast<GenreErreur>(i), mois.value()[i]);
+        lignes << QStringLiteral("  %1 : %2")
+                      .arg(moisEnClair(mois.key()), genres.join(QStringLiteral(", ")));
     }
     lignes << QString() << QStringLiteral("Exemples :");
     for (int i = 0; i < nombreDeGenres; ++i) {
         if (b.parGenre[i] == 0)
             continue;
-        lignes << QStringLiteral("  %1 (%2 fois)")
-                      .arg(nomDuGenre(static_cast<GenreErreur>(i)))
-                      .arg(b.parGenre[i]);
+        const auto genre = static_cast<GenreErreur>(i);
+        const QString contexte = contexteDuGenre(b, genre);
+        lignes << QStringLiteral("  %1%2").arg(
+            genreCompte(genre, b.parGenre[i]),
+            contexte.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(contexte));
         for (const auto& exemple : b.exemples[i])
             lignes << QStringLiteral("    ") + exemple.texte();
     }

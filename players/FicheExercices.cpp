@@ -11,9 +11,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -51,44 +54,61 @@ ReglagesFiche reglagesDeLEleve(const QString& dossierEleves, const QString& doss
 
 namespace {
 
-// The rows, each the first of up to essais draws that the test accepts.
+constexpr int essaisParRangee = 200;
+
+// Whether a row can join a sheet: a page has no two identical rows, and the game's "start at 0
+// now and then" would only waste rows there once it has been drawn.
+bool vaSurLaFiche(const RangeeFiche& rangee, int depart, const QVector<RangeeFiche>& deja,
+                  const QVector<int>& departs) {
+    if (depart == 0 && departs.contains(0))
+        return false;
+    return std::none_of(deja.cbegin(), deja.cend(), [&](const RangeeFiche& autre) {
+        return autre.nombres == rangee.nombres && autre.donnees == rangee.donnees;
+    });
+}
+
+// The rows, each the first of up to essaisParRangee draws that follows the game's rules and the
+// sheet's and that the test accepts; else the first that follows the rules, else the first.
 template <typename Test>
-QVector<RangeeFiche> tirer(const ReglagesRangee& r, int nombre, Generateur& hasard, int essais,
-                           Test accepte) {
+QVector<RangeeFiche> tirer(const ReglagesRangee& r, int nombre, Generateur& hasard, Test accepte) {
     if (const auto defaut = defautDesReglages(r))
         throw ErreurReglages(QStringLiteral("Impossible de préparer la fiche : ") + *defaut);
     QVector<RangeeFiche> rangees;
+    QVector<int> departs;
     TableauDepuis1<int, 4> historique{0, 0, 0, 0};
     const int visibles = nbVisiblesPour(r.pourcentVides, r.nbCases);
     for (int i = 0; i < nombre; ++i) {
-        // Each draw follows the game's rules. The draws move on from one another (the game
-        // tries 0 first, which would come back each time), and a row is kept only when it also
-        // follows the rows already on the sheet; the first draw always does.
+        // The draws move on from one another (the game tries 0 first, which would come back
+        // each time); a row is kept only when it also follows the rows already on the sheet.
         TableauDepuis1<int, 4> brouillon = historique;
-        RangeeFiche rangee, premiere;
-        int departGarde = 0, departPremier = 0;
-        bool trouvee = false;
-        for (int essai = 0; essai < essais && !trouvee; ++essai) {
-            const int depart = choisirDepart(brouillon, r, hasard);
-            decalerHistorique(brouillon, depart);
-            rangee.nombres = valeursDeLaSuite(depart, r.ecart, r.nbCases, r.typeSuite);
-            rangee.donnees = QVector<bool>(r.nbCases, false);
+        struct Tirage {
+            RangeeFiche rangee;
+            int depart = 0;
+        };
+        std::optional<Tirage> premier, admis, garde;
+        for (int essai = 0; essai < essaisParRangee && !garde; ++essai) {
+            Tirage t;
+            t.depart = choisirDepart(brouillon, r, hasard);
+            decalerHistorique(brouillon, t.depart);
+            t.rangee.nombres = valeursDeLaSuite(t.depart, r.ecart, r.nbCases, r.typeSuite);
+            t.rangee.donnees = QVector<bool>(r.nbCases, false);
             for (int p : choisirCasesDonnees(visibles, r.nbCases, hasard))
                 if (p >= 1 && p <= r.nbCases)
-                    rangee.donnees[p - 1] = true;
-            if (essai == 0) {
-                premiere = rangee;
-                departPremier = depart;
-            }
-            trouvee = departAdmis(depart, historique, r.minimum) && accepte(rangee);
-            departGarde = depart;
+                    t.rangee.donnees[p - 1] = true;
+            if (!premier)
+                premier = t;
+            if (!departAdmis(t.depart, historique, r.minimum) ||
+                !vaSurLaFiche(t.rangee, t.depart, rangees, departs))
+                continue;
+            if (!admis)
+                admis = t;
+            if (accepte(t.rangee))
+                garde = t;
         }
-        if (!trouvee) {
-            rangee = premiere;
-            departGarde = departPremier;
-        }
-        decalerHistorique(historique, departGarde);
-        rangees << rangee;
+        const Tirage& choisi = garde ? *garde : admis ? *admis : *premier;
+        decalerHistorique(historique, choisi.depart);
+        departs << choisi.depart;
+        rangees << choisi.rangee;
     }
     return rangees;
 }
@@ -96,24 +116,24 @@ QVector<RangeeFiche> tirer(const ReglagesRangee& r, int nombre, Generateur& hasa
 } // namespace
 
 QVector<RangeeFiche> tirerRangees(const ReglagesRangee& r, int nombre, Generateur& hasard) {
-    return tirer(r, nombre, hasard, 1, [](const RangeeFiche&) { return true; });
+    return tirer(r, nombre, hasard, [](const RangeeFiche&) { return true; });
 }
 
 bool rangeeVise(const RangeeFiche& rangee, const ReglagesRangee& r, GenreErreur genre) {
     return rangeeDemande(rangee.nombres, rangee.donnees, r.ecart, r.typeSuite, genre);
 }
 
-ReglagesFiche reglagesVisant(ReglagesFiche reglages, GenreErreur genre) {
-    if (genre == GenreErreur::SuiteDecroissante)
+ReglagesFiche reglagesVisant(ReglagesFiche reglages, GenreErreur genre, const BilanErreurs& eleve) {
+    if (genre == GenreErreur::MonteAuLieuDeDescendre || surtoutDecroissantes(eleve, genre))
         reglages.rangee.typeSuite = Sens::decroissant;
     reglages.description = description(reglages.origine, reglages.rangee) +
-                           QStringLiteral(" — pour s'exercer : ") + nomDuGenre(genre);
+                           QStringLiteral(" — pour s'exercer : ") + genreEnContexte(eleve, genre);
     return reglages;
 }
 
 QVector<RangeeFiche> tirerRangeesVisant(const ReglagesRangee& r, int nombre, GenreErreur genre,
                                         Generateur& hasard) {
-    return tirer(r, nombre, hasard, 200,
+    return tirer(r, nombre, hasard,
                  [&](const RangeeFiche& rangee) { return rangeeVise(rangee, r, genre); });
 }
 
@@ -139,6 +159,49 @@ void dessinerRangee(QPainter& p, const QRectF& zone, const RangeeFiche& r, bool 
 
 } // namespace
 
+namespace {
+
+// The head of a sheet: the name (or a line to write it on) and the date apart, then what to do
+// and with which settings, each line whole. Returns where the rows can start.
+qreal dessinerEnTete(QPainter& p, const QRectF& corps, const Fiche& f, const QString& date) {
+    const QString nom = f.eleve.isEmpty() ? QStringLiteral("Nom : ____________________") : f.eleve;
+    const QFontMetricsF mesure(p.font(), p.device());
+    const qreal ligne = mesure.height() * 1.4;
+    const qreal espace = mesure.horizontalAdvance(QStringLiteral("MMMM"));
+    QRectF zone(corps.left(), corps.top(), corps.width(), ligne);
+    p.drawText(zone, Qt::AlignLeft | Qt::AlignVCenter, nom);
+    // The date beside the name when both fit with room between them, else on its own line.
+    if (mesure.horizontalAdvance(nom) + espace + mesure.horizontalAdvance(date) > corps.width())
+        zone.translate(0, ligne);
+    p.drawText(zone, Qt::AlignRight | Qt::AlignVCenter, date);
+    const QString consigne = QStringLiteral("Complète les suites. ") + f.reglages.description;
+    const QRectF libre(corps.left(), zone.bottom() + ligne * 0.3, corps.width(),
+                       corps.bottom() - zone.bottom());
+    const QRectF utilise = p.boundingRect(libre, Qt::AlignLeft | Qt::TextWordWrap, consigne);
+    p.drawText(libre, Qt::AlignLeft | Qt::TextWordWrap, consigne);
+    return utilise.bottom() + ligne * 0.8;
+}
+
+// One row of the answers, as a table: every number in its column, the given ones in grey, the
+// ones to find in bold.
+void dessinerReponses(QPainter& p, const QRectF& zone, const RangeeFiche& r, int colonnes) {
+    const qreal largeur = zone.width() / std::max(colonnes, 1);
+    QFont normale = p.font();
+    normale.setBold(false);
+    QFont grasse = normale;
+    grasse.setBold(true);
+    for (qsizetype k = 0; k < r.nombres.size(); ++k) {
+        p.setFont(r.donnees[k] ? normale : grasse);
+        p.setPen(r.donnees[k] ? QColor(0x70, 0x70, 0x70) : QColor(Qt::black));
+        p.drawText(QRectF(zone.left() + k * largeur, zone.top(), largeur, zone.height()),
+                   Qt::AlignCenter, QString::number(r.nombres[k]));
+    }
+    p.setFont(normale);
+    p.setPen(Qt::black);
+}
+
+} // namespace
+
 void dessinerFiches(QPagedPaintDevice& support, const QVector<Fiche>& fiches, const QDate& jour) {
     QPainter p(&support);
     const QRectF page(0, 0, support.width(), support.height());
@@ -158,53 +221,48 @@ void dessinerFiches(QPagedPaintDevice& support, const QVector<Fiche>& fiches, co
         const Fiche& f = fiches[i];
         p.setFont(titre);
         p.setPen(trait);
-        const QString nom =
-            f.eleve.isEmpty() ? QStringLiteral("Nom : ____________________") : f.eleve;
-        p.drawText(QRectF(corps.left(), corps.top(), corps.width(), corps.height() / 20),
-                   Qt::AlignLeft | Qt::AlignVCenter, nom);
-        p.drawText(QRectF(corps.left(), corps.top(), corps.width(), corps.height() / 20),
-                   Qt::AlignRight | Qt::AlignVCenter, date);
-        p.drawText(QRectF(corps.left(), corps.top() + corps.height() / 20, corps.width(),
-                          corps.height() / 12),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   QStringLiteral("Complète les suites. ") + f.reglages.description);
+        const qreal haut =
+            std::max(dessinerEnTete(p, corps, f, date), corps.top() + corps.height() * 0.12);
         p.setFont(nombres);
-        const qreal haut = corps.top() + corps.height() * 0.15;
         const qreal pas = (corps.bottom() - haut) / rangeesParFiche;
         for (qsizetype k = 0; k < f.rangees.size(); ++k)
             dessinerRangee(p, QRectF(corps.left(), haut + k * pas, corps.width(), pas * 0.6),
                            f.rangees[k], false);
     }
-    // The answers, every sheet in turn, small.
+    // The answers, every sheet in turn, in the numbers' own size.
     if (fiches.isEmpty())
         return;
     support.newPage();
+    p.setPen(Qt::black);
     p.setFont(titre);
-    p.drawText(QRectF(corps.left(), corps.top(), corps.width(), corps.height() / 20),
+    const qreal ligneTitre = QFontMetricsF(titre, &support).height() * 1.4;
+    p.drawText(QRectF(corps.left(), corps.top(), corps.width(), ligneTitre),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Corrigé — ") + date);
-    qreal y = corps.top() + corps.height() / 15;
-    QFont petit = titre;
-    petit.setPixelSize(int(corps.height() / 90));
-    p.setFont(petit);
-    const qreal ligne = corps.height() / 70;
+    qreal y = corps.top() + ligneTitre * 1.5;
+    // Digits have no descenders: a line of the font's own height reads well and keeps two
+    // sheets' answers on a page.
+    const qreal ligne = QFontMetricsF(nombres, &support).height();
     for (const Fiche& f : fiches) {
-        if (y + ligne * (f.rangees.size() + 1) > corps.bottom()) {
+        int colonnes = 0;
+        for (const RangeeFiche& r : f.rangees)
+            colonnes = std::max(colonnes, int(r.nombres.size()));
+        const QString qui = f.eleve.isEmpty() ? f.reglages.description : f.eleve;
+        p.setFont(titre);
+        const QRectF place(corps.left(), y, corps.width(), corps.bottom() - y);
+        qreal hautQui = p.boundingRect(place, Qt::AlignLeft | Qt::TextWordWrap, qui).height();
+        if (y + hautQui + ligne * f.rangees.size() > corps.bottom() && y > corps.top()) {
             support.newPage();
             y = corps.top();
         }
-        p.drawText(QRectF(corps.left(), y, corps.width(), ligne), Qt::AlignLeft,
-                   f.eleve.isEmpty() ? f.reglages.description : f.eleve);
-        y += ligne;
+        p.drawText(QRectF(corps.left(), y, corps.width(), corps.bottom() - y),
+                   Qt::AlignLeft | Qt::TextWordWrap, qui);
+        y += hautQui + ligneTitre * 0.3;
+        p.setFont(nombres);
         for (const RangeeFiche& r : f.rangees) {
-            QStringList textes;
-            for (qsizetype k = 0; k < r.nombres.size(); ++k)
-                textes << (r.donnees[k] ? QStringLiteral("(%1)") : QStringLiteral("%1"))
-                              .arg(r.nombres[k]);
-            p.drawText(QRectF(corps.left() + marge / 2, y, corps.width(), ligne), Qt::AlignLeft,
-                       textes.join(QStringLiteral("  ")));
+            dessinerReponses(p, QRectF(corps.left(), y, corps.width(), ligne), r, colonnes);
             y += ligne;
         }
-        y += ligne / 2;
+        y += ligneTitre * 0.6;
     }
 }
 

@@ -5,6 +5,7 @@
 // per pupil, the answers on a last page.
 
 #include "GenresErreurs.h"
+#include "JournalEleve.h"
 #include "Suite.h"
 
 #include <QDate>
@@ -34,15 +35,17 @@ struct RangeeFiche {
     QVector<bool> donnees;
 };
 
-// The rows, drawn as the game draws them. Throws ErreurReglages for settings with which no
-// sequence can be drawn.
+// The rows, drawn as the game draws them; on paper no row comes twice and at most one starts at
+// 0 (up to 200 draws a row, where the settings leave room for it). Throws ErreurReglages for
+// settings with which no sequence can be drawn.
 constexpr int rangeesParFiche = 10;
 QVector<RangeeFiche> tirerRangees(const ReglagesRangee& r, int nombre, Generateur& hasard);
 
-// A sheet aimed at a kind of mistake: the pupil's settings, in the descending direction when
-// the kind is "suite décroissante" (no ascending row can ask for it), and the kind named at the
-// top of the page.
-ReglagesFiche reglagesVisant(ReglagesFiche reglages, GenreErreur genre);
+// A sheet aimed at a cause of mistakes: the pupil's settings, in the descending direction when
+// the cause is "monte au lieu de descendre" (no ascending row can ask for it) or the pupil makes
+// it mostly in decreasing rows, and the cause named at the top of the page with its context.
+ReglagesFiche reglagesVisant(ReglagesFiche reglages, GenreErreur genre,
+                             const BilanErreurs& eleve = {});
 
 // Whether a row drawn with these settings asks for a kind of mistake: exactly when a mistake on
 // it would be classed so (the classifier of the class overview decides).

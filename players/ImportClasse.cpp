@@ -1,6 +1,7 @@
 #include "ImportClasse.h"
 
 #include "CheminsEleve.h"
+#include "EnFrancais.h"
 #include "Erreurs.h"
 #include "FichierEleve.h"
 #include "FichierParametres.h"
@@ -73,10 +74,6 @@ bool ressembleAUneFormule(const QString& nom) {
     return nom.startsWith(u'=') || nom.startsWith(u'+') || nom.startsWith(u'@');
 }
 
-QString premierPrenom(const QString& nom) {
-    return nom.section(u' ', 0, 0);
-}
-
 } // namespace
 
 namespace {
@@ -127,7 +124,7 @@ QString decoderTexteImporte(const QByteArray& octets) {
     return texte;
 }
 
-QStringList nomsImportes(const QString& texte, FormeDuNom forme) {
+QVector<EleveImporte> elevesImportes(const QString& texte) {
     QStringList lignes;
     for (const QString& l : decouperLignes(texte))
         if (!l.trimmed().isEmpty())
@@ -146,46 +143,131 @@ QStringList nomsImportes(const QString& texte, FormeDuNom forme) {
         }
         if (prenom < 0 || nom < 0)
             continue;
-        QStringList noms;
+        QVector<EleveImporte> eleves;
         for (qsizetype i = 1; i < lignes.size(); ++i) {
             const QStringList champs = champsCsv(lignes[i], separateur);
             const QString p = normaliser(champs.value(prenom));
-            const QString n = normaliser(champs.value(nom));
-            if (p.isEmpty())
-                continue;
-            switch (forme) {
-            case FormeDuNom::Prenom:
-                noms << p;
-                break;
-            case FormeDuNom::PrenomNom:
-                noms << (n.isEmpty() ? p : p + u' ' + n);
-                break;
-            case FormeDuNom::PrenomInitiale:
-                noms << (n.isEmpty() ? p : p + u' ' + n.left(1).toUpper() + u'.');
-                break;
-            }
+            if (!p.isEmpty())
+                eleves.append({p, normaliser(champs.value(nom)), true});
         }
-        return noms;
+        return eleves;
     }
-    QStringList noms;
+    QVector<EleveImporte> eleves;
     for (const QString& l : lignes)
-        noms << normaliser(l);
+        eleves.append({normaliser(l), QString(), false});
+    return eleves;
+}
+
+QString nomDansLaClasse(const EleveImporte& e, FormeDuNom forme) {
+    if (!e.duRegistre || e.nom.isEmpty())
+        return e.prenom;
+    switch (forme) {
+    case FormeDuNom::Prenom:
+        return e.prenom;
+    case FormeDuNom::PrenomNom:
+        return e.prenom + u' ' + e.nom;
+    case FormeDuNom::PrenomInitiale:
+        return e.prenom + u' ' + e.nom.left(1).toUpper() + u'.';
+    }
+    return e.prenom;
+}
+
+QStringList nomsImportes(const QString& texte, FormeDuNom forme) {
+    QStringList noms;
+    for (const EleveImporte& e : elevesImportes(texte))
+        noms << nomDansLaClasse(e, forme);
     return noms;
 }
 
-QVector<LigneImport> preparerImport(const QStringList& noms, const QStringList& inscrits) {
+namespace {
+
+// Two lines of the list are one pupil when they say the same (a list pasted twice).
+QString identite(const EleveImporte& e) {
+    return e.prenom + u'\n' + e.nom;
+}
+
+} // namespace
+
+QVector<Homonymes> homonymes(const QVector<EleveImporte>& eleves, FormeDuNom forme) {
+    QHash<QString, QSet<QString>> pupilles;
+    QStringList ordre;
+    for (const EleveImporte& e : eleves) {
+        const QString nom = nomDansLaClasse(e, forme);
+        auto& qui = pupilles[nom];
+        if (qui.isEmpty())
+            ordre << nom;
+        qui.insert(identite(e));
+    }
+    QVector<Homonymes> doubles;
+    for (const QString& nom : ordre)
+        if (const int n = int(pupilles.value(nom).size()); n > 1)
+            doubles.append({nom, n});
+    return doubles;
+}
+
+std::optional<FormeDuNom> formeQuiSepare(const QVector<EleveImporte>& eleves) {
+    for (const FormeDuNom forme :
+         {FormeDuNom::Prenom, FormeDuNom::PrenomInitiale, FormeDuNom::PrenomNom})
+        if (homonymes(eleves, forme).isEmpty())
+            return forme;
+    return std::nullopt;
+}
+
+QString nomDeLaForme(FormeDuNom forme) {
+    switch (forme) {
+    case FormeDuNom::Prenom:
+        return QStringLiteral("Prénom");
+    case FormeDuNom::PrenomNom:
+        return QStringLiteral("Prénom Nom");
+    case FormeDuNom::PrenomInitiale:
+        return QStringLiteral("Prénom N.");
+    }
+    return {};
+}
+
+QString avisHomonymes(const QVector<EleveImporte>& eleves, FormeDuNom forme) {
+    const QVector<Homonymes> doubles = homonymes(eleves, forme);
+    if (doubles.isEmpty())
+        return {};
+    QStringList dits;
+    for (const Homonymes& h : doubles)
+        dits << QStringLiteral("%1 pour « %2 »")
+                    .arg(compte(h.eleves, QStringLiteral("élève"), QStringLiteral("élèves")),
+                         h.nom);
+    QString avis =
+        QStringLiteral("Attention : avec la forme « %1 », des élèves différents de la liste "
+                       "auraient le même nom (%2) ; un seul de chaque nom serait inscrit.")
+            .arg(nomDeLaForme(forme), dits.join(QStringLiteral(", ")));
+    const auto separe = formeQuiSepare(eleves);
+    if (separe)
+        avis +=
+            QStringLiteral(" Choisissez « %1 » pour les distinguer.").arg(nomDeLaForme(*separe));
+    else
+        avis += QStringLiteral(" Même « Prénom Nom » ne les distingue pas : ajoutez une lettre "
+                               "ou un chiffre au nom de l'un d'eux dans la liste.");
+    return avis;
+}
+
+QVector<LigneImport> preparerImport(const QVector<EleveImporte>& eleves, FormeDuNom forme,
+                                    const QStringList& inscrits) {
     QVector<LigneImport> lignes;
-    lignes.reserve(noms.size());
+    lignes.reserve(eleves.size());
     // Sets, not lists: a class of thousands is checked name by name in one pass.
     const QSet<QString> dansLaClasse(inscrits.cbegin(), inscrits.cend());
-    QSet<QString> deja = dansLaClasse;
-    for (const QString& nom : noms) {
+    QHash<QString, QString> pris; // name -> the pupil of the list who takes it
+    for (const EleveImporte& e : eleves) {
         LigneImport ligne;
-        ligne.nom = nom;
-        if (deja.contains(nom)) {
+        ligne.nom = nomDansLaClasse(e, forme);
+        const QString& nom = ligne.nom;
+        if (dansLaClasse.contains(nom)) {
             ligne.issue = LigneImport::DejaInscrit;
-            ligne.raison = dansLaClasse.contains(nom) ? QStringLiteral("déjà inscrit")
-                                                      : QStringLiteral("deux fois dans la liste");
+            ligne.raison = QStringLiteral("déjà dans la classe");
+        } else if (pris.contains(nom)) {
+            ligne.issue = LigneImport::DejaInscrit;
+            ligne.raison = pris.value(nom) == identite(e)
+                               ? QStringLiteral("deux fois dans la liste")
+                               : QStringLiteral("non inscrit : même nom qu'un autre élève de la "
+                                                "liste");
         } else if (ressembleAUneFormule(nom)) {
             ligne.issue = LigneImport::Refuse;
             ligne.raison = QStringLiteral("commence par « %1 », comme une formule de tableur : "
@@ -198,39 +280,11 @@ QVector<LigneImport> preparerImport(const QStringList& noms, const QStringList& 
                                : QStringLiteral("nom refusé : vide, « / », « \\ », « . » ou "
                                                 "« .. »");
         } else {
-            deja << nom;
+            pris.insert(nom, identite(e));
         }
         lignes << ligne;
     }
-    // Twins: a first name that more than one pupil will have in the class.
-    QHash<QString, int> prenoms;
-    for (const QString& nom : inscrits)
-        ++prenoms[premierPrenom(nom)];
-    for (const LigneImport& l : lignes)
-        if (l.issue == LigneImport::Inscrit)
-            ++prenoms[premierPrenom(l.nom)];
-    for (LigneImport& l : lignes)
-        l.jumeau = l.issue == LigneImport::Inscrit && prenoms.value(premierPrenom(l.nom)) > 1;
     return lignes;
-}
-
-QStringList jumeaux(const QVector<LigneImport>& lignes) {
-    // Counted in one pass, said in the order the first names come.
-    QHash<QString, int> combien;
-    QStringList ordre;
-    for (const LigneImport& l : lignes) {
-        if (!l.jumeau)
-            continue;
-        const QString p = premierPrenom(l.nom);
-        if (combien[p]++ == 0)
-            ordre << p;
-    }
-    QStringList dits;
-    for (const QString& p : ordre)
-        dits << QStringLiteral("%1 (%2 élèves de la liste, avec ceux de la classe)")
-                    .arg(p)
-                    .arg(combien.value(p));
-    return dits;
 }
 
 void inscrireNouvelEleve(const QString& dossierEleves, const QString& dossierParam,
@@ -242,7 +296,8 @@ void inscrireNouvelEleve(const QString& dossierEleves, const QString& dossierPar
     } catch (const ErreurFichier& e) {
         if (e.code() == EEXIST)
             throw ErreurDejaInscrit(
-                QStringLiteral("« %1 » est déjà inscrit : ses fichiers sont gardés tels quels.")
+                QStringLiteral("« %1 » est déjà dans la classe : ses fichiers sont gardés tels "
+                               "quels.")
                     .arg(extrait(nom)));
         throw;
     }

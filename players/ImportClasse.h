@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 // A file's text: the encoding its byte-order mark names (UTF-8, UTF-16, UTF-32), else UTF-8
 // when its bytes are, else Windows-1252, the encoding of registers exported on Windows. Throws
@@ -25,25 +26,50 @@ enum class FormeDuNom {
     PrenomInitiale, // "Léa M."
 };
 
-// The names of a text: a register's CSV when its first line names a first-name and a last-name
+// A pupil of a list: the first and last names of a register's line, or a line of a plain list
+// as it stands (duRegistre false: the form of the name does not apply to it).
+struct EleveImporte {
+    QString prenom;
+    QString nom;
+    bool duRegistre = false;
+};
+
+// The pupils of a text: a register's CSV when its first line names a first-name and a last-name
 // column (in any order), else one name a line. Spaces at the ends are dropped and runs of spaces
 // become one; empty lines give nothing.
+QVector<EleveImporte> elevesImportes(const QString& texte);
+// The pupil's name in the class under a form.
+QString nomDansLaClasse(const EleveImporte& eleve, FormeDuNom forme);
 QStringList nomsImportes(const QString& texte, FormeDuNom forme);
+QString nomDeLaForme(FormeDuNom forme); // "Prénom N."
 
 // What registering a name would do.
 struct LigneImport {
     enum Issue { Inscrit, DejaInscrit, Refuse };
     QString nom;
     Issue issue = Inscrit;
-    QString raison;      // for a refusal, in words
-    bool jumeau = false; // another pupil (of the list or the class) has the same first name
+    QString raison; // for a pupil not registered, in words
 };
 
-// The preview: each name with what would happen, by the same rule as "Inscrire". inscrits: the
-// pupils of the class.
-QVector<LigneImport> preparerImport(const QStringList& noms, const QStringList& inscrits);
-// "Léa (2 élèves)" for each first name given to more than one pupil; empty when none.
-QStringList jumeaux(const QVector<LigneImport>& lignes);
+// The preview: each pupil with what would happen, by the same rule as "Inscrire". inscrits: the
+// pupils of the class. Of several different pupils of the list that the form gives one name,
+// the first is registered.
+QVector<LigneImport> preparerImport(const QVector<EleveImporte>& eleves, FormeDuNom forme,
+                                    const QStringList& inscrits);
+
+// A name the form gives to several different pupils of the list.
+struct Homonymes {
+    QString nom;
+    int eleves = 0;
+    bool operator==(const Homonymes&) const = default;
+};
+QVector<Homonymes> homonymes(const QVector<EleveImporte>& eleves, FormeDuNom forme);
+// The shortest form that gives every pupil of the list a name of their own; none when even the
+// full name does not.
+std::optional<FormeDuNom> formeQuiSepare(const QVector<EleveImporte>& eleves);
+// The warning for the teacher when the form gives one name to different pupils, naming a form
+// that separates them; empty when it does not.
+QString avisHomonymes(const QVector<EleveImporte>& eleves, FormeDuNom forme);
 
 // Registers a pupil: the pupil's file with the first level, then the parameter file with the
 // defaults. "Inscrire" and the registration of a whole class both come here. A file of that

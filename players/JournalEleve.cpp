@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -147,15 +148,28 @@ void ajouterAuJournal(const QString& chemin, const EnregistrementJournal& e) {
 }
 
 void BilanErreurs::ajouter(const BilanErreurs& autre) {
-    enregistrements += autre.enregistrements;
+    rangees += autre.rangees;
     casesARemplir += autre.casesARemplir;
     casesFausses += autre.casesFausses;
-    for (int i = 0; i < nombreDeGenres; ++i)
+    casesARemplirDecroissantes += autre.casesARemplirDecroissantes;
+    for (int p = 0; p < nombreDePlaces; ++p)
+        casesARemplirParPlace[p] += autre.casesARemplirParPlace[p];
+    for (int i = 0; i < nombreDeGenres; ++i) {
         parGenre[i] += autre.parGenre[i];
+        decroissantesParGenre[i] += autre.decroissantesParGenre[i];
+        for (int p = 0; p < nombreDePlaces; ++p)
+            placesParGenre[i][p] += autre.placesParGenre[i][p];
+    }
 }
 
 double BilanErreurs::partDesCasesFausses() const {
     return casesARemplir > 0 ? double(casesFausses) / casesARemplir : 0.0;
+}
+
+std::optional<int> BilanErreurs::pourcentFaux() const {
+    if (casesARemplir == 0)
+        return std::nullopt;
+    return int((200LL * casesFausses + casesARemplir) / (2LL * casesARemplir));
 }
 
 namespace {
@@ -247,7 +261,8 @@ BilanErreurs lireBilanDuJournal(const QString& chemin) {
     std::array<QVector<ExempleRepere>, nombreDeGenres> reperes;
     QByteArrayView moisCourant;
     std::array<int, nombreDeGenres>* compteDuMois = nullptr;
-    std::array<int, casesLuesMax> nombres{}, reponses{};
+    std::array<int, casesLuesMax> nombres{}, reponses{}, vus{};
+    std::array<QByteArrayView, 5> rangeePrecedente{};
     std::array<bool, casesLuesMax> donnees{}, vides{}, lues{};
     qsizetype debut = texte.startsWith(QByteArrayView(bom)) ? bom.size() : 0;
     bool premiere = true;
@@ -294,34 +309,48 @@ BilanErreurs lireBilanDuJournal(const QString& chemin) {
         });
         if (taille <= 0 || tailleDonnees != taille || tailleReponses != taille)
             continue;
-        ++bilan.enregistrements;
+        // The same row checked again right after: its boxes were counted at the first check.
+        const std::array<QByteArrayView, 5> rangee{champs[1], champs[2], champs[3], champs[4],
+                                                   champs[5]};
+        if (std::exchange(rangeePrecedente, rangee) == rangee)
+            continue;
+        ++bilan.rangees;
         if (champs[0].first(7) != moisCourant) {
             moisCourant = champs[0].first(7);
             compteDuMois = &bilan.parMois[QString::fromLatin1(moisCourant)];
         }
+        for (int k = 0; k < taille; ++k)
+            vus[k] = donnees[k] || !lues[k] ? nombres[k] : reponses[k];
+        const Sens sens = decroissante ? Sens::decroissant : Sens::croissant;
+        std::optional<GenreErreur> causeAvant;
         for (int k = 0; k < taille; ++k) {
-            if (donnees[k])
+            if (donnees[k]) {
+                causeAvant.reset();
                 continue;
+            }
+            const int place = static_cast<int>(placeDeLaCase(k, taille));
             ++bilan.casesARemplir;
-            CaseAJuger c = caseAJuger(nombres.data(), taille, k);
+            bilan.casesARemplirDecroissantes += decroissante;
+            ++bilan.casesARemplirParPlace[place];
+            CaseAJuger c = caseAJuger(nombres.data(), vus.data(), taille, k);
             c.vide = vides[k];
             c.nombre = lues[k];
             c.tape = reponses[k];
-            const unsigned bits =
-                genresEnBits(c, ecart, decroissante ? Sens::decroissant : Sens::croissant);
-            if (bits == 0)
+            c.causeAvant = causeAvant;
+            const auto cause = causeDErreur(c, ecart, sens);
+            causeAvant = cause;
+            if (!cause)
                 continue;
+            const int g = static_cast<int>(*cause);
             ++bilan.casesFausses;
-            for (int g = 0; g < nombreDeGenres; ++g) {
-                if (!(bits & (1u << g)))
-                    continue;
-                ++bilan.parGenre[g];
-                ++(*compteDuMois)[g];
-                auto& liste = reperes[g];
-                if (liste.size() == exemplesParGenre)
-                    liste.removeFirst();
-                liste.append({debutDeLigne, ligne.size(), k});
-            }
+            ++bilan.parGenre[g];
+            bilan.decroissantesParGenre[g] += decroissante;
+            ++bilan.placesParGenre[g][place];
+            ++(*compteDuMois)[g];
+            auto& liste = reperes[g];
+            if (liste.size() == exemplesParGenre)
+                liste.removeFirst();
+            liste.append({debutDeLigne, ligne.size(), k});
         }
     }
     // Only the examples kept are read again as rows.
@@ -334,42 +363,78 @@ BilanErreurs lireBilanDuJournal(const QString& chemin) {
 
 namespace {
 
-// The kinds from the most telling to the least.
-constexpr GenreErreur parPriorite[nombreDeGenres] = {
-    GenreErreur::ChiffresInverses, GenreErreur::DecaleDUnPas, GenreErreur::PassageDizaine,
-    GenreErreur::PassageCentaine,  GenreErreur::CaseVide,     GenreErreur::SuiteDecroissante,
-    GenreErreur::GrandEcart,       GenreErreur::PremiereCase, GenreErreur::DerniereCase,
-    GenreErreur::CaseDuMilieu};
+// A cause of the pupil's counts, from the most telling to the least; "autre erreur" is only
+// ever said when it is all there is.
+std::optional<GenreErreur> premierDuPlus(const BilanErreurs& eleve,
+                                         const std::function<double(int)>& poids) {
+    if (eleve.casesFausses == 0)
+        return std::nullopt;
+    std::optional<GenreErreur> choisi;
+    double plus = 0;
+    for (int i = 0; i < nombreDeGenres; ++i) {
+        const bool autre = static_cast<GenreErreur>(i) == GenreErreur::Autre;
+        if (eleve.parGenre[i] == 0 || (autre && choisi))
+            continue;
+        const double p = poids(i);
+        if (!choisi || p > plus + 1e-9) {
+            plus = p;
+            choisi = static_cast<GenreErreur>(i);
+        }
+    }
+    return choisi;
+}
 
 } // namespace
 
 std::optional<GenreErreur> genrePrincipal(const BilanErreurs& eleve) {
-    std::optional<GenreErreur> principal;
-    int plus = 0;
-    for (GenreErreur g : parPriorite)
-        if (eleve.parGenre[static_cast<int>(g)] > plus) {
-            plus = eleve.parGenre[static_cast<int>(g)];
-            principal = g;
-        }
-    return principal;
+    return premierDuPlus(eleve, [&](int i) { return double(eleve.parGenre[i]); });
 }
 
 std::optional<GenreErreur> genreMarquant(const BilanErreurs& eleve, const BilanErreurs& classe) {
-    if (eleve.casesFausses == 0)
-        return std::nullopt;
-    std::optional<GenreErreur> marquant;
-    double ecartMax = -2.0;
-    for (GenreErreur g : parPriorite) {
-        const int i = static_cast<int>(g);
-        if (eleve.parGenre[i] == 0)
-            continue;
+    return premierDuPlus(eleve, [&](int i) {
         const double partEleve = double(eleve.parGenre[i]) / eleve.casesFausses;
         const double partClasse =
             classe.casesFausses > 0 ? double(classe.parGenre[i]) / classe.casesFausses : 0.0;
-        if (partEleve - partClasse > ecartMax + 1e-9) {
-            ecartMax = partEleve - partClasse;
-            marquant = g;
-        }
-    }
-    return marquant;
+        return partEleve - partClasse;
+    });
+}
+
+namespace {
+
+// A context stands out when it holds most of the cause's boxes (3 at least) and clearly more
+// than its share of the boxes to fill.
+bool ressort(int dansLeGenre, int duGenre, int aRemplir, int total, double plupart) {
+    if (duGenre < 3 || total == 0)
+        return false;
+    const double part = double(dansLeGenre) / duGenre;
+    return part >= plupart && part - double(aRemplir) / total >= 0.25;
+}
+
+} // namespace
+
+bool surtoutDecroissantes(const BilanErreurs& e, GenreErreur genre) {
+    const int g = static_cast<int>(genre);
+    return ressort(e.decroissantesParGenre[g], e.parGenre[g], e.casesARemplirDecroissantes,
+                   e.casesARemplir, 0.75);
+}
+
+QString contexteDuGenre(const BilanErreurs& e, GenreErreur genre) {
+    const int g = static_cast<int>(genre);
+    const int n = e.parGenre[g];
+    QStringList dits;
+    if (surtoutDecroissantes(e, genre))
+        dits << QStringLiteral("dans les suites décroissantes");
+    static const QString places[nombreDePlaces] = {QStringLiteral("la première case"),
+                                                   QStringLiteral("les cases du milieu"),
+                                                   QStringLiteral("la dernière case")};
+    for (int p = 0; p < nombreDePlaces; ++p)
+        if (ressort(e.placesParGenre[g][p], n, e.casesARemplirParPlace[p], e.casesARemplir, 0.6))
+            dits << places[p];
+    return dits.isEmpty() ? QString()
+                          : QStringLiteral("surtout ") + dits.join(QStringLiteral(", "));
+}
+
+QString genreEnContexte(const BilanErreurs& eleve, GenreErreur genre) {
+    const QString contexte = contexteDuGenre(eleve, genre);
+    return nomDuGenre(genre) + (contexte.isEmpty() ? QString() : QStringLiteral(", ") + contexte);
 }

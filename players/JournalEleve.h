@@ -30,34 +30,48 @@ std::optional<EnregistrementJournal> lireLigneDuJournal(QByteArrayView ligne);
 // Appends one record; throws ErreurFichier when the journal cannot be written.
 void ajouterAuJournal(const QString& chemin, const EnregistrementJournal& e);
 
-// What the journal says of the pupil's mistakes.
+// What the journal says of the pupil's mistakes. A row checked again (the same row pressed
+// "Vérifier" on once more) counts once, as first checked: each box to fill counts once.
 struct BilanErreurs {
+    int rangees = 0; // rows checked
     int casesARemplir = 0;
     int casesFausses = 0;
     std::array<int, nombreDeGenres> parGenre{};
-    // Per month ("2026-12"), the wrong boxes of each kind.
+    // The context of the causes: the row's direction and the box's place, for the boxes to
+    // fill and for the wrong boxes of each cause.
+    int casesARemplirDecroissantes = 0;
+    std::array<int, nombreDePlaces> casesARemplirParPlace{};
+    std::array<int, nombreDeGenres> decroissantesParGenre{};
+    std::array<std::array<int, nombreDePlaces>, nombreDeGenres> placesParGenre{};
+    // Per month ("2026-12"), the wrong boxes of each cause.
     QMap<QString, std::array<int, nombreDeGenres>> parMois;
-    // A few real examples of each kind, the most recent last.
+    // A few real examples of each cause, the most recent last.
     struct Exemple {
         RangeeVerifiee rangee;
         int indice = 0;
         QString texte() const { return exempleDErreur(rangee, indice); }
     };
     std::array<QVector<Exemple>, nombreDeGenres> exemples;
-    int enregistrements = 0;
 
     void ajouter(const BilanErreurs& autre); // for the class as a whole
     double partDesCasesFausses() const;
+    // The share of wrong boxes as a whole percentage, rounded; none without a box to fill.
+    std::optional<int> pourcentFaux() const;
 };
 constexpr int exemplesParGenre = 3;
 
 // Reads the whole journal into its summary; an absent journal gives an empty one.
 BilanErreurs lireBilanDuJournal(const QString& chemin);
 
-// The kind of mistake that stands out for the pupil against the class: the one whose share of
-// the pupil's wrong boxes most exceeds its share in the class. None without wrong boxes. On a
-// tie, what the pupil typed (swapped digits, a step off), then the crossing of a ten, tell more
-// than where the box stood.
+// The cause that stands out for the pupil against the class: the one whose share of the
+// pupil's wrong boxes most exceeds its share in the class ("autre erreur" only when nothing
+// else is wrong). None without wrong boxes. On a tie, the earlier cause of the order.
 std::optional<GenreErreur> genreMarquant(const BilanErreurs& eleve, const BilanErreurs& classe);
-// The kind the pupil makes most, ties settled the same way; none without wrong boxes.
+// The cause the pupil makes most, ties settled the same way; none without wrong boxes.
 std::optional<GenreErreur> genrePrincipal(const BilanErreurs& eleve);
+// Where the pupil's wrong boxes of a cause stand out from the boxes the pupil had to fill:
+// "surtout dans les suites décroissantes", "surtout la dernière case"; empty when they do not.
+QString contexteDuGenre(const BilanErreurs& eleve, GenreErreur genre);
+bool surtoutDecroissantes(const BilanErreurs& eleve, GenreErreur genre);
+// "case laissée vide, surtout la dernière case": the cause and its context.
+QString genreEnContexte(const BilanErreurs& eleve, GenreErreur genre);

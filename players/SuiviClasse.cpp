@@ -37,7 +37,6 @@ SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam
         for (const QString& ligne : suivi.historique)
             if (const auto r = lireLigneResultat(ligne))
                 suivi.parties.append(*r);
-        suivi.aide = besoinDAide(suivi.parties).value_or(QString());
     } catch (const Erreur& e) {
         suivi.erreur = e.texte();
     }
@@ -47,14 +46,18 @@ SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam
         // A journal that cannot be read leaves the rest of the overview as it is.
     }
     const QString parametres = cheminParametres(dossierParam, nom);
+    suivi.parametres = non;
     if (estFichierOrdinaire(parametres)) {
         try {
             // As the game counts it: in force unless its first entry is "non".
             suivi.parametres = surLaTableDesNiveaux(lireParametres(parametres)) ? non : oui;
         } catch (const Erreur&) {
-            suivi.parametres.clear();
+            suivi.parametres = parametresIllisibles;
         }
     }
+    if (suivi.lisible())
+        suivi.aide =
+            besoinDAide(suivi.parties, suivi.parametres == oui, suivi.erreurs).value_or(QString());
     return suivi;
 }
 
@@ -65,8 +68,10 @@ QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& do
     BilanErreurs toute;
     for (const SuiviEleve& e : classe)
         toute.ajouter(e.erreurs);
-    for (SuiviEleve& e : classe)
-        if (const auto genre = genreMarquant(e.erreurs, toute))
-            e.erreurMarquante = nomDuGenre(*genre);
+    for (SuiviEleve& e : classe) {
+        e.genreMarquant = genreMarquant(e.erreurs, toute);
+        if (e.genreMarquant)
+            e.erreurMarquante = genreEnContexte(e.erreurs, *e.genreMarquant);
+    }
     return classe;
 }

@@ -11,6 +11,8 @@
 #include <QVector>
 #include <optional>
 
+inline const QString parametresIllisibles = QStringLiteral("fichier illisible");
+
 // Where a pupil stands.
 struct SuiviEleve {
     QString nom;
@@ -18,10 +20,11 @@ struct SuiviEleve {
     int niveau = 0;                  // the level held
     QVector<ResultatPartie> parties; // the recorded games, oldest first
     QStringList historique;          // the history lines as the file holds them
-    QString parametres;              // "oui", "non", or empty without a parameter file
-    BilanErreurs erreurs;            // what the journal of checked rows says
-    QString erreurMarquante;         // the kind of mistake that stands out against the class
-    QString aide;                    // why the pupil needs help; empty when all goes well
+    QString parametres;   // in force: "oui", "non" (also without a file), parametresIllisibles
+    BilanErreurs erreurs; // what the journal of checked rows says
+    std::optional<GenreErreur> genreMarquant; // the cause that stands out against the class
+    QString erreurMarquante;                  // the same in words, with its context
+    QString aide;                             // why the pupil needs help; empty when all goes well
 
     bool lisible() const { return erreur.isEmpty(); }
     std::optional<int> derniersPoints() const;

@@ -163,8 +163,7 @@ void TestBureau::importPendantUneInscription() {
     inscrireEleve("Léa", lea, parametresLea);
     const QStringList echecs = dialogue.inscrire();
     QCOMPARE(echecs.size(), 1);
-    QVERIFY2(echecs[0].contains("Léa") && echecs[0].contains("déjà inscrit"),
-             qPrintable(echecs[0]));
+    QVERIFY2(echecs[0].contains("Léa") && echecs[0].contains("entre-temps"), qPrintable(echecs[0]));
     QCOMPARE(lireOctets("Eleves/KORALI/Léa"), lea);
     QCOMPARE(lireOctets("Eleves/KORALI/Param/Léa.param"), parametresLea);
     QVERIFY(QFile::exists("Eleves/KORALI/Zo"));
@@ -281,26 +280,38 @@ void TestBureau::ficheCibleeDUnEleve() {
 }
 
 void TestBureau::ficheCibleeDecroissante() {
-    // A pupil at an ascending level whose mistakes all lie in descending rows practises
-    // descending rows: the sheet says so and every row goes down.
+    // A pupil at an ascending level who leaves boxes empty in descending rows only practises
+    // descending rows: the sheet names the cause and its context, and every row goes down.
     inscrireEleve("Léa", "*_*\r\n1\r\n");
     QByteArray journal = "date;niveau;sens;\xC3\xA9"
                          "cart;nombres;donn\xC3\xA9"
                          "es;r\xC3\xA9ponses;justes\r\n";
-    for (int i = 0; i < 4; ++i)
-        journal += "2026-12-15T09:30:05;2;d\xC3\xA9"
-                   "croissante;1;15 14 13 12 11;1 0 1 0 0;= 99 = 99 11;= 0 = 0 1\r\n";
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        journal += "2026-12-15T09:30:0" + n + ";2;d\xC3\xA9" + "croissante;1;" +
+                   QByteArray::number(15 + i) + " " + QByteArray::number(14 + i) + " " +
+                   QByteArray::number(13 + i) + " " + QByteArray::number(12 + i) + " " +
+                   QByteArray::number(11 + i) + ";1 0 1 0 1;= _ = _ =;= 0 = 0 =\r\n";
+        journal += "2026-12-15T09:31:0" + n + ";2;croissante;1;" + QByteArray::number(1 + i) + " " +
+                   QByteArray::number(2 + i) + " " + QByteArray::number(3 + i) + " " +
+                   QByteArray::number(4 + i) + " " + QByteArray::number(5 + i) +
+                   ";1 0 1 0 1;= " + QByteArray::number(2 + i) + " = " + QByteArray::number(4 + i) +
+                   " =;= 1 = 1 =\r\n";
+    }
     ecrireOctets("Eleves/Journal/Léa.csv", journal);
     FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    QCOMPARE(suivi.classe()[0].erreurMarquante,
+             QStringLiteral("case laissée vide, surtout dans les suites décroissantes"));
     QStringList rapport;
     const QVector<Fiche> fiches = suivi.fichesPour({"Léa"}, 1, rapport, true);
     QCOMPARE(fiches.size(), 1);
     QVERIFY2(fiches[0].reglages.description.contains("suites décroissantes") &&
-                 fiches[0].reglages.description.contains("suite décroissante"),
+                 fiches[0].reglages.description.contains(
+                     "pour s'exercer : case laissée vide, surtout dans les suites décroissantes"),
              qPrintable(fiches[0].reglages.description));
     for (const RangeeFiche& rangee : fiches[0].rangees) {
         QVERIFY(rangee.nombres.first() > rangee.nombres.last());
-        QVERIFY(rangeeVise(rangee, fiches[0].reglages.rangee, GenreErreur::SuiteDecroissante));
+        QVERIFY(rangeeVise(rangee, fiches[0].reglages.rangee, GenreErreur::CaseVide));
     }
 }
 

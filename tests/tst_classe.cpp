@@ -25,6 +25,7 @@
 Q_DECLARE_METATYPE(FormeDuNom)
 Q_DECLARE_METATYPE(GenreErreur)
 Q_DECLARE_METATYPE(Sens)
+Q_DECLARE_METATYPE(Homonymes)
 
 namespace {
 
@@ -76,7 +77,9 @@ private slots:
     void fichiersImportes_data();
     void fichiersImportes();
     void nomsQuiNeSontPasDesNoms();
+    void deuxPrenomsPareils_data();
     void deuxPrenomsPareils();
+    void fichesSansRangeePerdue();
     void ficheCiblee_data();
     void ficheCiblee();
     void uneRangeeDemandeCeQueLeSuiviClasse_data();
@@ -93,23 +96,42 @@ private:
 void TestClasse::aide_data() {
     QTest::addColumn<Parties>("jeu");
     QTest::addColumn<QString>("raison");
-    QTest::newRow("5 parties au même niveau")
-        << Parties{{3, 11}, {4, 12}, {5, 12}, {3, 12}, {5, 12}, {4, 12}}
-        << "5 parties au niveau 12 sans monter";
-    QTest::newRow("4 seulement") << Parties{{3, 11}, {4, 12}, {5, 12}, {3, 12}, {5, 12}} << "";
-    QTest::newRow("monte") << Parties{{3, 11}, {8, 11}, {5, 12}, {3, 12}, {5, 12}, {4, 13}} << "";
-    QTest::newRow("points qui baissent")
-        << Parties{{9, 0}, {6, 0}, {3, 0}} << "les points baissent : 9, 6, 3";
-    QTest::newRow("points égaux") << Parties{{6, 0}, {6, 0}, {3, 0}} << "";
-    QTest::newRow("paramètres sans niveau")
-        << Parties{{3, 0}, {4, 0}, {5, 0}, {3, 0}, {5, 0}} << "";
-    QTest::newRow("aucune partie") << Parties{} << "";
+    QTest::addColumn<bool>("surParametres");
+    QTest::addColumn<int>("fausses");
+    QTest::addColumn<int>("aRemplir");
+    auto ligne = [](const char* nom, const Parties& jeu, const QString& raison,
+                    bool surParametres = false, int fausses = 0, int aRemplir = 40) {
+        QTest::newRow(nom) << jeu << raison << surParametres << fausses << aRemplir;
+    };
+    ligne("5 parties au même niveau", {{3, 11}, {4, 12}, {5, 12}, {3, 12}, {5, 12}, {4, 12}},
+          "5 parties au niveau 12 sans monter");
+    ligne("4 seulement", {{3, 11}, {4, 12}, {5, 12}, {3, 12}, {5, 12}}, "");
+    ligne("monte", {{3, 11}, {8, 11}, {5, 12}, {3, 12}, {5, 12}, {4, 13}}, "");
+    ligne("points qui baissent", {{9, 0}, {6, 0}, {3, 0}}, "les points baissent : 9, 6, 3");
+    ligne("points égaux", {{6, 0}, {6, 0}, {3, 0}}, "");
+    ligne("paramètres sans niveau", {{3, 0}, {4, 0}, {5, 0}, {3, 0}, {5, 0}}, "");
+    ligne("aucune partie", {}, "");
+    // A pupil on individual parameters keeps the level of the file: never "sans monter".
+    ligne("paramètres : le niveau ne monte pas", {{3, 1}, {4, 1}, {5, 1}, {3, 1}, {5, 1}}, "",
+          true);
+    ligne("paramètres : points qui baissent", {{3, 1}, {4, 1}, {9, 1}, {5, 1}, {2, 1}},
+          "les points baissent : 9, 5, 2", true);
+    ligne("paramètres : beaucoup de cases fausses", {{3, 1}, {4, 1}, {5, 1}, {3, 1}, {5, 1}},
+          "beaucoup de cases fausses : 45 %", true, 18);
+    ligne("39 % : pas beaucoup", {{5, 3}}, "", false, 39, 100);
+    ligne("trop peu de cases pour dire", {{5, 3}}, "", false, 9, 19);
 }
 
 void TestClasse::aide() {
     QFETCH(Parties, jeu);
     QFETCH(QString, raison);
-    QCOMPARE(besoinDAide(parties(jeu)).value_or(QString()), raison);
+    QFETCH(bool, surParametres);
+    QFETCH(int, fausses);
+    QFETCH(int, aRemplir);
+    BilanErreurs erreurs;
+    erreurs.casesFausses = fausses;
+    erreurs.casesARemplir = aRemplir;
+    QCOMPARE(besoinDAide(parties(jeu), surParametres, erreurs).value_or(QString()), raison);
 }
 
 void TestClasse::anneeScolaire_data() {
@@ -199,8 +221,15 @@ void TestClasse::nomsImportes() {
 }
 
 void TestClasse::apercuDeLImport() {
-    const QVector<LigneImport> lignes = preparerImport(
-        {"Léa M.", "Tom", "Tom", "a/b", "Léa P.", QString(243, u'x'), "Zoé"}, {"Zoé", "Léa"});
+    auto liste = [](const QStringList& noms) {
+        QVector<EleveImporte> eleves;
+        for (const QString& n : noms)
+            eleves.append({n, QString(), false});
+        return eleves;
+    };
+    const QVector<LigneImport> lignes =
+        preparerImport(liste({"Léa M.", "Tom", "Tom", "a/b", "Léa P.", QString(243, u'x'), "Zoé"}),
+                       FormeDuNom::Prenom, {"Zoé", "Léa"});
     QCOMPARE(lignes.size(), 7);
     QCOMPARE(lignes[0].issue, LigneImport::Inscrit);
     QCOMPARE(lignes[1].issue, LigneImport::Inscrit);
@@ -209,11 +238,39 @@ void TestClasse::apercuDeLImport() {
     QCOMPARE(lignes[3].issue, LigneImport::Refuse);
     QCOMPARE(lignes[5].issue, LigneImport::Refuse);
     QVERIFY(lignes[5].raison.contains("trop long"));
-    QCOMPARE(lignes[6].raison, QStringLiteral("déjà inscrit"));
-    // Twins: "Léa" is already in the class, and two more come.
-    QVERIFY(lignes[0].jumeau && lignes[4].jumeau);
-    QVERIFY(!lignes[1].jumeau);
-    QCOMPARE(jumeaux(lignes).size(), 1);
+    QCOMPARE(lignes[6].raison, QStringLiteral("déjà dans la classe"));
+    // A plain list keeps each line whole, whatever the form: nobody collides.
+    QCOMPARE(lignes[4].issue, LigneImport::Inscrit);
+    QVERIFY(avisHomonymes(liste({"Léa M.", "Léa P."}), FormeDuNom::Prenom).isEmpty());
+}
+
+void TestClasse::fichesSansRangeePerdue() {
+    // At every level, with several draws: a sheet has no two identical rows and at most one
+    // row that starts at 0.
+    for (int niveau = 1; niveau <= niveauMax; ++niveau) {
+        const ReglagesFiche r = reglagesDuNiveauPourFiche(niveau);
+        for (unsigned graine : {1u, 7u, 2026u}) {
+            Generateur g;
+            g.changerSource([graine] { return graine; });
+            g.resemer();
+            const QVector<RangeeFiche> rangees = tirerRangees(r.rangee, rangeesParFiche, g);
+            QCOMPARE(rangees.size(), rangeesParFiche);
+            int aZero = 0;
+            for (int i = 0; i < rangees.size(); ++i) {
+                const RangeeFiche& a = rangees[i];
+                aZero += r.rangee.typeSuite == Sens::croissant ? a.nombres.first() == 0
+                                                               : a.nombres.last() == 0;
+                for (int j = 0; j < i; ++j)
+                    QVERIFY2(a.nombres != rangees[j].nombres || a.donnees != rangees[j].donnees,
+                             qPrintable(QStringLiteral("niveau %1, rangées %2 et %3")
+                                            .arg(niveau)
+                                            .arg(j + 1)
+                                            .arg(i + 1)));
+            }
+            QVERIFY2(aZero <= 1,
+                     qPrintable(QStringLiteral("niveau %1 : %2").arg(niveau).arg(aZero)));
+        }
+    }
 }
 
 void TestClasse::ficheCiblee_data() {
@@ -225,7 +282,8 @@ void TestClasse::ficheCiblee_data() {
     // Near a hundred, starts must stay 5 apart from row to row: a few rows only can cross it.
     QTest::newRow("centaine, niveau 29") << 29 << GenreErreur::PassageCentaine << 2;
     QTest::newRow("chiffres inversés") << 5 << GenreErreur::ChiffresInverses << 10;
-    QTest::newRow("première case") << 13 << GenreErreur::PremiereCase << 10;
+    QTest::newRow("case laissée vide") << 13 << GenreErreur::CaseVide << 10;
+    QTest::newRow("grand écart, niveau 33") << 33 << GenreErreur::GrandEcart << 10;
 }
 
 void TestClasse::ficheCiblee() {
@@ -266,21 +324,22 @@ void TestClasse::uneRangeeDemandeCeQueLeSuiviClasse_data() {
     QTest::newRow("121 ne s'inverse pas")
         << QVector<int>{119, 120, 121, 122, 123} << QVector<bool>{true, true, false, true, true}
         << 1 << Sens::croissant << G::ChiffresInverses << false;
-    QTest::newRow("100 s'inverse en 1")
+    QTest::newRow("100 ne s'inverse pas en 1")
         << QVector<int>{98, 99, 100, 101, 102} << QVector<bool>{true, true, false, true, true} << 1
-        << Sens::croissant << G::ChiffresInverses << true;
-    QTest::newRow("montante : pas décroissante")
-        << QVector<int>{1, 2, 3, 4, 5} << milieu << 1 << Sens::croissant << G::SuiteDecroissante
-        << false;
-    QTest::newRow("descendante : décroissante")
-        << QVector<int>{5, 4, 3, 2, 1} << milieu << 1 << Sens::decroissant << G::SuiteDecroissante
-        << true;
+        << Sens::croissant << G::ChiffresInverses << false;
+    QTest::newRow("102 s'inverse en 201")
+        << QVector<int>{100, 101, 102, 103, 104} << QVector<bool>{true, true, false, true, true}
+        << 1 << Sens::croissant << G::ChiffresInverses << true;
+    QTest::newRow("montante : ne descend pas")
+        << QVector<int>{1, 2, 3, 4, 5} << milieu << 1 << Sens::croissant
+        << G::MonteAuLieuDeDescendre << false;
+    QTest::newRow("descendante : peut monter")
+        << QVector<int>{5, 4, 3, 2, 1} << milieu << 1 << Sens::decroissant
+        << G::MonteAuLieuDeDescendre << true;
     QTest::newRow("écart 4 : pas grand") << QVector<int>{1, 5, 9, 13, 17} << milieu << 4
                                          << Sens::croissant << G::GrandEcart << false;
     QTest::newRow("écart 5 : grand") << QVector<int>{1, 6, 11, 16, 21} << milieu << 5
                                      << Sens::croissant << G::GrandEcart << true;
-    QTest::newRow("première case donnée") << QVector<int>{1, 2, 3, 4, 5} << milieu << 1
-                                          << Sens::croissant << G::PremiereCase << false;
     QTest::newRow("dizaine franchie en case 2")
         << QVector<int>{9, 10, 11, 12, 13} << QVector<bool>{true, false, true, true, false} << 1
         << Sens::croissant << G::PassageDizaine << true;
@@ -303,13 +362,16 @@ void TestClasse::uneRangeeDemandeCeQueLeSuiviClasse() {
     for (int k = 0; k < nombres.size(); ++k) {
         if (donnees[k])
             continue;
+        const int a = nombres[k];
         for (const QString& tape :
-             {QString(), QString::number(nombres[k] + ecart), QString::number(nombres[k] - ecart),
-              QString::number(nombres[k]).rightJustified(3, u'0')}) {
+             {QString(), QString::number(a + ecart), QString::number(a - ecart),
+              QString::number(a + 10), QString::number(a - 10), QString::number(a + 100),
+              QString::number(a + 2 * ecart), QString::number(a + 1), QString::number(a - 1),
+              QString::number(a).rightJustified(3, u'0')}) {
             RangeeVerifiee v{nombres, donnees, {}, ecart, sens};
             for (int j = 0; j < nombres.size(); ++j)
                 v.reponses << (j == k ? tape : QString::number(nombres[j]));
-            classee = classee || genresDeLaCase(v, k).contains(genre);
+            classee = classee || causeDeLaCase(v, k) == genre;
         }
     }
     if (genre != GenreErreur::ChiffresInverses)
@@ -377,7 +439,7 @@ void TestClasse::classe() {
     QCOMPARE(classe[1].nom, QStringLiteral("Abîmé"));
     QVERIFY(!classe[1].lisible());
     QVERIFY(classe[1].erreur.contains("deux"));
-    QCOMPARE(classe[1].parametres, QString());
+    QCOMPARE(classe[1].parametres, QStringLiteral("non")); // no parameter file
     const SuiviEleve& zoe = classe[2];
     QCOMPARE(zoe.niveau, 7);
     QCOMPARE(zoe.parties, (QVector<ResultatPartie>{{11, 5}, {4, 7}}));
@@ -396,7 +458,7 @@ void TestClasse::csv() {
                                 "Param\xC3\xA8tres individuels;Cases fausses (%);Erreur marquante;"
                                 "Besoin d'aide\r\n"
                                 "\"'=1+1\";2;0;;;oui;;;\r\n"
-                                "Ab\xC3\xAEm\xC3\xA9;Fichier illisible;;;;aucun;;;\r\n"
+                                "Ab\xC3\xAEm\xC3\xA9;Fichier illisible;;;;non;;;\r\n"
                                 "Zo\xC3\xA9;7;2;4;11;non;;;\r\n"));
 }
 
@@ -472,10 +534,13 @@ void TestClasse::fichiersImportes() {
 }
 
 void TestClasse::nomsQuiNeSontPasDesNoms() {
-    const QVector<LigneImport> lignes = preparerImport(
-        {QStringLiteral("L\x01\x02\x1B[31m"), "=SOMME(A1)", "+33", "@Léa",
-         QString::fromUtf8("Lé\0a", 5), QStringLiteral("Ann\u202Ee"), "Léa", "Zoé 🌟"},
-        {});
+    QVector<EleveImporte> eleves;
+    for (const QString& nom :
+         {QStringLiteral("L\x01\x02\x1B[31m"), QStringLiteral("=SOMME(A1)"), QStringLiteral("+33"),
+          QStringLiteral("@Léa"), QString::fromUtf8("Lé\0a", 5), QStringLiteral("Ann\u202Ee"),
+          QStringLiteral("Léa"), QStringLiteral("Zoé 🌟")})
+        eleves.append({nom, QString(), false});
+    const QVector<LigneImport> lignes = preparerImport(eleves, FormeDuNom::Prenom, {});
     for (int i = 0; i < 6; ++i)
         QVERIFY2(lignes[i].issue == LigneImport::Refuse, qPrintable(QString::number(i)));
     QVERIFY(lignes[0].raison.contains("contrôle"));
@@ -486,13 +551,51 @@ void TestClasse::nomsQuiNeSontPasDesNoms() {
     QCOMPARE(lignes[7].issue, LigneImport::Inscrit); // a letter beyond the first plane
 }
 
+void TestClasse::deuxPrenomsPareils_data() {
+    QTest::addColumn<FormeDuNom>("forme");
+    QTest::addColumn<QVector<Homonymes>>("doubles");
+    QTest::addColumn<QString>("conseil"); // the form offered, or what to do
+    QTest::addColumn<QStringList>("inscrits");
+    // The register: two Lucas, one Léa in the list and one in the class, two Martin Hugo.
+    QTest::newRow("Prénom : les Lucas se rencontrent")
+        << FormeDuNom::Prenom << QVector<Homonymes>{{"Lucas", 2}, {"Hugo", 2}}
+        << "Choisissez « Prénom Nom »" << QStringList{"Lucas", "Hugo"};
+    QTest::newRow("Prénom N. : Hugo M. deux fois")
+        << FormeDuNom::PrenomInitiale << QVector<Homonymes>{{"Hugo M.", 2}}
+        << "Choisissez « Prénom Nom »" << QStringList{"Lucas D.", "Lucas M.", "Léa B.", "Hugo M."};
+    QTest::newRow("Prénom Nom : plus rien")
+        << FormeDuNom::PrenomNom << QVector<Homonymes>{} << ""
+        << QStringList{"Lucas Dupont", "Lucas Martin", "Léa Bernard", "Hugo Martin", "Hugo Moreau"};
+}
+
 void TestClasse::deuxPrenomsPareils() {
-    // The common case: two pupils of the list share a first name, nobody in the class has it.
-    const QVector<LigneImport> lignes = preparerImport({"Léa Martin", "Léa Dupont", "Tom"}, {});
-    QVERIFY(lignes[0].jumeau && lignes[1].jumeau);
-    QVERIFY(!lignes[2].jumeau);
-    QCOMPARE(jumeaux(lignes), QStringList{"Léa (2 élèves de la liste, avec ceux de la classe)"});
-    QVERIFY(jumeaux(preparerImport({"Léa Martin", "Tom"}, {})).isEmpty());
+    // Warned exactly when the chosen form gives two different pupils of the list one name,
+    // counted right, with the form that separates them; the second is never registered quietly.
+    QFETCH(FormeDuNom, forme);
+    QFETCH(QVector<Homonymes>, doubles);
+    QFETCH(QString, conseil);
+    QFETCH(QStringList, inscrits);
+    const QVector<EleveImporte> eleves =
+        elevesImportes("Nom;Prénom\nDupont;Lucas\nMartin;Lucas\nBernard;Léa\nMartin;Hugo\n"
+                       "Moreau;Hugo\nDupont;Lucas\n");
+    QCOMPARE(homonymes(eleves, forme), doubles);
+    const QString avis = avisHomonymes(eleves, forme);
+    QCOMPARE(avis.isEmpty(), doubles.isEmpty());
+    QVERIFY2(avis.contains(conseil), qPrintable(avis));
+    if (!doubles.isEmpty())
+        QVERIFY2(avis.contains(QStringLiteral("2 élèves pour « %1 »").arg(doubles[0].nom)),
+                 qPrintable(avis));
+    const QVector<LigneImport> lignes = preparerImport(eleves, forme, {"Léa"});
+    QStringList aInscrire;
+    for (const LigneImport& l : lignes)
+        if (l.issue == LigneImport::Inscrit)
+            aInscrire << l.nom;
+    QCOMPARE(aInscrire, inscrits);
+    // The last line repeats the first pupil: the same pupil twice, not a namesake.
+    QCOMPARE(lignes.last().raison, QStringLiteral("deux fois dans la liste"));
+    if (forme == FormeDuNom::Prenom)
+        QCOMPARE(lignes[1].raison,
+                 QStringLiteral("non inscrit : même nom qu'un autre élève de la liste"));
 }
 
 void TestClasse::bornesDesGenres_data() {
@@ -502,13 +605,16 @@ void TestClasse::bornesDesGenres_data() {
     QTest::addColumn<GenreErreur>("genre");
     QTest::addColumn<bool>("classee");
     using G = GenreErreur;
-    QTest::newRow("10 écrit 1 : chiffres inversés")
-        << 10 << "1" << 1 << G::ChiffresInverses << true;
+    QTest::newRow("10 écrit 1 : pas d'inversion") << 10 << "1" << 1 << G::ChiffresInverses << false;
+    QTest::newRow("12 écrit 21 : chiffres inversés")
+        << 12 << "21" << 1 << G::ChiffresInverses << true;
     QTest::newRow("9 écrit 9 : rien") << 9 << "90" << 1 << G::ChiffresInverses << false;
     QTest::newRow("écart 5 : grand écart") << 10 << "3" << 5 << G::GrandEcart << true;
     QTest::newRow("écart 4 : pas grand") << 10 << "3" << 4 << G::GrandEcart << false;
-    QTest::newRow("10 après 9 : dizaine") << 10 << "3" << 1 << G::PassageDizaine << true;
-    QTest::newRow("100 après 99 : centaine") << 100 << "3" << 1 << G::PassageCentaine << true;
+    QTest::newRow("10 après 9 : dizaine") << 10 << "20" << 1 << G::PassageDizaine << true;
+    QTest::newRow("10 après 9, unités fausses") << 10 << "3" << 1 << G::PassageDizaine << false;
+    QTest::newRow("100 après 99 : centaine") << 100 << "10" << 1 << G::PassageCentaine << true;
+    QTest::newRow("12 après 11 : pas de dizaine") << 12 << "22" << 1 << G::PassageDizaine << false;
     QTest::newRow("07 pour 7 : pas un nombre") << 7 << "07" << 1 << G::DecaleDUnPas << false;
 }
 
@@ -525,7 +631,7 @@ void TestClasse::bornesDesGenres() {
                      ecart,
                      Sens::croissant};
     r.reponses = {QString::number(attendu - ecart), tape, QString::number(attendu + ecart)};
-    QCOMPARE(genresDeLaCase(r, 1).contains(genre), classee);
+    QCOMPARE(causeDeLaCase(r, 1) == genre, classee);
 }
 
 void TestClasse::verrouDUnProgrammeArreteSansVerrouNatif() {

@@ -37,7 +37,7 @@ private slots:
     void choixParUnClic();
     void dossierImpossible();
     void empreinteDuCode();
-    void codeDemandeUneFois();
+    void codeDemandeTantQueLEnseignantEstLa();
     void fichierDuCodeHostile_data();
     void fichierDuCodeHostile();
 
@@ -152,7 +152,7 @@ void TestClasses::empreinteDuCode() {
     QVERIFY(!codeJuste("x", "sha256:0:00:00"));
 }
 
-void TestClasses::codeDemandeUneFois() {
+void TestClasses::codeDemandeTantQueLEnseignantEstLa() {
     ecrireOctets("code", ::empreinteDuCode("1234") + "\n");
     inscrireEleve("Léa", "*_*\r\n1\r\n", "non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
     Fenetre f;
@@ -172,11 +172,36 @@ void TestClasses::codeDemandeUneFois() {
     f.ui().MenuItem9->trigger();
     QCOMPARE(demandes, 2);
     QVERIFY(f->findChild<QWidget*>("FenetreSuivi"));
-    // Given once, not asked again in this run: the parameter panel opens at once.
+    // Given once, not asked again while a window of the teacher's is open: the parameter panel
+    // opens at once, and again after it closed while the overview stays open.
     choisir(f, "Léa");
     f.ui().MenuItem8->trigger();
     QCOMPARE(demandes, 2);
     QVERIFY(f.ui().Param->isVisibleTo(f.f.get()));
+    f.ui().BitBtn7->click();
+    QVERIFY(f.ui().Param->isHidden());
+    f.ui().MenuItem8->trigger();
+    QCOMPARE(demandes, 2);
+    f.ui().BitBtn7->click();
+    // The overview closed too: a pupil at this computer is asked for the code.
+    f->findChild<QWidget*>("FenetreSuivi")->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!f->findChild<QWidget*>("FenetreSuivi"));
+    reponse = "0000";
+    boites.textes.clear();
+    f.ui().MenuItem8->trigger();
+    QCOMPARE(demandes, 3);
+    QVERIFY(f.ui().Param->isHidden());
+    f.ui().MenuItem9->trigger();
+    QCOMPARE(demandes, 4);
+    QVERIFY(!f->findChild<QWidget*>("FenetreSuivi"));
+    // The panel alone: closing it asks again.
+    reponse = "1234";
+    f.ui().MenuItem8->trigger();
+    QCOMPARE(demandes, 5);
+    f.ui().BitBtn7->click();
+    f.ui().MenuItem8->trigger();
+    QCOMPARE(demandes, 6);
     // Without a code set, nothing is asked.
     Fenetre g;
     g->demanderCode = [&]() -> std::optional<QString> {
@@ -184,7 +209,7 @@ void TestClasses::codeDemandeUneFois() {
         return std::nullopt;
     };
     g.ui().MenuItem9->trigger();
-    QCOMPARE(demandes, 2);
+    QCOMPARE(demandes, 6);
 }
 
 void TestClasses::fichierDuCodeHostile_data() {

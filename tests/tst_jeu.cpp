@@ -5,9 +5,11 @@
 #include "JournalEleve.h"
 #include "OutilsFichiers.h"
 #include "Partie.h"
+#include "SuiviClasse.h"
 #include "Verification.h"
 
 #include <QTest>
+#include <functional>
 
 Q_DECLARE_METATYPE(Sens)
 
@@ -51,6 +53,62 @@ void jouerJusquAuBout(Partie& p, int points) {
     QCOMPARE(p.score, points);
 }
 
+// A pupil's habit: what the pupil types in each box to fill of the row (box 1 first), given
+// the row and what the boxes before show.
+using Habitude = std::function<QVector<QString>(const Partie&)>;
+
+// Each box to fill answered by the rule, from the boxes before as the pupil sees them (a given
+// number, or what the pupil wrote there).
+Habitude
+caseParCase(std::function<std::optional<int>(int attendu, std::optional<int> avantVu,
+                                             std::optional<int> apres, int k, const Partie& p)>
+                regle) {
+    return [regle](const Partie& p) {
+        QVector<QString> r;
+        std::optional<int> vu;
+        for (int k = 1; k <= p.nbCases; ++k) {
+            const int attendu = p.suite[k - 1];
+            if (p.estDonnee(k)) {
+                r << QString::number(attendu);
+                vu = attendu;
+                continue;
+            }
+            const auto apres = k < p.nbCases ? std::optional(p.suite[k]) : std::nullopt;
+            const auto tape = regle(attendu, vu, apres, k, p);
+            r << (tape ? QString::number(*tape) : QString());
+            vu = tape.value_or(attendu);
+        }
+        return r;
+    };
+}
+
+// Plays games at these levels with the habit: each row checked as the habit has it, then
+// corrected and checked again, every check written to the pupil's journal as the game does.
+void jouerAvecLHabitude(const QString& nom, const QVector<int>& niveaux, const Habitude& habitude) {
+    Generateur hasard;
+    hasard.changerSource([n = qHash(nom)] { return unsigned(n); });
+    hasard.resemer();
+    Partie p(hasard);
+    QDateTime moment(QDate(2026, 12, 1), QTime(9, 0));
+    const QString journal = cheminDuJournal("Eleves/KORALI/", nom);
+    for (int niveau : niveaux) {
+        p.niveau = niveau;
+        p.preparer();
+        p.commencer();
+        for (int rangee = 0; rangee < 12; ++rangee) {
+            QVERIFY(p.proposer1());
+            for (const QVector<QString>& reponses : {habitude(p), reponsesJustes(p)}) {
+                const Verdict v = p.verifier(reponses);
+                if (v.aNoter)
+                    ajouterAuJournal(journal,
+                                     {moment = moment.addSecs(20), p.modeDeJeu(), *v.aNoter});
+            }
+            while (!p.ticPause()) {
+            }
+        }
+    }
+}
+
 } // namespace
 
 class TestJeu : public QObject {
@@ -71,6 +129,7 @@ private slots:
     void parametresIllisiblesNAppliquentRien();
     void zeroDevantEstFauxPartout_data();
     void zeroDevantEstFauxPartout();
+    void uneHabitudeUneErreurMarquante();
 };
 
 void TestJeu::rangeeDansLesDeuxSens_data() {
@@ -126,7 +185,7 @@ void TestJeu::uneRangeeFausseSeCorrige() {
     // The journal gets the row as judged: the wrong box is wrong there too.
     QVERIFY(faux.aNoter);
     QVERIFY(!caseJusteDans(*faux.aNoter, derniere - 1));
-    QVERIFY(!genresDeLaCase(*faux.aNoter, derniere - 1).isEmpty());
+    QVERIFY(causeDeLaCase(*faux.aNoter, derniere - 1));
     // A double click makes the box white; the corrected row scores.
     p.effacerCase(derniere);
     QCOMPARE(p.couleurs[derniere - 1], clBlanc);
@@ -310,7 +369,88 @@ void TestJeu::zeroDevantEstFauxPartout() {
     QVERIFY2(ligne.endsWith(" 0\r"), ligne.constData());
     const BilanErreurs bilan = lireBilanDuJournal("Journal/Léa.csv");
     QCOMPARE(bilan.casesFausses, 1);
-    QVERIFY(bilan.parGenre[int(GenreErreur::DerniereCase)] == 1);
+    QCOMPARE(bilan.parGenre[int(GenreErreur::Autre)], 1);
+    QCOMPARE(bilan.placesParGenre[int(GenreErreur::Autre)][int(PlaceDeLaCase::Derniere)], 1);
+}
+
+void TestJeu::uneHabitudeUneErreurMarquante() {
+    // Pupils with one habit each play through the game class; the overview names each habit as
+    // the pupil's "Erreur marquante", and no other cause.
+    DossierDeTravail dossier;
+    using Vus = std::optional<int>;
+    struct Eleve {
+        QString nom;
+        QVector<int> niveaux;
+        Habitude habitude;
+        GenreErreur genre;
+        QString contexte; // the context the teacher must read beside it, if any
+    };
+    const QVector<Eleve> eleves{
+        // Leaves the tens behind when the row crosses a ten: 49, 40 or 51, 59.
+        {"Adam",
+         {1, 2, 3, 4},
+         caseParCase([](int a, Vus avant, Vus apres, int, const Partie&) -> Vus {
+             const Vus voisin = avant ? avant : apres;
+             if (!voisin || *voisin / 10 == a / 10)
+                 return a;
+             return *voisin / 10 * 10 + a % 10;
+         }),
+         GenreErreur::PassageDizaine,
+         {}},
+        // Swaps the digits of every number that has two different ones.
+        {"Basile",
+         {5, 6, 7},
+         caseParCase([](int a, Vus, Vus, int, const Partie&) -> Vus {
+             if (a < 10 || a % 10 == 0 || a / 10 == a % 10)
+                 return a;
+             return a % 10 * 10 + a / 10;
+         }),
+         GenreErreur::ChiffresInverses,
+         {}},
+        // Leaves the last box empty, and only that one.
+        {"Chloé",
+         {1, 2, 3, 4, 5},
+         caseParCase([](int a, Vus, Vus, int k, const Partie& p) -> Vus {
+             return k == p.nbCases ? std::nullopt : Vus(a);
+         }),
+         GenreErreur::CaseVide,
+         "surtout la dernière case"},
+        // Counts up in decreasing rows, from the box before as seen.
+        {"Dylan",
+         {2, 4},
+         caseParCase([](int a, Vus avant, Vus, int, const Partie& p) -> Vus {
+             return avant ? Vus(*avant + p.ecart) : Vus(a);
+         }),
+         GenreErreur::MonteAuLieuDeDescendre,
+         {}},
+        // Writes the neighbour's number: one step off.
+        {"Emma",
+         {1, 2, 3, 9},
+         caseParCase([](int a, Vus, Vus, int, const Partie& p) -> Vus {
+             // Boxes take no minus sign: below 0 the other neighbour.
+             return p.typeSuite == Sens::croissant || a < p.ecart ? a + p.ecart : a - p.ecart;
+         }),
+         GenreErreur::DecaleDUnPas,
+         {}},
+    };
+    for (const Eleve& e : eleves) {
+        ecrireOctets("Eleves/KORALI/" + e.nom, "*_*\r\n1\r\nTes résultats :\r\n");
+        jouerAvecLHabitude(e.nom, e.niveaux, e.habitude);
+    }
+    const QVector<SuiviEleve> classe = suivreClasse("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    QCOMPARE(classe.size(), eleves.size());
+    for (int i = 0; i < eleves.size(); ++i) {
+        const Eleve& e = eleves[i];
+        const SuiviEleve& s = classe[i];
+        QCOMPARE(s.nom, e.nom);
+        QVERIFY2(s.erreurs.casesFausses >= 5, qPrintable(e.nom));
+        // Every wrong box is of the habit's cause; the corrected rows checked again count once.
+        QCOMPARE(s.erreurs.parGenre[int(e.genre)], s.erreurs.casesFausses);
+        QCOMPARE(s.genreMarquant, e.genre);
+        const QString attendu =
+            nomDuGenre(e.genre) + (e.contexte.isEmpty() ? QString() : ", " + e.contexte);
+        QCOMPARE(s.erreurMarquante, attendu);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJeu)

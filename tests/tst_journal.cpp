@@ -29,7 +29,14 @@ RangeeVerifiee rangee(QVector<int> nombres, QStringList cases, int ecart,
     return r;
 }
 
-using Genres = QVector<GenreErreur>;
+constexpr int juste = -1; // no cause: the box is right, or given
+
+// The next row: every number one more, typed the same way.
+EnregistrementJournal autre(EnregistrementJournal e) {
+    for (int& n : e.rangee.nombres)
+        ++n;
+    return e;
+}
 
 } // namespace
 
@@ -61,45 +68,68 @@ private:
 void TestJournal::genres_data() {
     QTest::addColumn<RangeeVerifiee>("r");
     QTest::addColumn<int>("indice");
-    QTest::addColumn<Genres>("attendus");
+    QTest::addColumn<int>("cause");
     using G = GenreErreur;
-    // 38, 40, __ : the pupil writes 32 for 42.
+    auto cause = [](G g) { return int(g); };
+    // 38, 40, __ : the pupil writes 32 for 42; the ten is crossed at 40, not at 42.
+    QTest::newRow("dizaine, pas franchie ici")
+        << rangee({38, 40, 42, 44, 46}, {"=", "=", "32", "44", "46"}, 2) << 2 << cause(G::Autre);
     QTest::newRow("passage de la dizaine")
-        << rangee({38, 40, 42, 44, 46}, {"=", "=", "32", "44", "46"}, 2) << 2
-        << Genres{G::PassageDizaine, G::CaseDuMilieu};
+        << rangee({36, 38, 40, 42, 44}, {"=", "=", "30", "42", "44"}, 2) << 2
+        << cause(G::PassageDizaine);
+    QTest::newRow("dizaine, en descendant")
+        << rangee({54, 52, 50, 48, 46}, {"=", "=", "=", "58", "46"}, 2, Sens::decroissant) << 3
+        << cause(G::PassageDizaine);
+    QTest::newRow("dizaine, première case")
+        << rangee({49, 50, 51, 52, 53}, {"59", "=", "=", "52", "53"}, 1) << 0
+        << cause(G::PassageDizaine);
+    // 30 for 40, then 31 for 41: going on rightly from one's own mistake is that mistake.
+    QTest::newRow("suite de sa propre erreur")
+        << rangee({38, 39, 40, 41, 42}, {"=", "=", "30", "31", "="}, 1) << 3
+        << cause(G::PassageDizaine);
     QTest::newRow("passage de la centaine")
         << rangee({96, 98, 100, 102, 104}, {"=", "=", "10", "=", "104"}, 2) << 2
-        << Genres{G::PassageCentaine, G::CaseDuMilieu};
+        << cause(G::PassageCentaine);
     QTest::newRow("chiffres inversés")
         << rangee({45, 46, 47, 48, 49}, {"=", "46", "74", "=", "49"}, 1) << 2
-        << Genres{G::CaseDuMilieu, G::ChiffresInverses};
-    QTest::newRow("décalé d'un pas")
+        << cause(G::ChiffresInverses);
+    QTest::newRow("1 pour 10 n'est pas une inversion")
+        << rangee({8, 9, 10, 11, 12}, {"=", "=", "1", "11", "12"}, 1) << 2 << cause(G::Autre);
+    QTest::newRow("décalé d'un pas, grand écart")
         << rangee({10, 15, 20, 25, 30}, {"=", "15", "=", "20", "30"}, 5) << 3
-        << Genres{G::GrandEcart, G::CaseDuMilieu, G::DecaleDUnPas};
-    QTest::newRow("case laissée vide") << rangee({1, 2, 3, 4, 5}, {"", "=", "=", "4", "5"}, 1) << 0
-                                       << Genres{G::PremiereCase, G::CaseVide};
-    QTest::newRow("dernière case") << rangee({1, 2, 3, 4, 5}, {"1", "=", "=", "4", "6"}, 1) << 4
-                                   << Genres{G::DerniereCase, G::DecaleDUnPas};
-    // Descending: the number before 30 is 31, to its right.
-    QTest::newRow("suite décroissante")
-        << rangee({33, 32, 31, 30, 29}, {"=", "32", "=", "40", "29"}, 1, Sens::decroissant) << 3
-        << Genres{G::PassageDizaine, G::SuiteDecroissante, G::CaseDuMilieu};
+        << cause(G::DecaleDUnPas);
+    QTest::newRow("case laissée vide")
+        << rangee({1, 2, 3, 4, 5}, {"", "=", "=", "4", "5"}, 1) << 0 << cause(G::CaseVide);
+    QTest::newRow("décalé, dernière case")
+        << rangee({1, 2, 3, 4, 5}, {"1", "=", "=", "4", "6"}, 1) << 4 << cause(G::DecaleDUnPas);
+    // Going up where the row goes down, from what the pupil wrote in the box before.
+    QTest::newRow("monte au lieu de descendre")
+        << rangee({50, 48, 46, 44, 42}, {"=", "52", "54", "=", "42"}, 2, Sens::decroissant) << 2
+        << cause(G::MonteAuLieuDeDescendre);
+    QTest::newRow("monte, première case")
+        << rangee({50, 48, 46, 44, 42}, {"46", "=", "46", "=", "42"}, 2, Sens::decroissant) << 0
+        << cause(G::MonteAuLieuDeDescendre);
+    QTest::newRow("une erreur en descendant n'est pas le sens")
+        << rangee({33, 32, 31, 30, 29}, {"=", "32", "=", "27", "29"}, 1, Sens::decroissant) << 3
+        << cause(G::Autre);
+    QTest::newRow("grand écart") << rangee({10, 15, 20, 25, 30}, {"=", "15", "=", "23", "30"}, 5)
+                                 << 3 << cause(G::GrandEcart);
+    QTest::newRow("07 pour 7") << rangee({5, 6, 7, 8, 9}, {"=", "=", "07", "8", "9"}, 1) << 2
+                               << cause(G::Autre);
     QTest::newRow("case juste") << rangee({1, 2, 3, 4, 5}, {"1", "=", "=", "4", "5"}, 1) << 0
-                                << Genres{};
+                                << juste;
     QTest::newRow("case donnée") << rangee({1, 2, 3, 4, 5}, {"1", "=", "=", "4", "5"}, 1) << 1
-                                 << Genres{};
-    // 11 read backwards is 11: no swapped digits; the ten left out is a mistake of the tens.
-    QTest::newRow("dizaine oubliée") << rangee({9, 10, 11, 12, 13}, {"=", "10", "1", "=", "13"}, 1)
-                                     << 2 << Genres{G::PassageDizaine, G::CaseDuMilieu};
+                                 << juste;
     QTest::newRow("11 n'a pas d'inverse")
-        << rangee({9, 10, 11, 12, 13}, {"=", "10", "17", "=", "13"}, 1) << 2
-        << Genres{G::CaseDuMilieu};
+        << rangee({9, 10, 11, 12, 13}, {"=", "10", "17", "=", "13"}, 1) << 2 << cause(G::Autre);
 }
 
 void TestJournal::genres() {
     QFETCH(RangeeVerifiee, r);
     QFETCH(int, indice);
-    QTEST(genresDeLaCase(r, indice), "attendus");
+    QFETCH(int, cause);
+    const auto trouvee = causeDeLaCase(r, indice);
+    QCOMPARE(trouvee ? int(*trouvee) : juste, cause);
 }
 
 void TestJournal::exemple() {
@@ -156,7 +186,8 @@ void TestJournal::enregistrementCoupe() {
     const EnregistrementJournal e{QDateTime(QDate(2026, 12, 15), QTime(9, 30)), "3",
                                   rangee({38, 40, 42, 44, 46}, {"=", "=", "32", "44", "46"}, 2)};
     ajouterAuJournal(j, e);
-    ajouterAuJournal(j, e);
+    ajouterAuJournal(j, e); // checked again: one row
+    ajouterAuJournal(j, autre(e));
     // A crash cuts the third record short; a line of another encoding comes in by hand.
     {
         QFile f(j);
@@ -164,10 +195,10 @@ void TestJournal::enregistrementCoupe() {
         f.write("2026-12-15T09:31:00;\xE9t\xE9;croissante;2;1 2;0 0;1 2;1 1\r\n");
         f.write("2026-12-15T09:32:00;3;croissante;2;38 40 4");
     }
-    QCOMPARE(lireBilanDuJournal(j).enregistrements, 2);
+    QCOMPARE(lireBilanDuJournal(j).rangees, 2);
     // The next record starts on a line of its own: it is read, the cut one is not.
     ajouterAuJournal(j, e);
-    QCOMPARE(lireBilanDuJournal(j).enregistrements, 3);
+    QCOMPARE(lireBilanDuJournal(j).rangees, 3);
     QFile f(j);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith("\xEF\xBB\xBF"
@@ -212,9 +243,9 @@ void TestJournal::disquePleinPuisReprise() {
         LimiteDeTaille limite(avant + 20);
         QVERIFY_THROWS_EXCEPTION(ErreurFichier, ajouterAuJournal(j, e));
     }
-    QCOMPARE(lireBilanDuJournal(j).enregistrements, 1); // the first whole, the cut one skipped
-    ajouterAuJournal(j, e);
-    QCOMPARE(lireBilanDuJournal(j).enregistrements, 2);
+    QCOMPARE(lireBilanDuJournal(j).rangees, 1); // the first whole, the cut one skipped
+    ajouterAuJournal(j, autre(e));
+    QCOMPARE(lireBilanDuJournal(j).rangees, 2);
 }
 
 void TestJournal::bilanEtMarquant() {
@@ -222,12 +253,16 @@ void TestJournal::bilanEtMarquant() {
     // Written and read back as the game and the overview do.
     const QDateTime decembre(QDate(2026, 12, 15), QTime(9, 0));
     for (int i = 0; i < 3; ++i)
-        ajouterAuJournal(
-            chemin("Léa.csv"),
-            {decembre, "5", rangee({45, 46, 47, 48, 49}, {"=", "46", "74", "=", "49"}, 1)});
+        ajouterAuJournal(chemin("Léa.csv"),
+                         {decembre, "5",
+                          rangee({45 + 10 * i, 46 + 10 * i, 47 + 10 * i, 48 + 10 * i, 49 + 10 * i},
+                                 {"=", QString::number(46 + 10 * i), QString::number(74 + i), "=",
+                                  QString::number(49 + 10 * i)},
+                                 1)});
     for (int i = 0; i < 5; ++i)
-        ajouterAuJournal(chemin("Tom.csv"), {decembre.addMonths(1), "5",
-                                             rangee({1, 2, 3, 4, 5}, {"", "=", "", "=", "5"}, 1)});
+        ajouterAuJournal(chemin("Tom.csv"),
+                         {decembre.addMonths(1), "5",
+                          rangee({1 + i, 2 + i, 3 + i, 4 + i, 5 + i}, {"", "=", "", "=", "="}, 1)});
     const BilanErreurs lea = lireBilanDuJournal(chemin("Léa.csv"));
     const BilanErreurs tom = lireBilanDuJournal(chemin("Tom.csv"));
     QCOMPARE(lea.casesARemplir, 9);
@@ -241,8 +276,7 @@ void TestJournal::bilanEtMarquant() {
     QCOMPARE(genreMarquant(lea, classe), GenreErreur::ChiffresInverses);
     QCOMPARE(genreMarquant(tom, classe), GenreErreur::CaseVide);
     QCOMPARE(genreMarquant(BilanErreurs{}, classe), std::nullopt);
-    // Alone in a class, every kind of Léa's is as frequent as in the class: what she typed
-    // tells more than where the box stood.
+    // Alone in a class, her only cause is still hers.
     QCOMPARE(genreMarquant(lea, lea), GenreErreur::ChiffresInverses);
     QCOMPARE(genrePrincipal(lea), GenreErreur::ChiffresInverses);
     QCOMPARE(genrePrincipal(BilanErreurs{}), std::nullopt);

@@ -129,16 +129,20 @@ void TestSuivi::erreursDansLeSuivi() {
     const SuiviEleve& max = classe[0];
     const SuiviEleve& tom = classe[1];
     const SuiviEleve& zoe = classe[2];
-    QCOMPARE(pourcentFaux(zoe), 16); // 1 wrong box of 6
-    QCOMPARE(pourcentFaux(tom), 66);
+    // Zoé's row checked again after her correction counts once, as first checked: 1 of 3.
+    QCOMPARE(pourcentFaux(zoe), 33);
+    QCOMPARE(pourcentFaux(tom), 67); // 2 of 3, rounded
+    QVERIFY2(detailDesErreurs(zoe).startsWith("1 rangée vérifiée ; 1 case fausse sur 3"),
+             qPrintable(detailDesErreurs(zoe)));
     QCOMPARE(pourcentFaux(max), std::nullopt);
     QCOMPARE(zoe.erreurMarquante, QStringLiteral("chiffres inversés"));
     QCOMPARE(tom.erreurMarquante, QStringLiteral("case laissée vide"));
     QVERIFY(detailDesErreurs(zoe).contains("45, 46, __, 48, 49 : a écrit 74 au lieu de 47"));
-    QVERIFY(detailDesErreurs(zoe).contains("2026-12 : "));
+    QVERIFY(detailDesErreurs(zoe).contains("décembre 2026 : 1 nombre aux chiffres inversés"));
+    QVERIFY(detailDesErreurs(tom).contains("décembre 2026 : 2 cases laissées vides"));
     // Exported and printed with the overview; shown for the chosen pupil.
     const QString csv = QString::fromUtf8(exporterCsv(classe));
-    QVERIFY(csv.contains(";16;chiffres inversés;\r\n"));
+    QVERIFY2(csv.contains(";non;33;chiffres inversés;\r\n"), qPrintable(csv));
     QVERIFY(tableauHtml(classe).contains("case laissée vide"));
     FenetreSuivi fenetre("Eleves/KORALI/", "Eleves/KORALI/Param/");
     auto* tableau = fenetre.findChild<QTableWidget*>("tableauClasse");

@@ -61,10 +61,11 @@ void importEtVerrou(const QByteArray& octets) {
     // A class list: read, named and previewed against the class, never registered here.
     try {
         const QString texte = decoderTexteImporte(octets);
+        const QVector<EleveImporte> eleves = elevesImportes(texte);
         for (FormeDuNom forme : {FormeDuNom::Prenom, FormeDuNom::PrenomInitiale}) {
             const QVector<LigneImport> lignes =
-                preparerImport(nomsImportes(texte, forme), {QStringLiteral("Z")});
-            jumeaux(lignes);
+                preparerImport(eleves, forme, {QStringLiteral("Z")});
+            avisHomonymes(eleves, forme);
             for (const LigneImport& l : lignes)
                 if (l.issue == LigneImport::Inscrit && refusInscription(l.nom, false))
                     echec("nom refusé par « Inscrire » mais inscrit par l'import");
