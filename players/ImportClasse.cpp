@@ -264,10 +264,11 @@ QVector<LigneImport> preparerImport(const QVector<EleveImporte>& eleves, FormeDu
             ligne.raison = QStringLiteral("déjà dans la classe");
         } else if (pris.contains(nom)) {
             ligne.issue = LigneImport::DejaInscrit;
-            ligne.raison = pris.value(nom) == identite(e)
-                               ? QStringLiteral("deux fois dans la liste")
-                               : QStringLiteral("non inscrit : même nom qu'un autre élève de la "
-                                                "liste");
+            ligne.raison =
+                pris.value(nom) == identite(e)
+                    ? QStringLiteral("deux fois dans la liste")
+                    : QStringLiteral("pas d'inscription : même nom qu'un autre élève de la "
+                                     "liste");
         } else if (ressembleAUneFormule(nom)) {
             ligne.issue = LigneImport::Refuse;
             ligne.raison = QStringLiteral("commence par « %1 », comme une formule de tableur : "

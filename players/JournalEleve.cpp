@@ -401,10 +401,11 @@ std::optional<GenreErreur> genreMarquant(const BilanErreurs& eleve, const BilanE
 
 namespace {
 
-// A context stands out when it holds most of the cause's boxes (3 at least) and clearly more
-// than its share of the boxes to fill.
+// A context stands out when it holds most of the cause's boxes (enough of them to say so) and
+// clearly more than its share of the boxes to fill.
+constexpr int casesPourUnContexte = 6;
 bool ressort(int dansLeGenre, int duGenre, int aRemplir, int total, double plupart) {
-    if (duGenre < 3 || total == 0)
+    if (duGenre < casesPourUnContexte || total == 0)
         return false;
     const double part = double(dansLeGenre) / duGenre;
     return part >= plupart && part - double(aRemplir) / total >= 0.25;
@@ -413,6 +414,9 @@ bool ressort(int dansLeGenre, int duGenre, int aRemplir, int total, double plupa
 } // namespace
 
 bool surtoutDecroissantes(const BilanErreurs& e, GenreErreur genre) {
+    // Going up where the row goes down is of decreasing rows by its very name.
+    if (genre == GenreErreur::MonteAuLieuDeDescendre)
+        return false;
     const int g = static_cast<int>(genre);
     return ressort(e.decroissantesParGenre[g], e.parGenre[g], e.casesARemplirDecroissantes,
                    e.casesARemplir, 0.75);

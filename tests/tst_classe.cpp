@@ -595,7 +595,7 @@ void TestClasse::deuxPrenomsPareils() {
     QCOMPARE(lignes.last().raison, QStringLiteral("deux fois dans la liste"));
     if (forme == FormeDuNom::Prenom)
         QCOMPARE(lignes[1].raison,
-                 QStringLiteral("non inscrit : même nom qu'un autre élève de la liste"));
+                 QStringLiteral("pas d'inscription : même nom qu'un autre élève de la liste"));
 }
 
 void TestClasse::bornesDesGenres_data() {

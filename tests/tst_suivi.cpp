@@ -21,6 +21,7 @@ private slots:
     void echelle_data();
     void echelle();
     void fenetre();
+    void ordreFrancais();
 
 private:
     void classeDExemple();
@@ -80,6 +81,28 @@ void TestSuivi::fenetre() {
     f.ui().MenuItem9->trigger();
     QCOMPARE(f->findChildren<FenetreSuivi*>().size(), 1);
     QCOMPARE(tableau->rowCount(), 4);
+}
+
+void TestSuivi::ordreFrancais() {
+    // The overview sorts names as "Qui joue ?" does, in French order, whichever way it is
+    // sorted by the teacher.
+    for (const char* nom : {"Zoé", "Éléonore", "Chloé", "emma", "Célia", "Élodie", "Eva"})
+        inscrireEleve(QString::fromUtf8(nom));
+    const QStringList attendu{"Célia", "Chloé", "Éléonore", "Élodie", "emma", "Eva", "Zoé"};
+    FenetreSuivi fenetre("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    auto* tableau = fenetre.findChild<QTableWidget*>("tableauClasse");
+    auto noms = [tableau] {
+        QStringList n;
+        for (int i = 0; i < tableau->rowCount(); ++i)
+            n << tableau->item(i, 0)->text();
+        return n;
+    };
+    QCOMPARE(noms(), attendu);
+    tableau->sortItems(0, Qt::DescendingOrder);
+    QStringList envers = attendu;
+    std::reverse(envers.begin(), envers.end());
+    QCOMPARE(noms(), envers);
+    QCOMPARE(tableau->item(0, 5)->text(), QStringLiteral("non")); // no parameter file
 }
 
 void TestSuivi::echelle_data() {
