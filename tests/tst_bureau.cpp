@@ -40,6 +40,7 @@ private slots:
     void retirerUnEleveQuiJoue();
     void fichesDeTroisEleves();
     void importCommeInscrire();
+    void homonymesSelonLaForme();
     void importPendantUneInscription();
     void apercuUneFoisParPause();
     void suiviApresUnResultatRetenu();
@@ -152,6 +153,21 @@ void TestBureau::importCommeInscrire() {
     }
     // Imported again: already registered, nothing written twice.
     QCOMPARE(dialogue.apercu()[0].issue, LigneImport::DejaInscrit);
+}
+
+void TestBureau::homonymesSelonLaForme() {
+    // Two Lucas in the register: under "Prénom" the dialog warns, names "Prénom N.", and only
+    // one "Lucas" is registered; under "Prénom N." nothing is said and both are registered.
+    InscriptionClasse dialogue("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    dialogue.prendreTexte("Nom;Prénom\nDUPONT;Lucas\nMARTIN;Lucas\nPETIT;Tom\n");
+    dialogue.choisirForme(FormeDuNom::Prenom);
+    QVERIFY2(dialogue.avis().contains("2 élèves pour « Lucas »") &&
+                 dialogue.avis().contains("Choisissez « Prénom N. »"),
+             qPrintable(dialogue.avis()));
+    dialogue.choisirForme(FormeDuNom::PrenomInitiale);
+    QCOMPARE(dialogue.avis(), QString());
+    QCOMPARE(dialogue.inscrire(), QStringList{});
+    QVERIFY(QFile::exists("Eleves/KORALI/Lucas D.") && QFile::exists("Eleves/KORALI/Lucas M."));
 }
 
 void TestBureau::importPendantUneInscription() {
