@@ -5,6 +5,7 @@
 #include "Cases.h"
 #include "CheminsEleve.h"
 #include "CodeEnseignant.h"
+#include "DroitsDuGroupe.h"
 #include "FenetreSuivi.h"
 #include "NomEleve.h"
 #include "ValidateurSaisie.h"
@@ -165,6 +166,8 @@ QList<QPushButton*> TForm1::boutonsAuClavier() const {
 void TForm1::FormCreate() {
     partie.minimum = 0;
     partie.maximum = 99;
+    // In a class folder shared by a group, what is created there is the group's to write too.
+    suivreLesDroitsDuGroupe(dossierDeLaClasse(etat.dossierEleves));
     // What an earlier version kept inside the pupils' folder goes to its place beside it.
     demenagerDossiersDuProgramme(etat.dossierEleves);
     Toutdebut();
@@ -251,10 +254,9 @@ bool TForm1::codeEnseignantDonne() {
     return true;
 }
 
-void TForm1::oublierLeCodeSansFenetreDeLEnseignant(QObject* quiFerme) {
+void TForm1::oublierLeCodeSansFenetreDeLEnseignant(bool suiviOuvert) {
     // On a pupil's computer the code opens the teacher's windows, not the rest of the run: once
     // the last of them is closed, it is asked again.
-    const bool suiviOuvert = suivi_ && suivi_ != quiFerme;
     if (!suiviOuvert && ui_->Param->isHidden())
         codeDonne_ = false;
 }
@@ -269,8 +271,9 @@ void TForm1::MenuItem9Click() {
         suivi_ = new FenetreSuivi(
             etat.dossierEleves, etat.dossierParam, [this] { terminer(); }, this);
         suivi_->setAttribute(Qt::WA_DeleteOnClose);
+        // Half destroyed by then: nothing of the overview is read, only that it is gone.
         connect(suivi_, &QObject::destroyed, this,
-                [this](QObject* fenetre) { oublierLeCodeSansFenetreDeLEnseignant(fenetre); });
+                [this] { oublierLeCodeSansFenetreDeLEnseignant(false); });
         connect(suivi_, &FenetreSuivi::classeModifiee, this, gardee(this, &TForm1::Toutdebut));
     } else {
         suivi_->actualiser();
@@ -335,7 +338,7 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
         return QMainWindow::eventFilter(objet, evenement);
     const QEvent::Type type = evenement->type();
     if (objet == ui_->Param && type == QEvent::HideToParent)
-        oublierLeCodeSansFenetreDeLEnseignant(nullptr);
+        oublierLeCodeSansFenetreDeLEnseignant(!suivi_.isNull());
     bool avale = false;
     auto* champ = qobject_cast<QLineEdit*>(objet);
     auto* bouton = qobject_cast<QPushButton*>(objet);

@@ -45,9 +45,9 @@ public:
     std::function<std::optional<QString>()> demanderCode;
     // True when the teacher's commands may open: no code set, or the code given this run.
     bool codeEnseignantDonne();
-    // The code given is forgotten once no window of the teacher's is open (quiFerme: the one
-    // closing now).
-    void oublierLeCodeSansFenetreDeLEnseignant(QObject* quiFerme);
+    // The code given is forgotten once no window of the teacher's is open: neither the overview
+    // (suiviOuvert) nor the parameter panel.
+    void oublierLeCodeSansFenetreDeLEnseignant(bool suiviOuvert);
     // The moment written into the detailed result lines; the clock unless a test fixes it.
     std::function<QDateTime()> maintenant;
 

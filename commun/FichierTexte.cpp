@@ -339,9 +339,13 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets,
         QFile::remove(temporaire);
         signalerEchec(ecrire, chemin, e.code());
     }
-    // The new file keeps the rights of the one it replaces, as a save beside it would.
-    if (QFileInfo::exists(chemin))
-        QFile::setPermissions(temporaire, QFile::permissions(chemin));
+    // The new file keeps the rights of the one it replaces, as a save beside it would, and the
+    // group's rights that a new file gets here (a class folder shared by a group).
+    if (QFileInfo::exists(chemin)) {
+        constexpr auto groupe = QFile::ReadGroup | QFile::WriteGroup;
+        QFile::setPermissions(temporaire, QFile::permissions(chemin) |
+                                              (QFile::permissions(temporaire) & groupe));
+    }
     bool autreSysteme = false;
     try {
         avecReprises([&] {

@@ -1,19 +1,71 @@
 #!/usr/bin/env bash
-# Installs what the program needs to build, run and be tested, from Debian's packages.
-# Does nothing when everything is already there.
+# Installs from Debian's packages what one of the README's commands needs, and nothing more:
+#   dependances.sh programme   building and running the program (outils/lancer.sh)
+#   dependances.sh tests       the above, and the tools of the tests (outils/tester.sh, the CI)
+# Does nothing when everything is already there. Installing needs root: run by another user,
+# it asks sudo for the installation alone, or says what to ask the administrator.
+# A package that comes with a service (samba's file server) is installed with that service
+# left stopped and disabled: the tests start their own server on the loopback and stop it.
 set -euo pipefail
+usage="usage : dependances.sh programme|tests"
+[ $# -eq 1 ] || { echo "$usage" >&2; exit 2; }
 
-paquets=(cmake ninja-build g++ pkg-config dpkg-dev file desktop-file-utils appstream bc clang-format
-         qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-         qt6-translations-l10n fonts-liberation fonts-dejavu-core
-         xvfb xauth xdotool imagemagick samba smbnetfs poppler-utils)
+programme=(cmake ninja-build g++ pkg-config
+           qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+           qt6-translations-l10n fonts-liberation fonts-dejavu-core)
+outils_des_tests=(dpkg-dev file desktop-file-utils appstream lintian bc clang-format
+                  xvfb xauth xdotool imagemagick samba smbnetfs poppler-utils)
+case "$1" in
+    programme) paquets=("${programme[@]}") ;;
+    tests) paquets=("${programme[@]}" "${outils_des_tests[@]}") ;;
+    *) echo "$usage" >&2; exit 2 ;;
+esac
 
 manquants=()
 for p in "${paquets[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
 done
-if [ ${#manquants[@]} -gt 0 ]; then
-    echo "Installation des paquets : ${manquants[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+[ ${#manquants[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null; then
+        echo "Il manque des paquets Debian : ${manquants[*]}. Leur installation demande le mot de passe administrateur (sudo)."
+        exec sudo bash "$0" "$1"
+    fi
+    echo "Il manque des paquets Debian : ${manquants[*]}." >&2
+    echo "Demandez à l'administrateur de lancer : bash $(cd "$(dirname "$0")" && pwd)/dependances.sh $1" >&2
+    exit 1
 fi
+
+# Services of the packages installed now are neither started by the installation (policy-rc.d
+# refuses it) nor left enabled after it; one that was already there is left as it was.
+services=()
+for p in "${manquants[@]}"; do
+    [ "$p" = samba ] && services+=(smbd nmbd samba-ad-dc)
+done
+politique=/usr/sbin/policy-rc.d
+politique_posee=0
+if [ ${#services[@]} -gt 0 ] && [ ! -e "$politique" ]; then
+    printf '#!/bin/sh\nexit 101\n' > "$politique"
+    chmod 755 "$politique"
+    politique_posee=1
+fi
+retirer_politique() { [ "$politique_posee" -eq 1 ] && rm -f "$politique"; return 0; }
+trap retirer_politique EXIT
+
+echo "Installation des paquets : ${manquants[*]}"
+apt-get update -qq
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+
+for s in "${services[@]}"; do
+    if command -v systemctl >/dev/null; then
+        systemctl disable --now "$s.service" >/dev/null 2>&1 || true
+    fi
+    if command -v deb-systemd-helper >/dev/null; then
+        deb-systemd-helper disable "$s.service" >/dev/null 2>&1 || true
+    fi
+    if command -v update-rc.d >/dev/null; then
+        update-rc.d "$s" disable >/dev/null 2>&1 || true
+    fi
+done
+exit 0

@@ -2,11 +2,23 @@
 # Builds the program if needed (the program only: no test, no measure), then starts it in the
 # current folder: the pupils' files go into ./Eleves/KORALI/ there. A second start with nothing
 # changed goes straight to the window.
+# Started by a user of the desktop, it builds and runs as that user and asks for root (sudo)
+# only to install missing packages; started with sudo, it installs, then builds and runs as the
+# user who called sudo; started by root alone, it does everything as root.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-bash "$racine/outils/dependances.sh"
-if [ ! -f "$racine/build/build.ninja" ]; then
-    cmake -S "$racine" -B "$racine/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+bash "$racine/outils/dependances.sh" programme
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+    exec runuser -u "$SUDO_USER" -- bash "$racine/outils/lancer.sh"
 fi
-cmake --build "$racine/build" --target suites-numeriques
-exec "$racine/build/suites-numeriques"
+# The build goes beside the sources when this user can write there, else into the user's cache.
+construction="$racine/build"
+if ! { [ -d "$construction" ] && [ -w "$construction" ]; } &&
+    ! { [ ! -e "$construction" ] && [ -w "$racine" ]; }; then
+    construction="${XDG_CACHE_HOME:-$HOME/.cache}/suites-numeriques/build"
+fi
+if [ ! -f "$construction/build.ninja" ]; then
+    cmake -S "$racine" -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$construction" --target suites-numeriques
+exec "$construction/suites-numeriques"

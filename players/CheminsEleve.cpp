@@ -135,3 +135,7 @@ QStringList demenagerDossiersDuProgramme(const QString& dossierEleves) {
     }
     return restes;
 }
+
+QString dossierDeLaClasse(const QString& dossierEleves) {
+    return QDir::cleanPath(dossierEleves + QStringLiteral("/../.."));
+}

@@ -13,6 +13,8 @@
 
 // The class folder as the program uses it, relative to the working directory.
 inline const QString dossierElevesDeLaClasse = QStringLiteral("Eleves/KORALI/");
+// The class folder: the one that holds "Eleves/".
+QString dossierDeLaClasse(const QString& dossierEleves);
 
 QString cheminEleve(const QString& dossierEleves, const QString& nom);
 // "Eleves/KORALI/Param/": the pupils' parameter files.

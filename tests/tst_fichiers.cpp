@@ -1,6 +1,7 @@
 // The program's files without a window: line rules, whole-file replacement, player files,
 // parameter files and the listing of the players' directory.
 #include "CheminsEleve.h"
+#include "DroitsDuGroupe.h"
 #include "Erreurs.h"
 #include "FichierEleve.h"
 #include "FichierParametres.h"
@@ -44,6 +45,8 @@ private slots:
         dossier_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dossier_->isValid());
     }
+    void masqueDuDossierPartage_data();
+    void masqueDuDossierPartage();
 
     void decoupage_data();
     void decoupage();
@@ -422,6 +425,28 @@ void TestFichiers::listeDesEleves() {
     QVERIFY(!estEleveInscrit(dossier_->path() + "/", "Param"));
     QVERIFY(!estEleveInscrit(dossier_->path() + "/", "../" + QDir(dossier_->path()).dirName()));
     QCOMPARE(listerEleves(chemin("absent/")), QStringList{});
+}
+
+void TestFichiers::masqueDuDossierPartage_data() {
+    QTest::addColumn<int>("dossier");
+    QTest::addColumn<int>("masque");
+    QTest::addColumn<int>("attendu"); // -1: the umask stays as it is
+    QTest::newRow("classe 2770, umask 022") << 02770 << 022 << 002;
+    QTest::newRow("classe 2770, umask 077") << 02770 << 077 << 007;
+    QTest::newRow("classe 2775, umask 027") << 02775 << 027 << 007;
+    QTest::newRow("groupe en lecture seule") << 02750 << 022 << -1;
+    QTest::newRow("dossier personnel") << 0755 << 022 << -1;
+    QTest::newRow("dossier privé") << 0700 << 077 << -1;
+}
+
+void TestFichiers::masqueDuDossierPartage() {
+    // A group-writable class folder gives the group its own rights on what the program makes,
+    // whatever the account's umask; others keep the umask's.
+    QFETCH(int, dossier);
+    QFETCH(int, masque);
+    QFETCH(int, attendu);
+    const auto m = masquePourLeDossier(mode_t(dossier), mode_t(masque));
+    QCOMPARE(m ? int(*m) : -1, attendu);
 }
 
 QTEST_GUILESS_MAIN(TestFichiers)

@@ -8,7 +8,10 @@ set -euo pipefail
 command -v smbd >/dev/null && command -v smbnetfs >/dev/null || {
     echo "samba ou smbnetfs absent : test sauté"; exit 77; }
 [ -e /dev/fuse ] || { echo "pas de FUSE : test sauté"; exit 77; }
-ss -ltn 2>/dev/null | grep -q '127.0.0.1:445 ' && { echo "le port 445 est déjà pris : test sauté"; exit 77; }
+# A server of the machine on port 445, on any address (0.0.0.0, ::, a network card), would
+# answer instead of ours, or keep ours from starting.
+ss -Hltn 2>/dev/null | awk '{print $4}' | grep -qE ':445$' && {
+    echo "le port 445 est déjà pris par un serveur de la machine : test sauté"; exit 77; }
 
 racine=$(mktemp -d /tmp/partage-XXXXXX)
 mkdir -p "$racine"/{classe,etat,prive,verrous,journal,point,maison/.smb}

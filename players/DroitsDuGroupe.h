@@ -1,0 +1,20 @@
+#pragma once
+
+// A class folder shared by the accounts of one group (group-owned, group-writable, setgid, as
+// the README sets it up): what the program creates there is the group's to write too, whatever
+// the umask of the account (a desktop menu ignores ~/.profile).
+
+#include <QString>
+#include <optional>
+#include <sys/types.h>
+
+// The umask under which the program creates its folders and files in a class folder of this
+// mode: the folder's own group rights replace the umask's; none for a folder the group cannot
+// write, where the umask stays as it is.
+std::optional<mode_t> masquePourLeDossier(mode_t modeDuDossier, mode_t masque);
+
+// In a group-writable class folder: the process's umask becomes masquePourLeDossier's, and what
+// this account made there before (its folders and files under "Eleves/") gets the folder's
+// group rights (and the setgid bit on its folders when the folder has it). Nothing changes in
+// any other folder. Returns whether the group rights are followed.
+bool suivreLesDroitsDuGroupe(const QString& dossierDeClasse);
