@@ -10,7 +10,8 @@ for f in usr/bin/suites-numeriques usr/bin/suites-numeriques-lanceur \
          usr/share/applications/org.example.suitesnumeriques.desktop \
          usr/share/metainfo/org.example.suitesnumeriques.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/suites-numeriques.svg \
-         usr/share/doc/suites-numeriques/copyright; do
+         usr/share/doc/suites-numeriques/copyright usr/share/doc/suites-numeriques/changelog.gz \
+         usr/share/man/man1/suites-numeriques.1.gz usr/share/man/man1/suites-numeriques-lanceur.1.gz; do
     [ -e "$racine/$f" ] || { echo "manque $f"; exit 1; }
 done
 [ -x "$racine/usr/bin/suites-numeriques-lanceur" ] || { echo "lanceur non exécutable"; exit 1; }
@@ -81,4 +82,9 @@ dpkg-deb -x "$paquet" "$dossier"
 file "$dossier/usr/bin/suites-numeriques" | grep -q 'stripped' && ! file "$dossier/usr/bin/suites-numeriques" | grep -q 'not stripped' || { echo "programme non dépouillé"; exit 1; }
 [ -s "$dossier/usr/share/doc/suites-numeriques/copyright" ] || { echo "copyright"; exit 1; }
 rm -rf "$dossier"
+# Debian's own checks find nothing to say (lintian, where it is installed).
+if command -v lintian >/dev/null; then
+    remarques=$(lintian --tag-display-limit 0 "$paquet" 2>&1 | grep -v '^running with root' || true)
+    [ -z "$remarques" ] || { echo "lintian : $remarques"; exit 1; }
+fi
 echo "Installation et paquet conformes"
