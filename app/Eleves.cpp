@@ -56,6 +56,7 @@ void TForm1::oublierEleve() {
     ui_->Memo1->clear();
     ui_->BitBtn1->setEnabled(false);
     setWindowTitle(titreSansJoueur);
+    lireLeChoixDeLaVoix();
 }
 
 void TForm1::Button5Click() {
@@ -130,8 +131,9 @@ void TForm1::chargeinfos(const QString& nom) {
     ui_->Memo1->clear();
     etat.joueur = nom;
     // Until this load succeeds no pupil is in play: a failed load never lets the game or the
-    // parameters of the pupil before reach this name's files.
+    // parameters of the pupil before reach this name's files, nor its choice to hear them.
     etat.eleveCharge.clear();
+    lectureDemandee_ = false;
     etat.historiqueLu = {};
     if (!estEleveInscrit(etat.dossierEleves, etat.joueur)) {
         verrou_.liberer();
@@ -160,6 +162,7 @@ void TForm1::chargeinfos(const QString& nom) {
     etat.eleveCharge = nom;
     ui_->BitBtn1->setEnabled(true);
     legendeDuJoueur();
+    lireLeChoixDeLaVoix();
 }
 
 void TForm1::enregistrer(const QString& nom, const QString& ligneResultat) {

@@ -8,6 +8,7 @@
 #include "Erreurs.h"
 #include "Jauge.h"
 #include "JournalEleve.h"
+#include "Lecture.h"
 #include "Titres.h"
 
 #include <QTimer>
@@ -44,6 +45,8 @@ void TForm1::proposer1() {
     ui_->Panel1->show();
     // The pupil types at once into the first empty box.
     mettreLeFocusSur(clBlanc);
+    montrerBoutonEcouter();
+    direLaRangee();
 }
 
 void TForm1::BitBtn6Click() {
@@ -60,6 +63,12 @@ void TForm1::verifier() {
         colorierCase(caseNumero(k), partie.couleurs.value(k - 1, clBlanc));
     if (verdict.aNoter)
         noterDansLeJournal(*verdict.aNoter);
+    QVector<bool> justes, donnees;
+    for (int k = 1; k <= reponses.size(); ++k) {
+        donnees << partie.estDonnee(k);
+        justes << (partie.couleurs.value(k - 1) == clJuste);
+    }
+    direSiDemande(phraseDuVerdict(justes, donnees));
     if (!verdict.point) {
         mettreLeFocusSur(clFaux);
         return;
@@ -114,6 +123,7 @@ void TForm1::jouer() {
     // "Commencer" waits under the pupil's finger: Enter starts.
     if (ui_->Param->isHidden() && ui_->Fini->isHidden())
         ui_->BitBtn8->setFocus(Qt::OtherFocusReason);
+    direSiDemande(phraseDuDebut(windowTitle()));
 }
 
 void TForm1::BitBtn8Click() {
@@ -154,7 +164,10 @@ void TForm1::Timer2Timer() {
         return;
     Timer2->stop();
     effacerCases(partie.nbCases);
-    afficherMessage(QStringLiteral("C'est fini pour cette fois."));
+    BoutonEcouter->hide();
+    const QString fini = QStringLiteral("C'est fini pour cette fois.");
+    direSiDemande(phraseDeLaFin(fini, partie.score));
+    afficherMessage(fini);
     montrerFin();
     // The line names the level played; the level the points give reaches memory with the file.
     const ResultatAEcrire resultat = partie.resultatDeFin(dateDuMoment());
@@ -236,6 +249,7 @@ void TForm1::montrerEntree() {
     ui_->Param->hide();
     ui_->Entree->show();
     ui_->Entree->raise();
+    BoutonEcouter->hide();
 }
 
 void TForm1::FormClose() {

@@ -151,6 +151,8 @@ bool TForm1::tabulerDansLaRangee(QWidget* depuis, bool enArriere) {
             tour.append(boite);
     if (ui_->BitBtn6->isVisible())
         tour.append(ui_->BitBtn6);
+    if (BoutonEcouter->isVisible())
+        tour.append(BoutonEcouter);
     const qsizetype ici = tour.indexOf(depuis);
     if (ici < 0 || tour.size() < 2)
         return ici >= 0; // alone in the round: the focus stays

@@ -57,6 +57,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
         borne->setValidator(new ValidateurSaisie(borne));
     }
 
+    creerCommandesDeLaVoix();
     connecterSignaux();
     installerFiltres();
     FormCreate();
@@ -160,7 +161,7 @@ void TForm1::installerFiltres() {
 
 QList<QPushButton*> TForm1::boutonsAuClavier() const {
     return {ui_->BitBtn6, ui_->BitBtn8, ui_->BitBtn2, ui_->BitBtn3,
-            ui_->BitBtn4, ui_->BitBtn1, ui_->Button5};
+            ui_->BitBtn4, ui_->BitBtn1, ui_->Button5, BoutonEcouter};
 }
 
 void TForm1::FormCreate() {
@@ -360,15 +361,16 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
             return true;
         }
     }
-    if (type == QEvent::KeyPress && (champ || objet == ui_->BitBtn6)) {
+    const bool bouton6OuEcouter = objet == ui_->BitBtn6 || objet == BoutonEcouter;
+    if (type == QEvent::KeyPress && (champ || bouton6OuEcouter)) {
         // The row is played from the keyboard: Tab goes round it, Enter checks it.
         const int touche = static_cast<QKeyEvent*>(evenement)->key();
         const bool dansLaRangee =
-            objet == ui_->BitBtn6 || champ->objectName().startsWith(QStringLiteral("CaEdit"));
+            bouton6OuEcouter || champ->objectName().startsWith(QStringLiteral("CaEdit"));
         if (dansLaRangee && (touche == Qt::Key_Tab || touche == Qt::Key_Backtab) &&
             tabulerDansLaRangee(static_cast<QWidget*>(objet), touche == Qt::Key_Backtab))
             return true;
-        if (dansLaRangee && objet != ui_->BitBtn6 &&
+        if (dansLaRangee && !bouton6OuEcouter &&
             (touche == Qt::Key_Return || touche == Qt::Key_Enter)) {
             if (ui_->BitBtn6->isVisible())
                 protege([this] { BitBtn6Click(); });
@@ -376,6 +378,8 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
         }
     }
     if (champ && champ->objectName().startsWith(QStringLiteral("CaEdit"))) {
+        if (type == QEvent::FocusIn)
+            protege([&] { direLaCase(champ, static_cast<QFocusEvent*>(evenement)->reason()); });
         if (type == QEvent::KeyPress)
             protege([&] { avale = keyPressCEdit(champ, static_cast<QKeyEvent*>(evenement)); });
         else if (type == QEvent::MouseButtonDblClick)

@@ -4,6 +4,7 @@
 #include "FichierParametres.h"
 #include "Garde.h"
 #include "Generateur.h"
+#include "Parole.h"
 #include "Partie.h"
 #include "VerrouEleve.h"
 
@@ -15,6 +16,7 @@
 namespace Ui {
 class TForm1;
 }
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -52,6 +54,21 @@ public:
     std::function<QDateTime()> maintenant;
 
     Ui::TForm1& ui() { return *ui_; }
+
+    // Reading aloud (Voix.cpp). The voice is made the first time a pupil is chosen, unless a
+    // test put its own in place before.
+    std::unique_ptr<Parole> parole;
+    Parole& voix();
+    QCheckBox* CheckLireAVoixHaute = nullptr; // the pupil's choice, on the entry panel
+    QPushButton* BoutonEcouter = nullptr;     // says the row again (F2 too)
+    void CheckLireAVoixHauteClick(bool oui);
+    void BoutonEcouterClick();
+    // Says the sentence when the pupil in play chose to hear the game; otherwise nothing.
+    void direSiDemande(const QString& phrase);
+    void direLaRangee();
+    // The focus entered a box: its place, and its number when given (only when the pupil moved
+    // it there: a row appearing says the row).
+    void direLaCase(QLineEdit* boite, Qt::FocusReason raison);
     QTimer* Timer2 = nullptr;
     QTimer* Timer4 = nullptr;
     QPointer<QLineEdit> DynEdit; // the box being set up, then the last box created
@@ -177,6 +194,12 @@ protected:
 private:
     void connecterSignaux();
     void installerFiltres();
+    void creerCommandesDeLaVoix();
+    // The choice as the pupil in play has it, and whether a voice can say it.
+    void montrerChoixDeLaVoix();
+    void montrerBoutonEcouter();
+    void lireLeChoixDeLaVoix();
+    bool lectureDemandee_ = false;
     // The buttons a pupil presses with Enter as well as Space.
     QList<QPushButton*> boutonsAuClavier() const;
     void placerImages();

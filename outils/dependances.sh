@@ -10,11 +10,15 @@ set -euo pipefail
 usage="usage : dependances.sh programme|tests"
 [ $# -eq 1 ] || { echo "$usage" >&2; exit 2; }
 
+# The voice that reads aloud: Qt's speech module (its header needs qt6-declarative-dev's
+# QtQmlIntegration), its speech-dispatcher plugin, and espeak-ng's French voice.
 programme=(cmake ninja-build g++ pkg-config
            qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-           qt6-translations-l10n fonts-liberation fonts-dejavu-core)
+           qt6-translations-l10n fonts-liberation fonts-dejavu-core
+           qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher-espeak-ng)
 outils_des_tests=(dpkg-dev file desktop-file-utils appstream lintian bc clang-format
-                  xvfb xauth xdotool imagemagick samba smbnetfs poppler-utils)
+                  xvfb xauth xdotool imagemagick samba smbnetfs poppler-utils
+                  pulseaudio pulseaudio-utils espeak-ng)
 case "$1" in
     programme) paquets=("${programme[@]}") ;;
     tests) paquets=("${programme[@]}" "${outils_des_tests[@]}") ;;

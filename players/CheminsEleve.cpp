@@ -31,10 +31,18 @@ QString journalDans(const QString& dossier, const QString& nom) {
     return dossier + QStringLiteral("Journal/") + nom + QStringLiteral(".csv");
 }
 
+QString voixDans(const QString& dossier, const QString& nom) {
+    return dossier + QStringLiteral("Voix/") + nom + QStringLiteral(".txt");
+}
+
 } // namespace
 
 QString cheminDuJournal(const QString& dossierEleves, const QString& nom) {
     return journalDans(dossierDuProgramme(dossierEleves), nom);
+}
+
+QString cheminDeLaVoix(const QString& dossierEleves, const QString& nom) {
+    return voixDans(dossierDuProgramme(dossierEleves), nom);
 }
 
 QString dossierDesVerrous(const QString& dossierEleves) {
@@ -65,7 +73,7 @@ QString dossierArchive(const QString& dossierEleves, const QString& annee) {
 PlacesDesFichiers placesDansLaClasse(const QString& dossierEleves, const QString& nom) {
     return {cheminEleve(dossierEleves, nom),
             cheminParametres(dossierDesParametres(dossierEleves), nom),
-            cheminDuJournal(dossierEleves, nom)};
+            cheminDuJournal(dossierEleves, nom), cheminDeLaVoix(dossierEleves, nom)};
 }
 
 PlacesDesFichiers placesDansLArchive(const QString& dossierEleves, const QString& annee,
@@ -73,7 +81,7 @@ PlacesDesFichiers placesDansLArchive(const QString& dossierEleves, const QString
     // An archive is laid out as a class folder is, its journals inside it.
     const QString archive = dossierArchive(dossierEleves, annee);
     return {cheminEleve(archive, nom), cheminParametres(dossierDesParametres(archive), nom),
-            journalDans(archive, nom)};
+            journalDans(archive, nom), voixDans(archive, nom)};
 }
 
 QString dossierDesTemporaires(const QString& dossierEleves) {

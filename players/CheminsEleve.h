@@ -26,6 +26,8 @@ QString dossierDuProgramme(const QString& dossierEleves);
 
 // Each pupil's journal of checked rows: "Eleves/Journal/<name>.csv".
 QString cheminDuJournal(const QString& dossierEleves, const QString& nom);
+// A pupil's choice to hear the game read aloud: "Eleves/Voix/<name>.txt".
+QString cheminDeLaVoix(const QString& dossierEleves, const QString& nom);
 // The locks of the pupils in play: "Eleves/Verrous/<name>.lock", and beside each the note
 // that names the account, "<name>.qui".
 QString dossierDesVerrous(const QString& dossierEleves);
@@ -34,12 +36,13 @@ QString cheminDeLaNoteDuVerrou(const QString& dossierEleves, const QString& nom)
 // Whole copies of files changed elsewhere, kept before being replaced: "Eleves/Remplaces/".
 QString dossierDesVersionsRemplacees(const QString& dossierEleves);
 // The pupils taken out of the class, by school year: "Eleves/Archives/<year>/", laid out as a
-// class is: the pupil's file, "Param/<name>.param" and "Journal/<name>.csv".
+// class is: the pupil's file, "Param/<name>.param", "Journal/<name>.csv" and
+// "Voix/<name>.txt".
 QString dossierDesArchives(const QString& dossierEleves);
 QString dossierArchive(const QString& dossierEleves, const QString& annee);
-// Where a pupil's three files lie: in the class, or in the archive of a school year.
+// Where a pupil's files lie: in the class, or in the archive of a school year.
 struct PlacesDesFichiers {
-    QString eleve, parametres, journal;
+    QString eleve, parametres, journal, voix;
 };
 PlacesDesFichiers placesDansLaClasse(const QString& dossierEleves, const QString& nom);
 PlacesDesFichiers placesDansLArchive(const QString& dossierEleves, const QString& annee,

@@ -53,10 +53,26 @@ private:
     QTimer minuteur_;
 };
 
+// A voice that only writes down what it is asked to say: the window tests never start the
+// computer's speech service.
+class ParoleNotee : public Parole {
+public:
+    Etat etatVoulu = Etat::Disponible;
+    QString raisonVoulue;
+    QStringList dites;
+    Etat etat() const override { return etatVoulu; }
+    QString raison() const override { return raisonVoulue; }
+    void dire(const QString& phrase) override { dites << phrase; }
+    void taire() override {}
+};
+
 // A window as the program builds it, with a fixed seed and a probe in place of ending.
 struct Fenetre {
     Fenetre() {
         f = std::make_unique<TForm1>();
+        auto voix = std::make_unique<ParoleNotee>();
+        parole = voix.get();
+        f->parole = std::move(voix);
         f->hasard.changerSource([] { return 20261215u; });
         f->terminer = [this] { ++finDemandee; };
         f->maintenant = [] { return QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)); };
@@ -65,6 +81,7 @@ struct Fenetre {
     TForm1* operator->() { return f.get(); }
     Ui::TForm1& ui() { return f->ui(); }
     std::unique_ptr<TForm1> f;
+    ParoleNotee* parole = nullptr; // what the window said aloud
     int finDemandee = 0;
 };
 

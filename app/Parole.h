@@ -1,0 +1,50 @@
+#pragma once
+
+// The voice that reads the game aloud. Speaking never blocks the game: the engine lives in a
+// thread of its own, each sentence interrupts the one before, and a computer without a voice
+// only says why, once, where the choice is shown.
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+class Parole : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Etat { Recherche, Disponible, Indisponible };
+    virtual Etat etat() const = 0;
+    // Why no voice can speak, in French, for the choice's caption; empty when one can.
+    virtual QString raison() const = 0;
+    // Says the sentence, at once; what was being said stops.
+    virtual void dire(const QString& phrase) = 0;
+    virtual void taire() = 0;
+
+signals:
+    void etatConnu();     // the engine was found, or not
+    void parle(bool oui); // speech started, or ended (for the measures and the tests)
+
+protected:
+    using QObject::QObject;
+};
+
+// Qt's text-to-speech with the computer's speech service (speech-dispatcher) and its French
+// voice.
+class ParoleQt : public Parole {
+    Q_OBJECT
+
+public:
+    explicit ParoleQt(QObject* parent = nullptr);
+    ~ParoleQt() override;
+    Etat etat() const override { return etat_; }
+    QString raison() const override { return raison_; }
+    void dire(const QString& phrase) override;
+    void taire() override;
+
+private:
+    void connu(bool disponible, const QString& raison);
+    QThread fil_;
+    QObject* moteur_ = nullptr; // lives in fil_
+    Etat etat_ = Etat::Recherche;
+    QString raison_;
+};

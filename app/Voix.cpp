@@ -1,0 +1,121 @@
+// Reading the game aloud for a pupil who cannot read yet: the choice on the entry panel, the
+// speaker button, and what is said when a row appears, after "Vérifier", when the focus enters
+// a box, at the start and at the end of a game.
+#include "Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include "Cases.h"
+#include "Lecture.h"
+#include "LectureAVoixHaute.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+
+void TForm1::creerCommandesDeLaVoix() {
+    CheckLireAVoixHaute = new QCheckBox(QStringLiteral("Lire à voix haute"), ui_->Entree);
+    CheckLireAVoixHaute->setObjectName(QStringLiteral("CheckLireAVoixHaute"));
+    CheckLireAVoixHaute->setGeometry(42, 380, 310, 24);
+    QFont police = CheckLireAVoixHaute->font();
+    police.setPointSize(12);
+    CheckLireAVoixHaute->setFont(police);
+    CheckLireAVoixHaute->setEnabled(false);
+    connect(CheckLireAVoixHaute, &QCheckBox::clicked, this,
+            [this](bool oui) { protege([&] { CheckLireAVoixHauteClick(oui); }); });
+
+    BoutonEcouter = new QPushButton(ui_->Label1->parentWidget());
+    BoutonEcouter->setObjectName(QStringLiteral("BoutonEcouter"));
+    BoutonEcouter->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    BoutonEcouter->setIconSize(QSize(40, 40));
+    BoutonEcouter->setGeometry(270, 68, 60, 56);
+    BoutonEcouter->setToolTip(QStringLiteral("Écouter la suite (F2)"));
+    BoutonEcouter->setAccessibleName(QStringLiteral("Écouter la suite"));
+    BoutonEcouter->hide();
+    // Under everything else: the entry panel stays in front of the game until it is left.
+    BoutonEcouter->lower();
+    connect(BoutonEcouter, &QPushButton::clicked, this, gardee(this, &TForm1::BoutonEcouterClick));
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(f2, &QShortcut::activated, this, gardee(this, &TForm1::BoutonEcouterClick));
+}
+
+Parole& TForm1::voix() {
+    if (!parole) {
+        parole = std::make_unique<ParoleQt>();
+        connect(parole.get(), &Parole::etatConnu, this,
+                gardee(this, &TForm1::montrerChoixDeLaVoix));
+    }
+    return *parole;
+}
+
+void TForm1::lireLeChoixDeLaVoix() {
+    lectureDemandee_ = eleveEnJeu() && lectureAVoixHaute(etat.dossierEleves, etat.eleveCharge);
+    montrerChoixDeLaVoix();
+}
+
+void TForm1::montrerChoixDeLaVoix() {
+    // Without a voice the choice stays in sight, greyed, with the reason: nothing else changes.
+    QString texte = QStringLiteral("Lire à voix haute");
+    bool possible = false;
+    if (eleveEnJeu()) {
+        const Parole& v = voix();
+        possible = v.etat() == Parole::Etat::Disponible;
+        if (v.etat() == Parole::Etat::Indisponible)
+            texte += QStringLiteral(" (impossible : %1)").arg(v.raison());
+    }
+    CheckLireAVoixHaute->setText(texte);
+    CheckLireAVoixHaute->setEnabled(possible);
+    CheckLireAVoixHaute->setChecked(lectureDemandee_);
+    montrerBoutonEcouter();
+}
+
+void TForm1::montrerBoutonEcouter() {
+    const bool parleIci = lectureDemandee_ && parole &&
+                          parole->etat() == Parole::Etat::Disponible && ui_->Entree->isHidden() &&
+                          ui_->Fini->isHidden() && partie.nbCases > 0;
+    BoutonEcouter->setVisible(parleIci);
+}
+
+void TForm1::CheckLireAVoixHauteClick(bool oui) {
+    if (!eleveEnJeu())
+        return;
+    CheckLireAVoixHaute->setChecked(lectureDemandee_);
+    choisirLectureAVoixHaute(etat.dossierEleves, etat.eleveCharge, oui);
+    lectureDemandee_ = oui;
+    montrerChoixDeLaVoix();
+    if (oui)
+        direSiDemande(phraseDuDebut(windowTitle()));
+}
+
+void TForm1::direSiDemande(const QString& phrase) {
+    if (!lectureDemandee_ || !eleveEnJeu() || phrase.isEmpty())
+        return;
+    Parole& v = voix();
+    if (v.etat() == Parole::Etat::Disponible)
+        v.dire(phrase);
+}
+
+void TForm1::direLaRangee() {
+    if (!rangeeEnVue() || partie.nbCases == 0)
+        return;
+    QVector<bool> donnees;
+    for (int k = 1; k <= partie.nbCases; ++k)
+        donnees << partie.estDonnee(k);
+    direSiDemande(phraseDeLaRangee(partie.suite, donnees, partie.ecart, partie.typeSuite));
+}
+
+void TForm1::BoutonEcouterClick() {
+    direLaRangee();
+}
+
+void TForm1::direLaCase(QLineEdit* boite, Qt::FocusReason raison) {
+    if (raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason &&
+        raison != Qt::MouseFocusReason)
+        return;
+    const int k = casesDeLaRangee().indexOf(boite) + 1;
+    if (k < 1 || k > partie.suite.size())
+        return;
+    direSiDemande(phraseDeLaCase(k, partie.estDonnee(k), partie.suite[k - 1], boite->text()));
+}

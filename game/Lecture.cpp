@@ -1,0 +1,74 @@
+#include "Lecture.h"
+
+#include <QStringList>
+
+QString rangDeLaCase(int k) {
+    static const char* const rangs[] = {"première",  "deuxième",  "troisième",
+                                        "quatrième", "cinquième", "sixième",
+                                        "septième",  "huitième",  "neuvième"};
+    if (k >= 1 && k <= 9)
+        return QString::fromUtf8(rangs[k - 1]);
+    return QStringLiteral("case %1").arg(k);
+}
+
+namespace {
+
+QString majuscule(QString texte) {
+    if (!texte.isEmpty())
+        texte[0] = texte[0].toUpper();
+    return texte;
+}
+
+} // namespace
+
+QString phraseDeLaRangee(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart,
+                         Sens sens) {
+    QStringList cases;
+    for (qsizetype k = 0; k < nombres.size(); ++k)
+        cases << (donnees.value(k) ? QString::number(nombres[k]) : QStringLiteral("case vide"));
+    const QString pas = QStringLiteral("%1 en %1").arg(ecart);
+    return QStringLiteral("Complète la suite : %1. On %2 de %3.")
+        .arg(cases.join(QStringLiteral(", ")),
+             sens == Sens::croissant ? QStringLiteral("avance") : QStringLiteral("recule"), pas);
+}
+
+QString phraseDuVerdict(const QVector<bool>& justes, const QVector<bool>& donnees) {
+    int aRemplir = 0, bonnes = 0, premiereFausse = 0;
+    for (qsizetype k = 0; k < justes.size(); ++k) {
+        if (donnees.value(k))
+            continue;
+        ++aRemplir;
+        if (justes[k])
+            ++bonnes;
+        else if (premiereFausse == 0)
+            premiereFausse = int(k) + 1;
+    }
+    if (premiereFausse == 0)
+        return QStringLiteral("Bravo, toutes les cases sont justes !");
+    const QString compte =
+        bonnes == 0   ? QStringLiteral("Aucune case juste sur %1.").arg(aRemplir)
+        : bonnes == 1 ? QStringLiteral("1 case juste sur %1.").arg(aRemplir)
+                      : QStringLiteral("%1 cases justes sur %2.").arg(bonnes).arg(aRemplir);
+    return compte + QStringLiteral(" Regarde la %1 case.").arg(rangDeLaCase(premiereFausse));
+}
+
+QString phraseDeLaCase(int k, bool donnee, int nombre, const QString& tape) {
+    const QString rang = majuscule(rangDeLaCase(k));
+    if (donnee)
+        return QStringLiteral("%1 case : %2.").arg(rang).arg(nombre);
+    if (tape.isEmpty())
+        return QStringLiteral("%1 case, à remplir.").arg(rang);
+    return QStringLiteral("%1 case, tu as écrit %2.").arg(rang, tape);
+}
+
+QString phraseDuDebut(const QString& titre) {
+    const qsizetype debut = titre.indexOf(QStringLiteral("Tu es "));
+    return debut < 0 ? titre.trimmed() : titre.mid(debut).trimmed();
+}
+
+QString phraseDeLaFin(const QString& message, int points) {
+    const QString dit = points == 0   ? QStringLiteral("Tu n'as pas de point.")
+                        : points == 1 ? QStringLiteral("Tu as 1 point.")
+                                      : QStringLiteral("Tu as %1 points.").arg(points);
+    return message + u' ' + dit;
+}

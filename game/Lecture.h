@@ -1,0 +1,33 @@
+#pragma once
+
+// What the program says aloud, in French, for a pupil who cannot read yet: the row, the
+// verdict, a box, the start and the end of a game. Numbers are written in digits: the voice
+// reads them as French numbers ("59" is "cinquante-neuf").
+
+#include "Parametres.h"
+
+#include <QString>
+#include <QVector>
+
+// "première", "deuxième", ... "neuvième" for box 1 to 9; "case 12" beyond.
+QString rangDeLaCase(int k);
+
+// "Complète la suite : 59, 61, 63, case vide, case vide. On avance de 2 en 2."
+// donnees[k] tells whether box k + 1 shows its number.
+QString phraseDeLaRangee(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart,
+                         Sens sens);
+
+// After "Vérifier": how many boxes to fill are right, and the first wrong one to look at again.
+// "Bravo, toutes les cases sont justes !" or "2 cases justes sur 3. Regarde la troisième case."
+// justes[k]: box k + 1 is right; donnees[k]: it was given (not counted).
+QString phraseDuVerdict(const QVector<bool>& justes, const QVector<bool>& donnees);
+
+// The box the focus enters: "Deuxième case : 61." for a given box, "Quatrième case, à remplir."
+// (or "..., tu as écrit 65.") for a box to fill.
+QString phraseDeLaCase(int k, bool donnee, int nombre, const QString& tape);
+
+// The start of a game, from the window's title: "Tu es Léa et tu joues au niveau 3."
+QString phraseDuDebut(const QString& titre);
+
+// The end of a game: "C'est fini pour cette fois. Tu as 7 points."
+QString phraseDeLaFin(const QString& message, int points);

@@ -1,0 +1,97 @@
+// The sentences said aloud for a pupil who cannot read yet: exact French, no widget.
+#include "Lecture.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(Sens)
+
+class TestLecture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rangee_data();
+    void rangee();
+    void verdict_data();
+    void verdict();
+    void caseEtBornes();
+};
+
+void TestLecture::rangee_data() {
+    QTest::addColumn<QVector<int>>("nombres");
+    QTest::addColumn<QVector<bool>>("donnees");
+    QTest::addColumn<int>("ecart");
+    QTest::addColumn<Sens>("sens");
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("5 cases, de 2 en 2")
+        << QVector<int>{59, 61, 63, 65, 67} << QVector<bool>{true, true, true, false, false} << 2
+        << Sens::croissant
+        << "Complète la suite : 59, 61, 63, case vide, case vide. On avance de 2 en 2.";
+    QTest::newRow("décroissante, de 5 en 5")
+        << QVector<int>{45, 40, 35, 30, 25, 20}
+        << QVector<bool>{false, true, false, true, true, false} << 5 << Sens::decroissant
+        << "Complète la suite : case vide, 40, case vide, 30, 25, case vide. On recule de 5 en 5.";
+    QTest::newRow("9 cases, de 1 en 1")
+        << QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}
+        << QVector<bool>{true, false, false, true, false, false, true, false, false} << 1
+        << Sens::croissant
+        << "Complète la suite : 0, case vide, case vide, 3, case vide, case vide, 6, case vide, "
+           "case vide. On avance de 1 en 1.";
+    QTest::newRow("centaines, de 10 en 10")
+        << QVector<int>{990, 980, 970, 960, 950, 940, 930}
+        << QVector<bool>{true, true, false, false, true, false, false} << 10 << Sens::decroissant
+        << "Complète la suite : 990, 980, case vide, case vide, 950, case vide, case vide. On "
+           "recule de 10 en 10.";
+}
+
+void TestLecture::rangee() {
+    QFETCH(QVector<int>, nombres);
+    QFETCH(QVector<bool>, donnees);
+    QFETCH(int, ecart);
+    QFETCH(Sens, sens);
+    QTEST(phraseDeLaRangee(nombres, donnees, ecart, sens), "phrase");
+}
+
+void TestLecture::verdict_data() {
+    QTest::addColumn<QVector<bool>>("justes");
+    QTest::addColumn<QVector<bool>>("donnees");
+    QTest::addColumn<QString>("phrase");
+    const QVector<bool> donnees{true, true, false, false, false};
+    QTest::newRow("tout juste") << QVector<bool>{true, true, true, true, true} << donnees
+                                << "Bravo, toutes les cases sont justes !";
+    QTest::newRow("la dernière fausse") << QVector<bool>{true, true, true, true, false} << donnees
+                                        << "2 cases justes sur 3. Regarde la cinquième case.";
+    QTest::newRow("une juste") << QVector<bool>{true, true, false, true, false} << donnees
+                               << "1 case juste sur 3. Regarde la troisième case.";
+    QTest::newRow("aucune juste") << QVector<bool>{true, true, false, false, false} << donnees
+                                  << "Aucune case juste sur 3. Regarde la troisième case.";
+    // A given box is right but never counted, nor pointed at.
+    QTest::newRow("première donnée") << QVector<bool>{true, false, true, true, true, true, true}
+                                     << QVector<bool>{true, false, true, false, false, true, false}
+                                     << "3 cases justes sur 4. Regarde la deuxième case.";
+}
+
+void TestLecture::verdict() {
+    QFETCH(QVector<bool>, justes);
+    QFETCH(QVector<bool>, donnees);
+    QTEST(phraseDuVerdict(justes, donnees), "phrase");
+}
+
+void TestLecture::caseEtBornes() {
+    QCOMPARE(phraseDeLaCase(2, true, 61, "61"), QStringLiteral("Deuxième case : 61."));
+    QCOMPARE(phraseDeLaCase(4, false, 65, ""), QStringLiteral("Quatrième case, à remplir."));
+    QCOMPARE(phraseDeLaCase(9, false, 65, "56"), QStringLiteral("Neuvième case, tu as écrit 56."));
+    QCOMPARE(phraseDuDebut(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 3."),
+             QStringLiteral("Tu es Léa et tu joues au niveau 3."));
+    QCOMPARE(phraseDuDebut(" Compléter des suites de nombres. Tu es Tom et tu joues avec tes "
+                           "paramètres."),
+             QStringLiteral("Tu es Tom et tu joues avec tes paramètres."));
+    QCOMPARE(phraseDeLaFin("C'est fini pour cette fois.", 7),
+             QStringLiteral("C'est fini pour cette fois. Tu as 7 points."));
+    QCOMPARE(phraseDeLaFin("C'est fini pour cette fois.", 1),
+             QStringLiteral("C'est fini pour cette fois. Tu as 1 point."));
+    QCOMPARE(phraseDeLaFin("C'est fini pour cette fois.", 0),
+             QStringLiteral("C'est fini pour cette fois. Tu n'as pas de point."));
+}
+
+QTEST_GUILESS_MAIN(TestLecture)
+#include "tst_lecture.moc"

@@ -1,0 +1,156 @@
+// Reading aloud in the window: the pupil's choice and where it is kept, what is said when, the
+// speaker button and F2, and a computer without a voice. The voice here only writes down what
+// it is asked to say.
+#include "Lecture.h"
+#include "LectureAVoixHaute.h"
+#include "Outils.h"
+
+#include <QCheckBox>
+#include <QTest>
+
+namespace {
+
+const QByteArray fichierLea = "*_*\r\n1\r\nTes résultats :\r\n";
+const QByteArray parametresLea = "non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n";
+
+QString phraseDeLaRangeeAffichee(Fenetre& f) {
+    QVector<bool> donnees;
+    for (int k = 1; k <= f->partie.nbCases; ++k)
+        donnees << f->partie.estDonnee(k);
+    return phraseDeLaRangee(f->partie.suite, donnees, f->partie.ecart, f->partie.typeSuite);
+}
+
+} // namespace
+
+class TestVoix : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
+    void cleanup() { dossier_.reset(); }
+
+    void choixGardeACote();
+    void partieDite();
+    void sansVoix();
+    void sansLeChoixRienNEstDit();
+
+private:
+    std::unique_ptr<DossierDeTravail> dossier_;
+};
+
+void TestVoix::choixGardeACote() {
+    // The choice is the pupil's, kept beside the files of the game, which stay byte for byte.
+    Fenetre f;
+    inscrireEtChoisir(f, "Léa", fichierLea, parametresLea);
+    inscrireEleve("Tom");
+    QCheckBox* choix = f->CheckLireAVoixHaute;
+    QVERIFY(choix->isEnabled());
+    QVERIFY(!choix->isChecked());
+    choix->click();
+    QVERIFY(choix->isChecked());
+    QCOMPARE(lireOctets("Eleves/Voix/Léa.txt"), QByteArray("oui\r\n"));
+    QCOMPARE(lireOctets("Eleves/KORALI/Léa"), fichierLea);
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Léa.param"), parametresLea);
+    QCOMPARE(f.parole->dites.value(0), QStringLiteral("Tu es Léa et tu joues au niveau 1."));
+    // Another pupil has a choice of its own; Léa's comes back with her.
+    choisir(f, "Tom");
+    QVERIFY(!choix->isChecked());
+    choisir(f, "Léa");
+    QVERIFY(choix->isChecked());
+    choix->click();
+    QVERIFY(!QFile::exists("Eleves/Voix/Léa.txt"));
+    QVERIFY(!lectureAVoixHaute("Eleves/KORALI/", "Léa"));
+}
+
+void TestVoix::partieDite() {
+    Fenetre f;
+    ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
+    inscrireEtChoisir(f, "Léa", fichierLea, parametresLea);
+    QVERIFY(f->CheckLireAVoixHaute->isChecked());
+    QStringList& dites = f.parole->dites;
+    f->show(); // the keyboard's focus reaches the boxes of a window in front
+    QApplication::setActiveWindow(f.f.get());
+    f.ui().BitBtn1->click();
+    QCOMPARE(dites.last(), QStringLiteral("Tu es Léa et tu joues au niveau 1."));
+    f.ui().BitBtn8->click();
+    // The row appears and is said at once; the focus in the first empty box says nothing more.
+    QCOMPARE(dites.last(), phraseDeLaRangeeAffichee(f));
+    QVERIFY(dites.last().startsWith("Complète la suite : "));
+    QVERIFY(!f->BoutonEcouter->isHidden());
+    QCOMPARE(dites.size(), 2);
+    // Tab to the next box to fill: its place.
+    QLineEdit* premiere = nullptr;
+    QLineEdit* seconde = nullptr;
+    for (int k = 1; k <= f->partie.nbCases; ++k)
+        if (!f->partie.estDonnee(k)) {
+            (premiere ? seconde : premiere) = f->caseNumero(k);
+            if (seconde) {
+                QTest::keyClick(premiere, Qt::Key_Tab);
+                QCOMPARE(dites.last(),
+                         QStringLiteral("%1 case, à remplir.")
+                             .arg(rangDeLaCase(k).left(1).toUpper() + rangDeLaCase(k).mid(1)));
+                break;
+            }
+        }
+    QVERIFY(seconde);
+    // A wrong row: how many are right, and where to look.
+    repondreJuste(f);
+    int derniere = f->partie.nbCases;
+    f->caseNumero(derniere)->setText("999");
+    f.ui().BitBtn6->click();
+    QVERIFY2(
+        dites.last().endsWith(QStringLiteral("Regarde la %1 case.").arg(rangDeLaCase(derniere))),
+        qPrintable(dites.last()));
+    // The speaker button and F2 say the row again.
+    const qsizetype avant = dites.size();
+    f->BoutonEcouter->click();
+    QCOMPARE(dites.size(), avant + 1);
+    QCOMPARE(dites.last(), phraseDeLaRangeeAffichee(f));
+    QTest::keyClick(f->caseNumero(derniere), Qt::Key_F2);
+    QCOMPARE(dites.size(), avant + 2);
+    // The end, with the points.
+    repondreJuste(f);
+    f.ui().BitBtn6->click();
+    QCOMPARE(dites.last(), QStringLiteral("Bravo, toutes les cases sont justes !"));
+    avancerJusquAvantLaFin(f);
+    FermeBoites boites;
+    tic(f->Timer2);
+    QCOMPARE(dites.last(), QStringLiteral("C'est fini pour cette fois. Tu as 1 point."));
+    QVERIFY(!!f->BoutonEcouter->isHidden());
+}
+
+void TestVoix::sansVoix() {
+    // No voice on this computer: the choice is greyed with the reason, nothing is said, no box.
+    Fenetre f;
+    f.parole->etatVoulu = Parole::Etat::Indisponible;
+    f.parole->raisonVoulue = QStringLiteral("aucune voix française");
+    ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
+    inscrireEtChoisir(f, "Léa", fichierLea, parametresLea);
+    QVERIFY(!f->CheckLireAVoixHaute->isEnabled());
+    QVERIFY2(f->CheckLireAVoixHaute->text().contains("aucune voix française"),
+             qPrintable(f->CheckLireAVoixHaute->text()));
+    FermeBoites boites;
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    repondreJuste(f);
+    f.ui().BitBtn6->click();
+    QVERIFY(!!f->BoutonEcouter->isHidden());
+    QCOMPARE(f.parole->dites, QStringList{});
+    QCOMPARE(boites.textes, QStringList{});
+    QCOMPARE(lireOctets("Eleves/Voix/Léa.txt"),
+             QByteArray("oui\r\n")); // kept for a computer with a voice
+}
+
+void TestVoix::sansLeChoixRienNEstDit() {
+    Fenetre f;
+    inscrireEtChoisir(f, "Léa", fichierLea, parametresLea);
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    repondreJuste(f);
+    f.ui().BitBtn6->click();
+    QCOMPARE(f.parole->dites, QStringList{});
+    QVERIFY(!!f->BoutonEcouter->isHidden());
+}
+
+QTEST_MAIN(TestVoix)
+#include "tst_voix.moc"
