@@ -6,6 +6,7 @@
 #include "FichierTexte.h"
 #include "Garde.h"
 #include "InscriptionClasse.h"
+#include "LectureAVoixHaute.h"
 #include "NomEleve.h"
 #include "ParametresGroupe.h"
 #include "TableNiveaux.h"
@@ -150,6 +151,10 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     cibleesBouton->setObjectName(QStringLiteral("boutonFichesCiblees"));
     cibleesBouton->setToolTip(QStringLiteral("Des suites qui font travailler l'erreur marquante "
                                              "de chaque élève choisi"));
+    auto* voixBouton = new QPushButton(QStringLiteral("Lire à voix haute..."), this);
+    voixBouton->setObjectName(QStringLiteral("boutonVoix"));
+    voixBouton->setToolTip(QStringLiteral("Le jeu lit à voix haute la suite, les réponses et la "
+                                          "fin de partie pour les élèves choisis"));
     auto* retirerBouton = new QPushButton(QStringLiteral("Retirer de la classe"), this);
     retirerBouton->setObjectName(QStringLiteral("boutonRetirer"));
     auto* remettreBouton = new QPushButton(QStringLiteral("Remettre dans la classe"), this);
@@ -164,6 +169,7 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     boutons->addWidget(groupeBouton);
     boutons->addWidget(fichesBouton);
     boutons->addWidget(cibleesBouton);
+    boutons->addWidget(voixBouton);
     boutons->addWidget(retirerBouton);
     boutons->addWidget(remettreBouton);
     boutons->addStretch();
@@ -193,6 +199,7 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     connect(groupeBouton, &QPushButton::clicked, this,
             gardee(this, &FenetreSuivi::parametresDuGroupe));
     connect(remettreBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::remettre));
+    connect(voixBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::voixDuGroupe));
     actualiser();
 }
 
@@ -386,6 +393,43 @@ void FenetreSuivi::retirer() {
         return;
     QMessageBox::information(this, windowTitle(), retirerDeLaClasse(noms, annee).join(u'\n'));
     emit classeModifiee();
+}
+
+QStringList FenetreSuivi::lireAVoixHautePour(const QStringList& noms, bool oui) {
+    QStringList rapport;
+    for (const QString& nom : noms) {
+        try {
+            choisirLectureAVoixHaute(dossierEleves_, nom, oui);
+        } catch (const Erreur& e) {
+            rapport << QStringLiteral("« %1 » : %2").arg(nom, e.texte());
+        }
+    }
+    return rapport;
+}
+
+void FenetreSuivi::voixDuGroupe() {
+    const QStringList noms = elevesChoisis();
+    if (noms.isEmpty()) {
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("Choisissez d'abord un ou plusieurs élèves."));
+        return;
+    }
+    QMessageBox question(
+        QMessageBox::Question, windowTitle(),
+        QStringLiteral("Lire le jeu à voix haute pour %1 ?\n%2")
+            .arg(compte(noms.size(), QStringLiteral("élève"), QStringLiteral("élèves")),
+                 noms.join(QStringLiteral(", "))),
+        QMessageBox::NoButton, this);
+    QPushButton* lire =
+        question.addButton(QStringLiteral("Lire à voix haute"), QMessageBox::YesRole);
+    QPushButton* pasLire = question.addButton(QStringLiteral("Ne plus lire"), QMessageBox::NoRole);
+    question.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    question.exec();
+    if (question.clickedButton() != lire && question.clickedButton() != pasLire)
+        return;
+    const QStringList rapport = lireAVoixHautePour(noms, question.clickedButton() == lire);
+    if (!rapport.isEmpty())
+        QMessageBox::warning(this, windowTitle(), rapport.join(u'\n'));
 }
 
 void FenetreSuivi::remettre() {

@@ -55,6 +55,9 @@ public:
     // Takes the pupils out of the class into the archive of the school year; a line of report
     // for each.
     QStringList retirerDeLaClasse(const QStringList& noms, const QString& annee);
+    // Sets the pupils' choice to hear the game read aloud; a line of report for each pupil whose
+    // choice could not be written.
+    QStringList lireAVoixHautePour(const QStringList& noms, bool oui);
     // The worksheets of the pupils named (a sheet for the level given when there is none);
     // a pupil whose settings cannot be read is named in the report and left out.
     // With cibler, each pupil's rows favour the kind of mistake the pupil makes most.
@@ -78,6 +81,7 @@ private:
     void inscrireUneClasse();
     void parametresDuGroupe();
     void remettre();
+    void voixDuGroupe();
 
     std::function<void()> terminer_;
     QString dossierEleves_;

@@ -1,6 +1,8 @@
 // Reading aloud in the window: the pupil's choice and where it is kept, what is said when, the
 // speaker button and F2, and a computer without a voice. The voice here only writes down what
 // it is asked to say.
+#include "BureauEnseignant.h"
+#include "FenetreSuivi.h"
 #include "Lecture.h"
 #include "LectureAVoixHaute.h"
 #include "Outils.h"
@@ -33,6 +35,7 @@ private slots:
     void partieDite();
     void sansVoix();
     void sansLeChoixRienNEstDit();
+    void pourUnGroupe();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -150,6 +153,32 @@ void TestVoix::sansLeChoixRienNEstDit() {
     f.ui().BitBtn6->click();
     QCOMPARE(f.parole->dites, QStringList{});
     QVERIFY(!!f->BoutonEcouter->isHidden());
+}
+
+void TestVoix::pourUnGroupe() {
+    // The teacher sets it for several pupils at once from the desk; each pupil's window then
+    // reads aloud, and the files of the game stay as they are.
+    inscrireEleve("Léa", fichierLea, parametresLea);
+    inscrireEleve("Tom", fichierLea);
+    inscrireEleve("Zoé", fichierLea);
+    FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    QCOMPARE(suivi.lireAVoixHautePour({"Léa", "Tom"}, true), QStringList{});
+    QVERIFY(lectureAVoixHaute("Eleves/KORALI/", "Léa") &&
+            lectureAVoixHaute("Eleves/KORALI/", "Tom"));
+    QVERIFY(!lectureAVoixHaute("Eleves/KORALI/", "Zoé"));
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Léa.param"), parametresLea);
+    Fenetre f;
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    choisir(f, "Tom");
+    QVERIFY(f->CheckLireAVoixHaute->isChecked());
+    QCOMPARE(suivi.lireAVoixHautePour({"Tom"}, false), QStringList{});
+    QVERIFY(!QFile::exists("Eleves/Voix/Tom.txt"));
+    // The choice goes to the archives with the pupil, and comes back.
+    QCOMPARE(suivi.retirerDeLaClasse({"Léa"}, "2026-2027").size(), 1);
+    QVERIFY(QFile::exists("Eleves/Archives/2026-2027/Voix/Léa.txt"));
+    remettreDansLaClasse("Eleves/KORALI/", {"Léa", "2026-2027"});
+    QVERIFY(lectureAVoixHaute("Eleves/KORALI/", "Léa"));
 }
 
 QTEST_MAIN(TestVoix)

@@ -1,0 +1,210 @@
+// The real voice, with the computer's speech service and a silent audio output
+// (voix/parole_reelle.sh starts them): the French voice is found, a row appearing in the window
+// is spoken and the engine comes back to ready, a new sentence interrupts the one before, and
+// what espeak-ng's French voice makes of the sentences is speech of a sensible length.
+#include "Lecture.h"
+#include "Outils.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtEndian>
+#include <cmath>
+
+namespace {
+
+constexpr int attenteMax = 30000; // ms: the service starts, then speaks a sentence
+
+// Waits for the voice to start speaking, then to stop; false if either does not come.
+bool parleEtSeTait(QSignalSpy& parle) {
+    auto attendre = [&parle](bool voulu) {
+        for (;;) {
+            while (!parle.isEmpty())
+                if (parle.takeFirst().at(0).toBool() == voulu)
+                    return true;
+            if (!parle.wait(attenteMax))
+                return false;
+        }
+    };
+    return attendre(true) && attendre(false);
+}
+
+struct Son {
+    double secondes = 0;
+    double rms = 0;
+    double partSilencieuse = 1; // share of 20 ms windows below a whisper
+};
+
+// A 16-bit PCM WAV file as espeak-ng writes it.
+Son lireWav(const QByteArray& octets) {
+    Son son;
+    if (octets.size() < 44 || !octets.startsWith("RIFF") || octets.mid(8, 4) != "WAVE")
+        return son;
+    int frequence = 0, canaux = 1;
+    for (qsizetype i = 12; i + 8 <= octets.size();) {
+        const QByteArray id = octets.mid(i, 4);
+        const qsizetype taille = qFromLittleEndian<quint32>(octets.constData() + i + 4);
+        const char* corps = octets.constData() + i + 8;
+        if (id == "fmt ") {
+            canaux = qFromLittleEndian<quint16>(corps + 2);
+            frequence = int(qFromLittleEndian<quint32>(corps + 4));
+        } else if (id == "data" && frequence > 0) {
+            const qsizetype n = std::min<qsizetype>(taille, octets.size() - i - 8) / 2;
+            double somme = 0;
+            const qsizetype fenetre = frequence / 50;
+            qsizetype fenetres = 0, silencieuses = 0;
+            double sommeFenetre = 0;
+            for (qsizetype k = 0; k < n; ++k) {
+                const double v = qFromLittleEndian<qint16>(corps + 2 * k);
+                somme += v * v;
+                sommeFenetre += v * v;
+                if ((k + 1) % fenetre == 0) {
+                    ++fenetres;
+                    silencieuses += std::sqrt(sommeFenetre / fenetre) < 200;
+                    sommeFenetre = 0;
+                }
+            }
+            son.secondes = double(n) / canaux / frequence;
+            son.rms = n > 0 ? std::sqrt(somme / n) : 0;
+            son.partSilencieuse = fenetres > 0 ? double(silencieuses) / fenetres : 1;
+            return son;
+        }
+        i += 8 + taille + (taille & 1);
+    }
+    return son;
+}
+
+} // namespace
+
+class TestParole : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
+    void cleanup() { dossier_.reset(); }
+
+    void uneRangeeEstDite();
+    void uneNouvellePhraseInterrompt();
+    void phrasesEnFrancais_data();
+    void phrasesEnFrancais();
+    void nombresEnMots_data();
+    void nombresEnMots();
+
+private:
+    std::unique_ptr<DossierDeTravail> dossier_;
+};
+
+void TestParole::uneRangeeEstDite() {
+    // The program's own window with the computer's voice in place of the test's.
+    Fenetre f;
+    f->parole.reset();
+    ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
+    inscrireEtChoisir(f, "Léa", "*_*\r\n1\r\nTes résultats :\r\n", {});
+    QVERIFY(f->parole);
+    QSignalSpy connu(f->parole.get(), &Parole::etatConnu);
+    QVERIFY(f->parole->etat() != Parole::Etat::Recherche || connu.wait(attenteMax));
+    QVERIFY2(f->parole->etat() == Parole::Etat::Disponible, qPrintable(f->parole->raison()));
+    QVERIFY(f->CheckLireAVoixHaute->isEnabled() && f->CheckLireAVoixHaute->isChecked());
+    QSignalSpy parle(f->parole.get(), &Parole::parle);
+    f.ui().BitBtn1->click(); // "Tu es Léa et tu joues au niveau 1."
+    QVERIFY(parleEtSeTait(parle));
+    parle.clear();
+    // The row appears at once, whatever the voice is doing, and is then spoken to its end.
+    QElapsedTimer chrono;
+    chrono.start();
+    f.ui().BitBtn8->click();
+    QVERIFY(f->caseNumero(1) && !f.ui().Panel1->isHidden());
+    QVERIFY2(chrono.elapsed() < 1000, qPrintable(QString::number(chrono.elapsed())));
+    QVERIFY(parleEtSeTait(parle));
+}
+
+void TestParole::uneNouvellePhraseInterrompt() {
+    ParoleQt voix;
+    QSignalSpy connu(&voix, &Parole::etatConnu);
+    QVERIFY(connu.wait(attenteMax));
+    QVERIFY2(voix.etat() == Parole::Etat::Disponible, qPrintable(voix.raison()));
+    QSignalSpy parle(&voix, &Parole::parle);
+    QString longue;
+    for (int i = 1; i <= 12; ++i)
+        longue += phraseDeLaRangee({i, i + 1, i + 2, i + 3, i + 4},
+                                   {true, false, true, false, false}, 1, Sens::croissant) +
+                  u' ';
+    voix.dire(longue); // about a minute of speech
+    QVERIFY(parle.wait(attenteMax));
+    QElapsedTimer chrono;
+    chrono.start();
+    voix.dire(QStringLiteral("Bravo, toutes les cases sont justes !"));
+    // The long sentence stops: the short one is said and the voice is quiet well before the
+    // long one could have ended.
+    for (;;) {
+        if (!parle.isEmpty() && !parle.last().at(0).toBool() && chrono.elapsed() > 0 &&
+            parle.count() >= 3)
+            break;
+        QVERIFY2(parle.wait(attenteMax), "la voix ne se tait pas");
+    }
+    QVERIFY2(chrono.elapsed() < 20000, qPrintable(QString::number(chrono.elapsed())));
+}
+
+void TestParole::phrasesEnFrancais_data() {
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("rangée") << phraseDeLaRangee(
+        {59, 61, 63, 65, 67}, {true, true, true, false, false}, 2, Sens::croissant);
+    QTest::newRow("verdict") << phraseDuVerdict({true, true, true, true, false},
+                                                {true, true, false, false, false});
+    QTest::newRow("fin") << phraseDeLaFin(QStringLiteral("C'est fini pour cette fois."), 7);
+}
+
+void TestParole::phrasesEnFrancais() {
+    // Rendered by espeak-ng's French voice: speech, not silence, and about as long as a voice
+    // takes to say the words (numbers as words: "cinquante-neuf", not "cinq, neuf").
+    QFETCH(QString, phrase);
+    QProcess espeak;
+    espeak.start(QStringLiteral("espeak-ng"),
+                 {QStringLiteral("-v"), QStringLiteral("fr"), QStringLiteral("--stdout"), phrase});
+    QVERIFY(espeak.waitForFinished(attenteMax));
+    QCOMPARE(espeak.exitCode(), 0);
+    const Son son = lireWav(espeak.readAllStandardOutput());
+    const double parCaractere = son.secondes / phrase.size();
+    QVERIFY2(
+        parCaractere > 0.03 && parCaractere < 0.15,
+        qPrintable(QStringLiteral("%1 s pour %2 caractères").arg(son.secondes).arg(phrase.size())));
+    QVERIFY2(son.rms > 500, qPrintable(QString::number(son.rms)));
+    QVERIFY2(son.partSilencieuse < 0.6, qPrintable(QString::number(son.partSilencieuse)));
+}
+
+void TestParole::nombresEnMots_data() {
+    QTest::addColumn<QString>("chiffres");
+    QTest::addColumn<QString>("mots");
+    QTest::newRow("59") << "59"
+                        << "cinquante-neuf";
+    QTest::newRow("61") << "61"
+                        << "soixante et un";
+    QTest::newRow("990") << "990"
+                         << "neuf cent quatre-vingt-dix";
+}
+
+void TestParole::nombresEnMots() {
+    // The voice says a number of the row as the French number, not digit by digit: the same
+    // sounds as the words (stresses, pauses and silent e aside).
+    QFETCH(QString, chiffres);
+    QFETCH(QString, mots);
+    auto sons = [](const QString& texte) {
+        QProcess espeak;
+        espeak.start(QStringLiteral("espeak-ng"),
+                     {QStringLiteral("-v"), QStringLiteral("fr"), QStringLiteral("-q"),
+                      QStringLiteral("-x"), texte});
+        espeak.waitForFinished(attenteMax);
+        QString phonemes = QString::fromUtf8(espeak.readAllStandardOutput());
+        phonemes.remove(QRegularExpression(QStringLiteral("[\\s',@]")));
+        return phonemes;
+    };
+    const QString dit = sons(chiffres);
+    QVERIFY(!dit.isEmpty());
+    QCOMPARE(dit, sons(mots));
+    QVERIFY(dit != sons(QStringList(chiffres.split(QString(), Qt::SkipEmptyParts)).join(u' ')));
+}
+
+QTEST_MAIN(TestParole)
+#include "tst_parole.moc"
