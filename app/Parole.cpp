@@ -63,24 +63,35 @@ private:
 
 } // namespace
 
-ParoleQt::ParoleQt(QObject* parent) : Parole(parent) {
+ParoleQt::ParoleQt(QObject* parent) : Parole(parent), fil_(new QThread), delai_(new QTimer(this)) {
     auto* moteur = new Moteur;
     moteur_ = moteur;
-    moteur->moveToThread(&fil_);
-    connect(&fil_, &QThread::finished, moteur, &QObject::deleteLater);
+    moteur->moveToThread(fil_);
+    connect(fil_, &QThread::finished, moteur, &QObject::deleteLater);
     connect(moteur, &Moteur::connu, this, &ParoleQt::connu);
     connect(moteur, &Moteur::parle, this, &Parole::parle);
-    fil_.setObjectName(QStringLiteral("voix"));
-    fil_.start();
+    fil_->setObjectName(QStringLiteral("voix"));
+    fil_->start();
     // Finding the engine takes a moment (the service may have to start): never in the window's
-    // thread.
+    // thread. A service that does not answer at all counts as no voice, said once; should it
+    // answer later, the voice is used from then on.
     QMetaObject::invokeMethod(moteur, &Moteur::demarrer, Qt::QueuedConnection);
+    delai_->setSingleShot(true);
+    delai_->setInterval(delaiDuService);
+    connect(delai_, &QTimer::timeout, this, [this] {
+        if (etat_ == Etat::Recherche)
+            connu(false, QStringLiteral("le service de synthèse vocale ne répond pas"));
+    });
+    delai_->start();
 }
 
 ParoleQt::~ParoleQt() {
     taire();
-    fil_.quit();
-    fil_.wait();
+    fil_->quit();
+    // A thread still caught in a service that never answered is left to the end of the
+    // program rather than making the window wait for it.
+    if (fil_->wait(2000))
+        delete fil_;
 }
 
 void ParoleQt::connu(bool disponible, const QString& raison) {

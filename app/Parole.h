@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <QTimer>
 
 class Parole : public QObject {
     Q_OBJECT
@@ -34,6 +35,7 @@ class ParoleQt : public Parole {
     Q_OBJECT
 
 public:
+    static constexpr int delaiDuService = 15000; // ms
     explicit ParoleQt(QObject* parent = nullptr);
     ~ParoleQt() override;
     Etat etat() const override { return etat_; }
@@ -43,7 +45,8 @@ public:
 
 private:
     void connu(bool disponible, const QString& raison);
-    QThread fil_;
+    QThread* fil_; // left to the end of the program when the service never answers
+    QTimer* delai_;
     QObject* moteur_ = nullptr; // lives in fil_
     Etat etat_ = Etat::Recherche;
     QString raison_;

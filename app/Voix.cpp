@@ -10,25 +10,28 @@
 #include "LectureAVoixHaute.h"
 
 #include <QCheckBox>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyle>
 
 void TForm1::creerCommandesDeLaVoix() {
     CheckLireAVoixHaute = new QCheckBox(QStringLiteral("Lire à voix haute"), ui_->Entree);
     CheckLireAVoixHaute->setObjectName(QStringLiteral("CheckLireAVoixHaute"));
     CheckLireAVoixHaute->setGeometry(42, 380, 310, 24);
     QFont police = CheckLireAVoixHaute->font();
-    police.setPointSize(12);
+    police.setPointSize(13);
     CheckLireAVoixHaute->setFont(police);
+    // A box a small hand can tick.
+    CheckLireAVoixHaute->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: 20px; height: 20px; }"));
     CheckLireAVoixHaute->setEnabled(false);
     connect(CheckLireAVoixHaute, &QCheckBox::clicked, this,
             [this](bool oui) { protege([&] { CheckLireAVoixHauteClick(oui); }); });
 
     BoutonEcouter = new QPushButton(ui_->Label1->parentWidget());
     BoutonEcouter->setObjectName(QStringLiteral("BoutonEcouter"));
-    BoutonEcouter->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    BoutonEcouter->setIcon(QIcon(QStringLiteral(":/haut-parleur.svg")));
     BoutonEcouter->setIconSize(QSize(40, 40));
     BoutonEcouter->setGeometry(270, 68, 60, 56);
     BoutonEcouter->setToolTip(QStringLiteral("Écouter la suite (F2)"));
@@ -60,10 +63,12 @@ void TForm1::montrerChoixDeLaVoix() {
     QString texte = QStringLiteral("Lire à voix haute");
     bool possible = false;
     if (eleveEnJeu()) {
-        const Parole& v = voix();
-        possible = v.etat() == Parole::Etat::Disponible;
-        if (v.etat() == Parole::Etat::Indisponible)
-            texte += QStringLiteral(" (impossible : %1)").arg(v.raison());
+        // The speech service is only started for a pupil who wants to hear the game (or once
+        // the choice was clicked); while the voice is being looked for, the choice can be made.
+        const Parole* v = lectureDemandee_ ? &voix() : parole.get();
+        possible = !v || v->etat() != Parole::Etat::Indisponible;
+        if (v && v->etat() == Parole::Etat::Indisponible)
+            texte += QStringLiteral(" (impossible : %1)").arg(v->raison());
     }
     CheckLireAVoixHaute->setText(texte);
     CheckLireAVoixHaute->setEnabled(possible);

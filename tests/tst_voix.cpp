@@ -35,6 +35,7 @@ private slots:
     void partieDite();
     void sansVoix();
     void sansLeChoixRienNEstDit();
+    void voixEncoreCherchee();
     void pourUnGroupe();
 
 private:
@@ -142,6 +143,30 @@ void TestVoix::sansVoix() {
     QCOMPARE(boites.textes, QStringList{});
     QCOMPARE(lireOctets("Eleves/Voix/Léa.txt"),
              QByteArray("oui\r\n")); // kept for a computer with a voice
+}
+
+void TestVoix::voixEncoreCherchee() {
+    // The service has not answered yet: the choice can be made, the game goes on silently.
+    Fenetre f;
+    f.parole->etatVoulu = Parole::Etat::Recherche;
+    ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
+    inscrireEtChoisir(f, "Léa", fichierLea, parametresLea);
+    QVERIFY(f->CheckLireAVoixHaute->isEnabled() && f->CheckLireAVoixHaute->isChecked());
+    FermeBoites boites;
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    QVERIFY(f->BoutonEcouter->isHidden());
+    QCOMPARE(f.parole->dites, QStringList{});
+    // It answers: the next row is said, and the speaker button is there.
+    f.parole->etatVoulu = Parole::Etat::Disponible;
+    emit f.parole->etatConnu();
+    repondreJuste(f);
+    f.ui().BitBtn6->click();
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    QVERIFY(!f->BoutonEcouter->isHidden());
+    QVERIFY(f.parole->dites.last().startsWith("Complète la suite : "));
+    QCOMPARE(boites.textes, QStringList{});
 }
 
 void TestVoix::sansLeChoixRienNEstDit() {
