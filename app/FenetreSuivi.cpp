@@ -12,7 +12,6 @@
 #include "TableNiveaux.h"
 #include "VerrouEleve.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -91,12 +90,7 @@ public:
         setFlags(flags() & ~Qt::ItemIsEditable);
     }
     bool operator<(const QTableWidgetItem& autre) const override {
-        static const QCollator ordre = [] {
-            QCollator c{QLocale(QLocale::French, QLocale::France)};
-            c.setNumericMode(true);
-            return c;
-        }();
-        return ordre.compare(text(), autre.text()) < 0;
+        return avantEnFrancais(text(), autre.text());
     }
 };
 
@@ -262,6 +256,14 @@ QStringList FenetreSuivi::elevesChoisis() const {
     return elevesParmi(noms);
 }
 
+QStringList FenetreSuivi::elevesChoisisOuRappel() {
+    const QStringList noms = elevesChoisis();
+    if (noms.isEmpty())
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("Choisissez d'abord un ou plusieurs élèves."));
+    return noms;
+}
+
 QStringList FenetreSuivi::retirerDeLaClasse(const QStringList& noms, const QString& annee) {
     // A pupil playing on a computer now is left in the class: the lock says so.
     QStringList rapport;
@@ -365,24 +367,18 @@ void FenetreSuivi::inscrireUneClasse() {
 }
 
 void FenetreSuivi::parametresDuGroupe() {
-    const QStringList noms = elevesChoisis();
-    if (noms.isEmpty()) {
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Choisissez d'abord un ou plusieurs élèves."));
+    const QStringList noms = elevesChoisisOuRappel();
+    if (noms.isEmpty())
         return;
-    }
     ParametresGroupe dialogue(dossierEleves_, dossierParam_, noms, this);
     dialogue.exec();
     actualiser();
 }
 
 void FenetreSuivi::retirer() {
-    const QStringList noms = elevesChoisis();
-    if (noms.isEmpty()) {
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Choisissez d'abord un ou plusieurs élèves."));
+    const QStringList noms = elevesChoisisOuRappel();
+    if (noms.isEmpty())
         return;
-    }
     const QString annee = anneeScolaire(QDate::currentDate());
     if (QMessageBox::question(
             this, windowTitle(),
@@ -408,12 +404,9 @@ QStringList FenetreSuivi::lireAVoixHautePour(const QStringList& noms, bool oui) 
 }
 
 void FenetreSuivi::voixDuGroupe() {
-    const QStringList noms = elevesChoisis();
-    if (noms.isEmpty()) {
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Choisissez d'abord un ou plusieurs élèves."));
+    const QStringList noms = elevesChoisisOuRappel();
+    if (noms.isEmpty())
         return;
-    }
     QMessageBox question(
         QMessageBox::Question, windowTitle(),
         QStringLiteral("Lire le jeu à voix haute pour %1 ?\n%2")

@@ -71,6 +71,8 @@ public:
 
 private:
     void imprimer(QPrinter& imprimante) const;
+    // The pupils chosen in the table; none, after saying to choose some first.
+    QStringList elevesChoisisOuRappel();
     void choisirEleve();
     void demanderExport();
     void demanderImpression();

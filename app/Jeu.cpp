@@ -63,12 +63,10 @@ void TForm1::verifier() {
         colorierCase(caseNumero(k), partie.couleurs.value(k - 1, clBlanc));
     if (verdict.aNoter)
         noterDansLeJournal(*verdict.aNoter);
-    QVector<bool> justes, donnees;
-    for (int k = 1; k <= reponses.size(); ++k) {
-        donnees << partie.estDonnee(k);
+    QVector<bool> justes;
+    for (int k = 1; k <= reponses.size(); ++k)
         justes << (partie.couleurs.value(k - 1) == clJuste);
-    }
-    direSiDemande(phraseDuVerdict(justes, donnees));
+    direSiDemande(phraseDuVerdict(justes, partie.casesDonnees()));
     if (!verdict.point) {
         mettreLeFocusSur(clFaux);
         return;

@@ -26,6 +26,8 @@ void TForm1::creerCommandesDeLaVoix() {
     CheckLireAVoixHaute->setStyleSheet(
         QStringLiteral("QCheckBox::indicator { width: 20px; height: 20px; }"));
     CheckLireAVoixHaute->setEnabled(false);
+    // Reached with Tab right after "Jouer", ticked with Space.
+    setTabOrder(ui_->BitBtn1, CheckLireAVoixHaute);
     connect(CheckLireAVoixHaute, &QCheckBox::clicked, this,
             [this](bool oui) { protege([&] { CheckLireAVoixHauteClick(oui); }); });
 
@@ -105,10 +107,8 @@ void TForm1::direSiDemande(const QString& phrase) {
 void TForm1::direLaRangee() {
     if (!rangeeEnVue() || partie.nbCases == 0)
         return;
-    QVector<bool> donnees;
-    for (int k = 1; k <= partie.nbCases; ++k)
-        donnees << partie.estDonnee(k);
-    direSiDemande(phraseDeLaRangee(partie.suite, donnees, partie.ecart, partie.typeSuite));
+    direSiDemande(
+        phraseDeLaRangee(partie.suite, partie.casesDonnees(), partie.ecart, partie.typeSuite));
 }
 
 void TForm1::BoutonEcouterClick() {

@@ -1,5 +1,7 @@
 #include "Lecture.h"
 
+#include "EnFrancais.h"
+
 #include <QStringList>
 
 QString rangDeLaCase(int k) {
@@ -45,11 +47,13 @@ QString phraseDuVerdict(const QVector<bool>& justes, const QVector<bool>& donnee
     }
     if (premiereFausse == 0)
         return QStringLiteral("Bravo, toutes les cases sont justes !");
-    const QString compte =
-        bonnes == 0   ? QStringLiteral("Aucune case juste sur %1.").arg(aRemplir)
-        : bonnes == 1 ? QStringLiteral("1 case juste sur %1.").arg(aRemplir)
-                      : QStringLiteral("%1 cases justes sur %2.").arg(bonnes).arg(aRemplir);
-    return compte + QStringLiteral(" Regarde la %1 case.").arg(rangDeLaCase(premiereFausse));
+    const QString bienRemplies =
+        bonnes == 0 ? QStringLiteral("Aucune case juste")
+                    : compte(bonnes, QStringLiteral("case juste"), QStringLiteral("cases justes"));
+    return QStringLiteral("%1 sur %2. Regarde la %3 case.")
+        .arg(bienRemplies)
+        .arg(aRemplir)
+        .arg(rangDeLaCase(premiereFausse));
 }
 
 QString phraseDeLaCase(int k, bool donnee, int nombre, const QString& tape) {
@@ -67,8 +71,9 @@ QString phraseDuDebut(const QString& titre) {
 }
 
 QString phraseDeLaFin(const QString& message, int points) {
-    const QString dit = points == 0   ? QStringLiteral("Tu n'as pas de point.")
-                        : points == 1 ? QStringLiteral("Tu as 1 point.")
-                                      : QStringLiteral("Tu as %1 points.").arg(points);
+    const QString dit =
+        points == 0 ? QStringLiteral("Tu n'as pas de point.")
+                    : QStringLiteral("Tu as %1.")
+                          .arg(compte(points, QStringLiteral("point"), QStringLiteral("points")));
     return message + u' ' + dit;
 }

@@ -106,6 +106,13 @@ bool Partie::estDonnee(int k) const {
     return k >= 1 && k <= couleurs.size() && couleurs[k - 1] == couleurDonnee;
 }
 
+QVector<bool> Partie::casesDonnees() const {
+    QVector<bool> donnees;
+    for (int k = 1; k <= nbCases; ++k)
+        donnees << estDonnee(k);
+    return donnees;
+}
+
 QString Partie::texteDeLaCase(int k) const {
     return estDonnee(k) && k <= suite.size() ? QString::number(suite[k - 1]) : QString();
 }

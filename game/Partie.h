@@ -100,6 +100,7 @@ public:
     // give one). Then texteDeLaCase tells what each box shows.
     bool proposer1();
     bool estDonnee(int k) const;        // box k (from 1) shows its number and is locked
+    QVector<bool> casesDonnees() const; // estDonnee for each box, box 1 first
     QString texteDeLaCase(int k) const; // the number of a given box, empty for the others
     // A double click on a box that is not given makes it white again.
     void effacerCase(int k);

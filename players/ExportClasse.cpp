@@ -37,10 +37,6 @@ QString nombreOuVide(std::optional<int> n) {
     return n ? QString::number(*n) : QString();
 }
 
-QString parametresEnClair(const QString& p) {
-    return p;
-}
-
 } // namespace
 
 QByteArray exporterCsv(const QVector<SuiviEleve>& classe) {
@@ -54,7 +50,7 @@ QByteArray exporterCsv(const QVector<SuiviEleve>& classe) {
             cellules << celluleCsv(QStringLiteral("Fichier illisible")) << ""
                      << ""
                      << "";
-        cellules << celluleCsv(parametresEnClair(e.parametres)) << nombreOuVide(pourcentFaux(e))
+        cellules << celluleCsv(e.parametres) << nombreOuVide(pourcentFaux(e))
                  << celluleCsv(e.erreurMarquante) << celluleCsv(e.aide);
         lignes << cellules.join(u';');
     }
@@ -76,7 +72,7 @@ QString tableauHtml(const QVector<SuiviEleve>& classe) {
                     nombreOuVide(e.meilleursPoints()) + "</td>";
         else
             html += QStringLiteral("<td colspan='4'>Fichier illisible</td>");
-        html += "<td>" + parametresEnClair(e.parametres) + "</td><td>" +
+        html += "<td>" + e.parametres.toHtmlEscaped() + "</td><td>" +
                 nombreOuVide(pourcentFaux(e)) + "</td><td>" + e.erreurMarquante.toHtmlEscaped() +
                 "</td><td>" + e.aide.toHtmlEscaped() + "</td></tr>";
     }

@@ -53,10 +53,13 @@ QStringList listerEleves(const QString& dossier) {
     return elevesParmi(fichiersDuDossier(dossier));
 }
 
+bool avantEnFrancais(const QString& a, const QString& b) {
+    static const QCollator ordre{QLocale(QLocale::French, QLocale::France)};
+    return ordre.compare(a, b) < 0;
+}
+
 QStringList elevesParmi(QStringList noms) {
-    QCollator ordre{QLocale(QLocale::French, QLocale::France)};
-    std::sort(noms.begin(), noms.end(),
-              [&](const QString& a, const QString& b) { return ordre.compare(a, b) < 0; });
+    std::sort(noms.begin(), noms.end(), avantEnFrancais);
     return noms;
 }
 

@@ -35,6 +35,10 @@ std::optional<Refus> refusInscription(const QString& nom, bool dejaInscrit);
 // one listing gives them. Nothing is listed through a symbolic link.
 QStringList fichiersDuDossier(const QString& dossier);
 
+// Whether a name comes before another as a French reader expects (Célia, Chloé, Éléonore, Eva):
+// the one order of names, in "Qui joue ?", the overview and its exports.
+bool avantEnFrancais(const QString& a, const QString& b);
+
 // The pupils: every regular file of the players' directory, sorted by name as a French reader
 // expects. A save never leaves a file of its own there.
 QStringList elevesParmi(QStringList fichiers);

@@ -5,6 +5,7 @@
 #include "FenetreSuivi.h"
 #include "Lecture.h"
 #include "LectureAVoixHaute.h"
+#include "LimiteDeTaille.h"
 #include "Outils.h"
 
 #include <QCheckBox>
@@ -16,10 +17,8 @@ const QByteArray fichierLea = "*_*\r\n1\r\nTes résultats :\r\n";
 const QByteArray parametresLea = "non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n";
 
 QString phraseDeLaRangeeAffichee(Fenetre& f) {
-    QVector<bool> donnees;
-    for (int k = 1; k <= f->partie.nbCases; ++k)
-        donnees << f->partie.estDonnee(k);
-    return phraseDeLaRangee(f->partie.suite, donnees, f->partie.ecart, f->partie.typeSuite);
+    return phraseDeLaRangee(f->partie.suite, f->partie.casesDonnees(), f->partie.ecart,
+                            f->partie.typeSuite);
 }
 
 } // namespace
@@ -36,6 +35,10 @@ private slots:
     void sansVoix();
     void sansLeChoixRienNEstDit();
     void voixEncoreCherchee();
+    void choixAuClavier();
+    void choixEcritALaMain_data();
+    void choixEcritALaMain();
+    void choixQuiNePeutPasEtreEcrit();
     void pourUnGroupe();
 
 private:
@@ -143,6 +146,62 @@ void TestVoix::sansVoix() {
     QCOMPARE(boites.textes, QStringList{});
     QCOMPARE(lireOctets("Eleves/Voix/Léa.txt"),
              QByteArray("oui\r\n")); // kept for a computer with a voice
+}
+
+void TestVoix::choixAuClavier() {
+    // From "Jouer", Tab reaches the choice and Space ticks it; Shift+Tab goes back.
+    Fenetre f;
+    inscrireEtChoisir(f, "Léa", fichierLea, parametresLea);
+    f->show();
+    QApplication::setActiveWindow(f.f.get());
+    f.ui().BitBtn1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(f->focusWidget(), f->CheckLireAVoixHaute);
+    QTest::keyClick(f->focusWidget(), Qt::Key_Space);
+    QVERIFY(f->CheckLireAVoixHaute->isChecked());
+    QCOMPARE(lireOctets("Eleves/Voix/Léa.txt"), QByteArray("oui\r\n"));
+    QTest::keyClick(f->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f->focusWidget(), f.ui().BitBtn1);
+}
+
+void TestVoix::choixEcritALaMain_data() {
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<bool>("oui");
+    QTest::newRow("oui") << QByteArray("oui\r\n") << true;
+    QTest::newRow("oui sans fin de ligne") << QByteArray("oui") << true;
+    QTest::newRow("non") << QByteArray("non\r\n") << false;
+    QTest::newRow("vide") << QByteArray() << false;
+    QTest::newRow("OUI en capitales") << QByteArray("OUI\r\n") << false;
+    QTest::newRow("un long fichier") << QByteArray(100000, 'o') << false;
+}
+
+void TestVoix::choixEcritALaMain() {
+    // A hand-edited choice turns reading on only when it says "oui"; nothing else breaks.
+    QFETCH(QByteArray, contenu);
+    QFETCH(bool, oui);
+    ecrireOctets("Eleves/Voix/Léa.txt", contenu);
+    Fenetre f;
+    FermeBoites boites;
+    inscrireEtChoisir(f, "Léa", fichierLea, parametresLea);
+    QCOMPARE(f->CheckLireAVoixHaute->isChecked(), oui);
+    QCOMPARE(boites.textes, QStringList{});
+}
+
+void TestVoix::choixQuiNePeutPasEtreEcrit() {
+    // A disk that refuses the choice: said in the error box, the box left unticked, and the
+    // game's files as they were.
+    Fenetre f;
+    inscrireEtChoisir(f, "Léa", fichierLea, parametresLea);
+    FermeBoites boites;
+    {
+        LimiteDeTaille limite(0);
+        f->CheckLireAVoixHaute->click();
+    }
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY(!f->CheckLireAVoixHaute->isChecked());
+    QVERIFY(!QFile::exists("Eleves/Voix/Léa.txt"));
+    QCOMPARE(lireOctets("Eleves/KORALI/Léa"), fichierLea);
+    QCOMPARE(f.parole->dites, QStringList{});
 }
 
 void TestVoix::voixEncoreCherchee() {
