@@ -154,9 +154,13 @@ void TForm1::installerFiltres() {
     ui_->Param->installEventFilter(this);
     // Tab leaves the history: it moves on to the registration field and "Jouer".
     ui_->Memo1->setTabChangesFocus(true);
-    // The focused button wears a frame a child can see, in the window's own dark red.
-    setStyleSheet(QStringLiteral("QPushButton:focus { border: 4px solid #800000; "
-                                 "border-radius: 6px; background-color: #FFF4D6; }"));
+    // The focused button (or box to tick) wears a frame a child can see, in the window's own
+    // dark red; a box to tick is large enough for a small hand.
+    setStyleSheet(
+        QStringLiteral("QPushButton:focus { border: 4px solid #800000; "
+                       "border-radius: 6px; background-color: #FFF4D6; }"
+                       "QCheckBox:focus { border: 3px solid #800000; border-radius: 6px; }"
+                       "QCheckBox::indicator { width: 20px; height: 20px; }"));
 }
 
 QList<QPushButton*> TForm1::boutonsAuClavier() const {

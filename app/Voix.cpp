@@ -22,9 +22,6 @@ void TForm1::creerCommandesDeLaVoix() {
     QFont police = CheckLireAVoixHaute->font();
     police.setPointSize(13);
     CheckLireAVoixHaute->setFont(police);
-    // A box a small hand can tick.
-    CheckLireAVoixHaute->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator { width: 20px; height: 20px; }"));
     CheckLireAVoixHaute->setEnabled(false);
     // Reached with Tab right after "Jouer", ticked with Space.
     setTabOrder(ui_->BitBtn1, CheckLireAVoixHaute);
