@@ -11,6 +11,7 @@
 #include "Lecture.h"
 #include "Titres.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 void TForm1::leniveau() {
@@ -63,10 +64,7 @@ void TForm1::verifier() {
         colorierCase(caseNumero(k), partie.couleurs.value(k - 1, clBlanc));
     if (verdict.aNoter)
         noterDansLeJournal(*verdict.aNoter);
-    QVector<bool> justes;
-    for (int k = 1; k <= reponses.size(); ++k)
-        justes << (partie.couleurs.value(k - 1) == clJuste);
-    direSiDemande(phraseDuVerdict(justes, partie.casesDonnees()));
+    direSiDemande(phraseDuVerdict(verdict.justes, partie.casesDonnees()));
     if (!verdict.point) {
         mettreLeFocusSur(clFaux);
         return;
@@ -80,7 +78,7 @@ void TForm1::noterDansLeJournal(const RangeeVerifiee& rangee) {
     if (!eleveEnJeu())
         return;
     try {
-        ajouterAuJournal(cheminDuJournal(etat.dossierEleves, etat.eleveCharge),
+        ajouterAuJournal(cheminDuJournal(etat.dossierEleves, session.eleveCharge),
                          {maintenant(), partie.modeDeJeu(), rangee});
     } catch (const Erreur& erreur) {
         // The journal only serves the teacher's overview: the game goes on, and the failure is
@@ -112,16 +110,20 @@ void TForm1::jouer() {
     // A row still laid out (a game set up while the end panel was shown) goes first, so that no
     // box is ever created twice under one name.
     effacerCases(partie.nbCases);
-    partie.preparer();
-    Timer2->setInterval(partie.intervalle);
-    creerCases(partie.nbCases);
+    if (partie.surLaTable()) {
+        leniveau();
+    } else {
+        differenciation();
+        miseEnPlace(partie.nbCases);
+    }
+    partie.partiePreparee();
     ui_->BitBtn8->show();
     ui_->Entree->hide();
     ui_->BitBtn1->setEnabled(false);
     // "Commencer" waits under the pupil's finger: Enter starts.
     if (ui_->Param->isHidden() && ui_->Fini->isHidden())
         ui_->BitBtn8->setFocus(Qt::OtherFocusReason);
-    direSiDemande(phraseDuDebut(windowTitle()));
+    direSiDemande(phraseDuDebut(session.joueur, partie.surLaTable(), partie.niveau));
 }
 
 void TForm1::BitBtn8Click() {
@@ -149,7 +151,7 @@ void TForm1::montrerDebutDePartie() {
     if (partie.surLaTable())
         legendeDuJoueur();
     else
-        setWindowTitle(titreAvecParametres(etat.joueur));
+        setWindowTitle(titreAvecParametres(session.joueur));
     gaugeProgress(0);
     lescore(0);
 }
@@ -167,9 +169,8 @@ void TForm1::Timer2Timer() {
     direSiDemande(phraseDeLaFin(fini, partie.score));
     afficherMessage(fini);
     montrerFin();
-    // The line names the level played; the level the points give reaches memory with the file.
-    const ResultatAEcrire resultat = partie.resultatDeFin(dateDuMoment());
-    sauverResultat(etat.joueur, resultat.ligne, resultat.niveau);
+    // The line names the level played; the level the points give is the pupil's at once.
+    montrerCompteRendu(session.terminerPartie(dateDuMoment(), texteDeLaVueModifie()));
 }
 
 void TForm1::montrerFin() {
@@ -191,8 +192,6 @@ void TForm1::lescore(int s) {
 }
 
 void TForm1::BitBtn2Click() {
-    // The end panel stays, with its buttons, until the result it holds is written.
-    ecrireResultatEnAttente();
     ui_->Fini->hide();
     jouer();
 }
@@ -204,7 +203,7 @@ void TForm1::BitBtn3Click() {
 }
 
 void TForm1::BitBtn4Click() {
-    ecrireResultatEnAttente();
+    ecrireAvantDeQuitter();
     terminer();
 }
 
@@ -217,7 +216,9 @@ QString TForm1::ligneDetaillee() const {
 }
 
 void TForm1::MenuItem4Click() {
-    enregistrer(etat.joueur, ligneDetaillee());
+    const QScopedValueRollback fin(finEnCours_, true);
+    enregistrer(session.joueur, ligneDetaillee());
+    ecrireAvantDeQuitter();
     terminer();
 }
 
@@ -225,19 +226,19 @@ void TForm1::MenuItem5Click() {
     // No pupil, or no level below: nothing changes and a game goes on.
     if (!eleveEnJeu() || !partie.aUnNiveauEnDessous())
         return;
-    // A result still waiting is written first, so the level lowered is the one on file.
+    // What is held is written first, so the level lowered is the one on file.
     ecrireResultatEnAttente();
     effacerCases(partie.nbCases);
     partie.baisserNiveau();
     Timer2->stop();
-    enregistrer(etat.joueur, ligneDetaillee());
+    enregistrer(session.joueur, ligneDetaillee());
     jouer();
 }
 
 void TForm1::MenuItem6Click() {
     Timer2->stop();
     effacerCases(partie.nbCases);
-    enregistrer(etat.joueur, ligneDetaillee());
+    enregistrer(session.joueur, ligneDetaillee());
     montrerEntree();
 }
 
@@ -251,5 +252,7 @@ void TForm1::montrerEntree() {
 }
 
 void TForm1::FormClose() {
-    enregistrer(etat.joueur, ligneDetaillee());
+    const QScopedValueRollback fin(finEnCours_, true);
+    enregistrer(session.joueur, ligneDetaillee());
+    ecrireAvantDeQuitter();
 }

@@ -16,46 +16,24 @@
 #include <QTimer>
 #include <utility>
 
-QString TForm1::cheminParametres(const QString& nom) const {
-    return ::cheminParametres(etat.dossierParam, nom);
-}
-
 void TForm1::sauverParametres(const QString& nom) {
-    const QString chemin = cheminParametres(nom);
-    const QString copie =
-        remplacerFichierDeLEleve(chemin, contenuParametres(partie.parametres),
-                                 etat.empreinteParametres, etat.dossierEleves, maintenant());
-    etat.empreinteParametres = empreinteDe(chemin);
-    if (!copie.isEmpty())
-        afficherMessage(messageVersionGardee(nom, copie));
+    // Only the record of the pupil in play is ever written.
+    if (nom != session.eleveCharge)
+        return;
+    mettreEnVigueur(partie.parametres);
 }
 
 void TForm1::mettreEnVigueur(Parametres nouveaux) {
-    // Only the pupil whose file was read gets a record, and memory keeps the new one only once
-    // the file holds it.
-    if (!eleveEnJeu())
-        throw ErreurFichier(QStringLiteral("Aucun élève n'est chargé : choisissez un joueur."));
-    const Parametres anciens = std::exchange(partie.parametres, std::move(nouveaux));
-    try {
-        sauverParametres(etat.eleveCharge);
-    } catch (const Erreur&) {
-        partie.parametres = anciens;
-        throw;
-    }
+    if (const auto message = session.mettreEnVigueur(std::move(nouveaux)))
+        afficherMessage(*message);
 }
 
 void TForm1::chargeParametres(const QString& nom) {
-    const QString chemin = cheminParametres(nom);
-    if (!estNomDeFichierSimple(nom) || !estFichierOrdinaire(chemin)) {
-        etat.empreinteParametres = {};
-        return;
-    }
-    etat.empreinteParametres = empreinteDe(chemin);
-    partie.parametres = lireParametres(chemin);
+    session.chargerParametres(nom);
 }
 
 void TForm1::MenuItem8Click() {
-    if (!eleveEnJeu() || !estEleveInscrit(etat.dossierEleves, etat.joueur)) {
+    if (!eleveEnJeu() || !session.estInscrit(session.joueur)) {
         afficherMessage(QStringLiteral("Choisissez un joueur SVP."));
         return;
     }
@@ -63,9 +41,9 @@ void TForm1::MenuItem8Click() {
         return;
     Timer2->stop();
     ui_->BitBtn6->hide();
-    // The game so far is recorded before the panel opens: when its save fails, the panel stays
-    // closed, and never shows (nor writes) anything but this pupil's record.
-    enregistrer(etat.joueur, ligneDetaillee());
+    // The game so far is recorded before the panel opens (held when the disk refuses it); the
+    // panel shows and writes only this pupil's record.
+    enregistrer(session.joueur, ligneDetaillee());
     afficherParam();
 }
 
@@ -87,7 +65,7 @@ void TForm1::afficherParam() {
     ui_->Edit4->setText(p[Entree::borneHaute]);
     ui_->ComboBox4->setEditText(p[Entree::operateur]);
     // Over the entry panel too, when it is shown: the panel is the teacher's to use.
-    panneauPour_ = etat.eleveCharge;
+    panneauPour_ = session.eleveCharge;
     ui_->Param->raise();
     ui_->Param->show();
 }
@@ -111,7 +89,7 @@ void TForm1::quitterParam() {
 }
 
 bool TForm1::panneauDeLEleveEnJeu() const {
-    return !ui_->Param->isHidden() && eleveEnJeu() && panneauPour_ == etat.eleveCharge;
+    return !ui_->Param->isHidden() && eleveEnJeu() && panneauPour_ == session.eleveCharge;
 }
 
 void TForm1::BitBtn10Click() {

@@ -25,6 +25,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     Q_INIT_RESOURCE(images);
     terminer = [] { QCoreApplication::exit(0); };
     maintenant = [] { return QDateTime::currentDateTime(); };
+    session.maintenant = [this] { return maintenant(); };
     fichierCode = fichierCodeEnseignant;
     demanderCode = [this]() -> std::optional<QString> {
         bool ok = false;
@@ -177,7 +178,7 @@ void TForm1::FormCreate() {
     demenagerDossiersDuProgramme(etat.dossierEleves);
     Toutdebut();
     hasard.resemer();
-    etat.joueur = aucunJoueur;
+    session.oublier();
     Dimensions();
     ui_->ComboBox5->addItems(QFontDatabase::families());
     poserTexteSansChangement(ui_->ComboBox5, etat.police);

@@ -6,7 +6,7 @@
 #include "Generateur.h"
 #include "Parole.h"
 #include "Partie.h"
-#include "VerrouEleve.h"
+#include "SessionEleve.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -38,6 +38,8 @@ public:
     EtatJeu etat;
     Generateur hasard;
     Partie partie{hasard};
+    // The pupil in play, the files and the results held: the window shows it and forwards.
+    SessionEleve session{etat.dossierEleves, partie};
     // Ends the program: leaves the event loop directly (Qt's quit() would close the window and
     // run the close handler a second time). Tests put a probe in its place.
     std::function<void()> terminer;
@@ -142,15 +144,16 @@ public:
     void ComboBox1Change();
     void BitBtn1Click();
     void chargeinfos(const QString& nom);
+    // The save of a game left before its end: what the session held and wrote is shown; a
+    // result the disk refuses is held and said, and the command goes on.
     void enregistrer(const QString& nom, const QString& ligneResultat);
-    // The save with the level the game gives; enregistrer is the save of a game left before
-    // its end.
-    void sauverResultat(const QString& nom, const QString& ligneResultat, int niveauEcrit);
-    // Writes a result still waiting for its pupil's file; throws, naming the pupil and the
-    // line, when it still cannot be written.
+    // Writes what is still held for the pupils' files, silently when the disk still refuses.
     void ecrireResultatEnAttente();
+    // Before the program ends: what is still held is said, and the end waits for the choice
+    // of the error box (throws while something is held).
+    void ecrireAvantDeQuitter();
     // Whether the pupil chosen is the one whose file was last loaded without error.
-    bool eleveEnJeu() const;
+    bool eleveEnJeu() const { return session.eleveEnJeu(); }
 
     // Individual parameters (Parametres.cpp).
     void sauverParametres(const QString& nom);
@@ -209,6 +212,12 @@ private:
     void afficherListeEleves(const QStringList& noms);
     // No pupil in play any more: none loaded, none held, "Jouer" disabled.
     void oublierEleve();
+    // The pupil just loaded: history, "Jouer", title and the choice of the voice.
+    void montrerEleveCharge();
+    // What a save did: the pupil read back, the copies kept, a result held.
+    void montrerCompteRendu(const CompteRendu& compteRendu);
+    // The history view's text when it was edited since the load.
+    std::optional<QString> texteDeLaVueModifie() const;
     // Whether the row can be seen: no panel covers it.
     bool rangeeEnVue() const;
     // The caption naming the pupil and the level; it begins with a space.
@@ -216,19 +225,17 @@ private:
     bool filtrerTouche(QLineEdit* champ, QKeyEvent* touche) const;
     bool sortieComptee(QEvent* evenement) const;
     void afficherMessage(const QString& texte, const QString& image = {});
-    QString cheminEleve(const QString& nom) const;
-    QString cheminParametres(const QString& nom) const;
 
     bool enDestruction_ = false;
     bool choixEnCours_ = false;   // a pupil's choice is being handled
+    bool finEnCours_ = false;     // the program is asked to end: one box says what is held
     bool journalEnPanne_ = false; // the journal could not be written: said once
     bool codeDonne_ = false;      // the teacher's code was given, and a window of theirs is open
     QString panneauPour_;         // the pupil whose record the parameter panel shows
     // The parameter panel is open on the record of the pupil in play.
     bool panneauDeLEleveEnJeu() const;
-    // Takes the pupil for this window; false, and the pupil left alone, when another holds it.
-    bool reserverEleve(const QString& nom);
-    VerrouEleve verrou_{etat.dossierEleves};
+    // Asks whether to take over a pupil another computer holds; false when the pupil is left.
+    bool reprendreEleve(const QString& nom, const VerrouEleve::Detenteur& detenteur);
     std::unique_ptr<Ui::TForm1> ui_;
     QPointer<FenetreSuivi> suivi_; // the class overview, while it is open
 };

@@ -53,7 +53,7 @@ Parole& TForm1::voix() {
 }
 
 void TForm1::lireLeChoixDeLaVoix() {
-    lectureDemandee_ = eleveEnJeu() && lectureAVoixHaute(etat.dossierEleves, etat.eleveCharge);
+    lectureDemandee_ = eleveEnJeu() && lectureAVoixHaute(etat.dossierEleves, session.eleveCharge);
     montrerChoixDeLaVoix();
 }
 
@@ -86,11 +86,11 @@ void TForm1::CheckLireAVoixHauteClick(bool oui) {
     if (!eleveEnJeu())
         return;
     CheckLireAVoixHaute->setChecked(lectureDemandee_);
-    choisirLectureAVoixHaute(etat.dossierEleves, etat.eleveCharge, oui);
+    choisirLectureAVoixHaute(etat.dossierEleves, session.eleveCharge, oui);
     lectureDemandee_ = oui;
     montrerChoixDeLaVoix();
     if (oui)
-        direSiDemande(phraseDuDebut(windowTitle()));
+        direSiDemande(phraseDuDebut(session.joueur, partie.surLaTable(), partie.niveau));
 }
 
 void TForm1::direSiDemande(const QString& phrase) {

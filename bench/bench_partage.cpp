@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     const double sauvegarde = mediane(5, [&](int) {
         f->partie.score = 3;
         f->partie.resultatEnregistre = 0;
-        f->enregistrer(f->etat.joueur, "Niveau 1 : 3 point(s).");
+        f->enregistrer(f->session.joueur, "Niveau 1 : 3 point(s).");
     });
     const double choix =
         mediane(5, [&](int i) { choisir(f, QStringLiteral("Élève 1-%1").arg(i)); });

@@ -65,9 +65,12 @@ QString phraseDeLaCase(int k, bool donnee, int nombre, const QString& tape) {
     return QStringLiteral("%1 case, tu as écrit %2.").arg(rang, tape);
 }
 
-QString phraseDuDebut(const QString& titre) {
-    const qsizetype debut = titre.indexOf(QStringLiteral("Tu es "));
-    return debut < 0 ? titre.trimmed() : titre.mid(debut).trimmed();
+QString phraseDuDebut(const QString& joueur, bool surLaTable, int niveau) {
+    // Joined, not formatted: a name may hold "%1".
+    if (!surLaTable)
+        return QStringLiteral("Tu es ") + joueur + QStringLiteral(" et tu joues avec tes paramètres.");
+    return QStringLiteral("Tu es ") + joueur + QStringLiteral(" et tu joues au niveau ") +
+           QString::number(niveau) + u'.';
 }
 
 QString phraseDeLaFin(const QString& message, int points) {

@@ -26,8 +26,9 @@ QString phraseDuVerdict(const QVector<bool>& justes, const QVector<bool>& donnee
 // (or "..., tu as écrit 65.") for a box to fill.
 QString phraseDeLaCase(int k, bool donnee, int nombre, const QString& tape);
 
-// The start of a game, from the window's title: "Tu es Léa et tu joues au niveau 3."
-QString phraseDuDebut(const QString& titre);
+// The start of a game: "Tu es Léa et tu joues au niveau 3." or, with the pupil's own
+// parameters in force, "Tu es Léa et tu joues avec tes paramètres."
+QString phraseDuDebut(const QString& joueur, bool surLaTable, int niveau);
 
 // The end of a game: "C'est fini pour cette fois. Tu as 7 points."
 QString phraseDeLaFin(const QString& message, int points);

@@ -3,6 +3,8 @@
 #include "Erreurs.h"
 #include "Verification.h"
 
+#include <algorithm>
+
 ReglagesRangee Partie::reglagesRangee() const {
     return {nbCases, ecart, pourcentVides, typeSuite, minimum, maximum};
 }
@@ -13,9 +15,14 @@ void Partie::preparer() {
     else
         differenciation();
     miseEnPlace(nbCases);
+    partiePreparee();
+}
+
+void Partie::partiePreparee() {
     resultatEnregistre = 0;
     // The points of the game before belong to it: they are never recorded again.
     score = 0;
+    niveauDeLaPartie = niveau;
 }
 
 void Partie::leniveau() {
@@ -134,6 +141,7 @@ Verdict Partie::verifier(const QVector<QString>& reponses) {
         const QString texte = reponses.value(k - 1);
         const bool juste = caseJuste(texte, suite[k - 1]);
         justes += juste;
+        verdict.justes << juste;
         if (!estDonnee(k))
             couleurs[k - 1] = juste ? clJuste : clFaux;
         rangee.nombres << suite[k - 1];
@@ -173,8 +181,9 @@ ResultatAEcrire Partie::resultatDeFin(const QString& date) const {
     // The line names the level played; the level the points give reaches the file.
     const QString ligne = score >= pointsPourUnNiveau && !surLaTable()
                               ? ligneParametres(date, detailPartie(), score)
-                              : ligneCourte(niveau, score);
-    return {ligne, niveauAEcrire(true)};
+                              : ligneCourte(niveauDeLaPartie, score);
+    return {ligne, std::max(niveau, niveauApresPartie(niveauDeLaPartie, score, surLaTable(),
+                                                      true))};
 }
 
 int Partie::niveauAEcrire(bool jusquALaFin) const {

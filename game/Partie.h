@@ -25,6 +25,9 @@ struct Verdict {
     // The row as the pupil left it, judged, for the pupil's journal; none when the press
     // changes nothing the journal counts (no row, or a row that already scored its point).
     std::optional<RangeeVerifiee> aNoter;
+    // The judgement of each box, box 1 first (given boxes are right): what the boxes' colours
+    // and the voice say.
+    QVector<bool> justes;
 };
 
 // One pupil's games, from the set-up to the result: the level or the record applied, the rows
@@ -39,6 +42,8 @@ public:
     // The pupil's level and record of individual parameters.
     Parametres parametres = parametresAuDemarrage();
     int niveau = 1;
+    // The level the current game is played at, as set up.
+    int niveauDeLaPartie = 1;
 
     // Settings of the rows of the current game.
     int nbCases = 0;
@@ -81,6 +86,9 @@ public:
     // and hidden until the first sequence). Throws ErreurConversion for a record entry that is
     // no number, ErreurReglages for settings that cannot give a sequence (nbCases is then 0).
     void preparer();
+    // The game is set up (its settings applied and its row laid out): its result is still to
+    // record, and the points of the game before are never recorded again.
+    void partiePreparee();
     // The level's settings. A level above the table is played as its last (niveau becomes 52);
     // a level below 1 (a hand-edited file) keeps the row's settings when a sequence can be
     // drawn with them, else takes the first level's.
@@ -113,7 +121,8 @@ public:
     bool tic();
 
     // The result at the end of the clock: the short line naming the level played, or the
-    // parameter line from 6 points with the record in force; the level the points give.
+    // parameter line from 6 points with the record in force; the level the points give, never
+    // below the level held (a save during the game may already have raised it).
     ResultatAEcrire resultatDeFin(const QString& date) const;
     // The level the file is to hold after this game: played to the end of the clock, or left
     // before (a menu command, closing the window).

@@ -1,16 +1,18 @@
 #include "Titres.h"
 
+#include "Lecture.h"
+
 namespace {
 
-const QString debut = QStringLiteral(" Compléter des suites de nombres. Tu es ");
+// The titles say what the voice says at the start of a game, after the program's name.
+const QString debut = QStringLiteral(" Compléter des suites de nombres. ");
 
 } // namespace
 
 QString titreAuNiveau(const QString& joueur, int niveau) {
-    return debut + joueur + QStringLiteral(" et tu joues au niveau ") + QString::number(niveau) +
-           u'.';
+    return debut + phraseDuDebut(joueur, true, niveau);
 }
 
 QString titreAvecParametres(const QString& joueur) {
-    return debut + joueur + QStringLiteral(" et tu joues avec tes paramètres.");
+    return debut + phraseDuDebut(joueur, false, 0);
 }

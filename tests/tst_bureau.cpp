@@ -217,9 +217,9 @@ void TestBureau::suiviApresUnResultatRetenu() {
         LimiteDeTaille limite(20);
         f.ui().MenuItem6->trigger();
     }
-    QVERIFY(f->etat.resultatEnAttente);
+    QCOMPARE(f->session.resultatsEnAttente.size(), 1);
     f.ui().MenuItem9->trigger();
-    QVERIFY(!f->etat.resultatEnAttente);
+    QVERIFY(f->session.resultatsEnAttente.isEmpty());
     QVERIFY(lireOctets("Eleves/KORALI/Léa").endsWith(" : 4 point(s).\r\n"));
     auto* suivi = f->findChild<FenetreSuivi*>();
     QVERIFY(suivi);

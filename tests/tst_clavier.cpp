@@ -238,7 +238,7 @@ void TestClavier::deLAccueilALaFinAuClavier() {
     touche(f, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(focus(f), f.ui().ComboBox1);
     touche(f, Qt::Key_Down);
-    QCOMPARE(f->etat.eleveCharge, QStringLiteral("Tom"));
+    QCOMPARE(f->session.eleveCharge, QStringLiteral("Tom"));
     touche(f, Qt::Key_Tab);
     touche(f, Qt::Key_Tab);
     QCOMPARE(focus(f), f.ui().BitBtn1);

@@ -154,7 +154,7 @@ void TestDonnees::nomSansEleve() {
     const QByteArray ana = "*_*\r\n9\r\nTes résultats :\r\n";
     inscrireEtChoisir(f, "Ana", ana, parametresNeufs);
     taperDansLaListe(f, "Zo");
-    QCOMPARE(f->etat.joueur, QStringLiteral("Zo"));
+    QCOMPARE(f->session.joueur, QStringLiteral("Zo"));
     f.ui().MenuItem5->trigger();
     f.ui().BitBtn8->click();
     if (f->caseNumero(1))
@@ -246,20 +246,32 @@ void TestDonnees::sauvegardeRateeGardee() {
         tic(f->Timer2);
         QVERIFY(boites.textes.last().contains("« Ana »"));
         QVERIFY(boites.textes.last().contains("Niveau 5 : 8 point(s)."));
-        // Every command that leaves the game tries again; still failing, it says so.
+        QVERIFY(boites.textes.last().contains("Préviens ton enseignant"));
+        // The level the game earned is the pupil's at once.
+        QCOMPARE(f->partie.niveau, 6);
+        // Every command tries again and goes on; only ending the program says it again, and
+        // waits for the choice of the box.
+        const qsizetype dits = boites.textes.size();
         commande(f);
-        QVERIFY(boites.textes.last().contains("« Ana »"));
+        const bool fin = QTest::currentDataTag() == QByteArray("Quitter") ||
+                         QTest::currentDataTag() == QByteArray("fermer");
+        if (fin)
+            QVERIFY(boites.textes.last().contains("« Ana »"));
+        else
+            QVERIFY2(boites.textes.mid(dits).filter("« Ana »").isEmpty(),
+                     qPrintable(boites.textes.join(" | ")));
     }
     QCOMPARE(lireOctets(fichierAna), ana);
-    QCOMPARE(f->partie.niveau, 5); // memory holds what the file holds
+    QCOMPARE(f->session.resultatsEnAttente.size(), 1);
+    QCOMPARE(f->session.resultatsEnAttente[0].niveau, 6);
     QCOMPARE(f.finDemandee, 0);
-    // Once the disk takes it, the game is written with the level it was played at.
+    // Once the disk takes it, the game is written once, with the level it gave.
     FermeBoites boites;
     commande(f);
     QCOMPARE(lignesDuFichier(fichierAna),
              (QStringList{"*_*", "6", "Tes résultats :", "Niveau 5 : 8 point(s)."}));
     QCOMPARE(lireOctets(fichierBob), bob);
-    QVERIFY(!f->etat.resultatEnAttente);
+    QVERIFY(f->session.resultatsEnAttente.isEmpty());
 }
 
 void TestDonnees::parametresRatesGardentLaMemoire() {
@@ -422,8 +434,8 @@ void TestDonnees::dossiersDUneVersionPrecedente() {
 }
 
 void TestDonnees::panneauApresUnEnregistrementEchoue() {
-    // Bo's record was on the panel; Ana's game cannot be saved when the panel is asked for: it
-    // does not open, and nothing of Bo's ever reaches Ana's file.
+    // Bo's record was on the panel; Ana's game cannot be saved when the panel is asked for: the
+    // game is held, the panel opens on Ana's record, and nothing of Bo's ever reaches Ana's file.
     const QByteArray parametresBo = "oui\r\n1\r\nD\r\n10\r\n9\r\n60\r\n10\r\n200\r\nnon\r\n";
     const QByteArray parametresAna = "non\r\n1\r\nC\r\n2\r\n5\r\n40\r\n0\r\n99\r\noui\r\n";
     inscrireEleve("Bo", "*_*\r\n1\r\nTes résultats :\r\n", parametresBo);
@@ -443,12 +455,14 @@ void TestDonnees::panneauApresUnEnregistrementEchoue() {
         LimiteDeTaille limite(20);
         f.ui().MenuItem8->trigger();
     }
-    QVERIFY(f.ui().Param->isHidden());
-    f.ui().BitBtn10->click(); // even hidden, it writes nothing
-    f.ui().BitBtn5->click();
+    QCOMPARE(f->session.resultatsEnAttente.size(), 1);
+    QVERIFY(boites.textes.last().contains("« Ana »"));
+    QVERIFY(!f.ui().Param->isHidden());
+    f.ui().BitBtn7->click();
     QCOMPARE(lireOctets("Eleves/KORALI/Param/Ana.param"), parametresAna);
-    // Opened again, the panel shows Ana's record, and writes it.
+    // Opened again, the panel shows Ana's record, and writes it; the game held is written.
     f.ui().MenuItem8->trigger();
+    QVERIFY(f->session.resultatsEnAttente.isEmpty());
     QVERIFY(!f.ui().Param->isHidden());
     QCOMPARE(f.ui().TrackBar1->value(), 5);
     QCOMPARE(f.ui().Edit4->text(), QStringLiteral("99"));

@@ -10,7 +10,7 @@ namespace {
 const QByteArray nouveau = "*_*\r\n1\r\nTes résultats :\r\n";
 
 bool charge(Fenetre& f, const QString& nom) {
-    return f->eleveEnJeu() && f->etat.eleveCharge == nom;
+    return f->eleveEnJeu() && f->session.eleveCharge == nom;
 }
 
 // Plays until the last tick with one point, then ends the game.
@@ -86,8 +86,8 @@ void TestEcran::finNonEnregistreePuisBouton_data() {
 }
 
 void TestEcran::finNonEnregistreePuisBouton() {
-    // The end of a game whose save fails: the end panel stays, with the message, until the
-    // save succeeds; never an empty screen.
+    // The end of a game whose save fails: the result is held, said once, and each button leads
+    // where it leads; ending the program waits for the error box's choice.
     QFETCH(Bouton, bouton);
     Fenetre f;
     inscrireEleve("Léa");
@@ -95,24 +95,27 @@ void TestEcran::finNonEnregistreePuisBouton() {
         tic(f->Timer4);
     choisir(f, "Léa");
     FermeBoites boites;
+    const bool quitter = QTest::currentDataTag() == QByteArray("Quitter");
     {
         LimiteDeTaille limite(20);
         finirAvecUnPoint(f);
         QVERIFY(!f.ui().Fini->isHidden());
         bouton(f);
-        QVERIFY(!f.ui().Fini->isHidden());
-        QVERIFY(f.ui().Entree->isHidden());
         QCOMPARE(f.finDemandee, 0);
+        if (QTest::currentDataTag() == QByteArray("Continuer")) {
+            QVERIFY(f.ui().Fini->isHidden());
+            QVERIFY(!f.ui().BitBtn8->isHidden());
+        } else if (!quitter) {
+            QVERIFY(!f.ui().Entree->isHidden());
+        }
     }
-    // The failed save at the end, and the failed retry; the journal said its own failure once.
-    const QStringList echecs = boites.textes.filter("Le résultat de « Léa »");
-    QCOMPARE(echecs.size(), 2);
+    // The failed save at the end; a second box only before the end of the program.
+    const QStringList echecs = boites.textes.filter("« Léa »");
+    QCOMPARE(echecs.size(), quitter ? 2 : 1);
     QVERIFY(boites.textes.contains("C'est fini pour cette fois."));
-    for (const QString& texte : echecs) {
-        QVERIFY2(texte.contains("n'a pas pu être enregistré") &&
-                     texte.contains("Impossible d'enregistrer") && !texte.contains("de lire"),
-                 qPrintable(texte));
-    }
+    QVERIFY2(echecs[0].contains("n'a pas pu être enregistré") &&
+                 echecs[0].contains("Impossible d'enregistrer") && !echecs[0].contains("de lire"),
+             qPrintable(echecs[0]));
     QCOMPARE(lireOctets("Eleves/KORALI/Léa"), nouveau);
     // The limit lifted, the same button writes the game once.
     bouton(f);

@@ -76,7 +76,7 @@ void TestEleves::inscription() {
     QCOMPARE(f.ui().ComboBox1->currentText(), QStringLiteral("Zoé"));
     QCOMPARE(f.ui().Edit2->text(), QStringLiteral("Léa"));
     // The pupil chosen before stays current; the record in memory is untouched.
-    QCOMPARE(f->etat.joueur, QStringLiteral("Zoé"));
+    QCOMPARE(f->session.joueur, QStringLiteral("Zoé"));
     QVERIFY(f.ui().BitBtn1->isEnabled());
     QCOMPARE(f->partie.parametres[6], QStringLiteral("60"));
     // Two spaces make a name.
@@ -149,7 +149,7 @@ void TestEleves::choixParLaListe() {
     Fenetre f;
     inscrireEleve("Léa", "*_*\r\n7\r\nTes résultats :\r\nNiveau 6 : 8 point(s).\r\n");
     choisir(f, "Léa");
-    QCOMPARE(f->etat.joueur, QStringLiteral("Léa"));
+    QCOMPARE(f->session.joueur, QStringLiteral("Léa"));
     QCOMPARE(f->partie.niveau, 7);
     QCOMPARE(f.ui().Memo1->toPlainText(),
              QStringLiteral("Tes résultats :\nNiveau 6 : 8 point(s)."));
@@ -157,11 +157,11 @@ void TestEleves::choixParLaListe() {
     QCOMPARE(
         f->windowTitle(),
         QStringLiteral(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 7."));
-    QCOMPARE(f->etat.ligne, QStringLiteral("Niveau 6 : 8 point(s)."));
+    QCOMPARE(f->session.ligne, QStringLiteral("Niveau 6 : 8 point(s)."));
     // A name that is not a file leaves level, title and "Jouer" as they were.
     f.ui().ComboBox1->setEditText("Personne");
     emit f.ui().ComboBox1->textActivated("Personne");
-    QCOMPARE(f->etat.joueur, QStringLiteral("Personne"));
+    QCOMPARE(f->session.joueur, QStringLiteral("Personne"));
     QCOMPARE(f.ui().Memo1->toPlainText(), QString());
     QCOMPARE(f->partie.niveau, 7);
     QVERIFY(f.ui().BitBtn1->isEnabled());
@@ -177,10 +177,10 @@ void TestEleves::frappeLettreParLettre() {
     QLineEdit* saisie = f.ui().ComboBox1->lineEdit();
     saisie->clear();
     taper(saisie, "Al");
-    QCOMPARE(f->etat.joueur, QStringLiteral("Al"));
+    QCOMPARE(f->session.joueur, QStringLiteral("Al"));
     QCOMPARE(f->partie.niveau, 3);
     taper(saisie, "i");
-    QCOMPARE(f->etat.joueur, QStringLiteral("Ali"));
+    QCOMPARE(f->session.joueur, QStringLiteral("Ali"));
     QCOMPARE(f.ui().Memo1->toPlainText(), QString());
     QVERIFY(f.ui().BitBtn1->isEnabled());
     taper(saisie, "ce");
@@ -223,7 +223,7 @@ void TestEleves::niveauIllisible() {
     FermeBoites boites;
     choisir(f, "Abîmé");
     QCOMPARE(boites.textes, QStringList{"« six » n'est pas un nombre entier valide."});
-    QCOMPARE(f->etat.joueur, QStringLiteral("Abîmé"));
+    QCOMPARE(f->session.joueur, QStringLiteral("Abîmé"));
     QCOMPARE(f->partie.niveau, 6);
     QCOMPARE(f.ui().Memo1->toPlainText(), QString());
     QVERIFY(f->windowTitle().contains("Tu es Bon"));
@@ -300,14 +300,16 @@ void TestEleves::sauvegardeRateeGardeLAncien() {
         QVERIFY(boites.textes[0].contains("Impossible d'enregistrer"));
     }
     QCOMPARE(lireOctets("Eleves/KORALI/Léa"), ancien);
-    QCOMPARE(f->partie.niveau, 7);
-    QVERIFY(f->etat.resultatEnAttente); // the game is kept until its file holds it
-    QCOMPARE(f->etat.resultatEnAttente->niveau, 8);
-    QVERIFY(f.ui().Entree->isHidden()); // the command stopped
+    // The game is kept until its file holds it, and the level it gave is the pupil's at once.
+    QCOMPARE(f->partie.niveau, 8);
+    QCOMPARE(f->session.resultatsEnAttente.size(), 1);
+    QCOMPARE(f->session.resultatsEnAttente[0].niveau, 8);
+    QVERIFY(!f.ui().Entree->isHidden()); // the command went where it leads
     // Tried again, the game is written once, promoted once.
-    f.ui().MenuItem6->trigger();
+    choisir(f, "Léa");
     QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").value(1), QStringLiteral("8"));
     QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").size(), 5);
+    QCOMPARE(f.ui().Memo1->toPlainText().count('\n'), 2);
 }
 
 void TestEleves::rechargeLeJoueurQuiAJoue() {
@@ -318,7 +320,7 @@ void TestEleves::rechargeLeJoueurQuiAJoue() {
     // A registration puts "Qui joue ?" back in the list while Léa plays on.
     inscrire(f, "Tom");
     f.ui().MenuItem6->trigger();
-    QCOMPARE(f->etat.joueur, QStringLiteral("Léa"));
+    QCOMPARE(f->session.joueur, QStringLiteral("Léa"));
     QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").size(), 4);
     QVERIFY(!QFile::exists("Eleves/KORALI/Qui joue ?"));
     QVERIFY(f.ui().BitBtn1->isEnabled());

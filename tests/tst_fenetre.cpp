@@ -51,7 +51,7 @@ void TestFenetre::demarrage() {
     QCOMPARE(ui.ComboBox5->currentText(), QStringLiteral("Arial"));
     QCOMPARE(ui.ComboBox5->currentIndex(), -1);
     QVERIFY(ui.ComboBox5->count() > 0);
-    QCOMPARE(f->etat.joueur, QStringLiteral("null"));
+    QCOMPARE(f->session.joueur, QStringLiteral("null"));
     QCOMPARE(f->partie.minimum, 0);
     QCOMPARE(f->partie.maximum, 99);
     QCOMPARE(f->partie.nbCases, 0);
@@ -141,7 +141,7 @@ void TestFenetre::listeDesEleves() {
     QCOMPARE(liste->currentIndex(), -1);
     QCOMPARE(liste->currentText(), QStringLiteral("Qui joue ?"));
     // Setting the list loads nobody.
-    QCOMPARE(f->etat.joueur, QStringLiteral("null"));
+    QCOMPARE(f->session.joueur, QStringLiteral("null"));
     QVERIFY(!f.ui().BitBtn1->isEnabled());
 }
 

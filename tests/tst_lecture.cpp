@@ -80,11 +80,11 @@ void TestLecture::caseEtBornes() {
     QCOMPARE(phraseDeLaCase(2, true, 61, "61"), QStringLiteral("Deuxième case : 61."));
     QCOMPARE(phraseDeLaCase(4, false, 65, ""), QStringLiteral("Quatrième case, à remplir."));
     QCOMPARE(phraseDeLaCase(9, false, 65, "56"), QStringLiteral("Neuvième case, tu as écrit 56."));
-    QCOMPARE(phraseDuDebut(" Compléter des suites de nombres. Tu es Léa et tu joues au niveau 3."),
-             QStringLiteral("Tu es Léa et tu joues au niveau 3."));
-    QCOMPARE(phraseDuDebut(" Compléter des suites de nombres. Tu es Tom et tu joues avec tes "
-                           "paramètres."),
+    QCOMPARE(phraseDuDebut("Léa", true, 3), QStringLiteral("Tu es Léa et tu joues au niveau 3."));
+    QCOMPARE(phraseDuDebut("Tom", false, 3),
              QStringLiteral("Tu es Tom et tu joues avec tes paramètres."));
+    // A name is said as it is written, whatever it holds.
+    QCOMPARE(phraseDuDebut("Zoé %2", true, 5), QStringLiteral("Tu es Zoé %2 et tu joues au niveau 5."));
     QCOMPARE(phraseDeLaFin("C'est fini pour cette fois.", 7),
              QStringLiteral("C'est fini pour cette fois. Tu as 7 points."));
     QCOMPARE(phraseDeLaFin("C'est fini pour cette fois.", 1),

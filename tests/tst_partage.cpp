@@ -81,17 +81,17 @@ void TestPartage::unEleveUnOrdinateur() {
     Fenetre a;
     Fenetre b;
     choisir(a, "Léa");
-    QCOMPARE(a->etat.eleveCharge, QStringLiteral("Léa"));
+    QCOMPARE(a->session.eleveCharge, QStringLiteral("Léa"));
     QVERIFY(QFile::exists(serveur() + "/" + dossier_ + "/Eleves/Verrous/Léa.lock"));
     {
         FermeBoites boites;
         choisir(b, "Léa");
         QCOMPARE(boites.textes.size(), 1);
     }
-    QVERIFY(b->etat.eleveCharge.isEmpty());
+    QVERIFY(b->session.eleveCharge.isEmpty());
     a.f.reset(); // the first window ends: Léa is free
     choisir(b, "Léa");
-    QCOMPARE(b->etat.eleveCharge, QStringLiteral("Léa"));
+    QCOMPARE(b->session.eleveCharge, QStringLiteral("Léa"));
 }
 
 void TestPartage::versionRemplaceeGardee() {

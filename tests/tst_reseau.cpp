@@ -17,7 +17,7 @@ const QByteArray parametresNeufs = "non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\n
 const QString verrouLea = QStringLiteral("Eleves/Verrous/Léa.lock");
 
 bool estCharge(Fenetre& f, const QString& nom) {
-    return f->etat.eleveCharge == nom && f.ui().BitBtn1->isEnabled();
+    return f->session.eleveCharge == nom && f.ui().BitBtn1->isEnabled();
 }
 
 // A lock as another computer's program leaves it.

@@ -95,7 +95,7 @@ void choisirJouerSauver(const QByteArray& eleve) {
     QComboBox* liste = f.ui().ComboBox1;
     liste->setCurrentIndex(liste->findText("Z"));
     emit liste->textActivated("Z");
-    const bool charge = f->etat.eleveCharge == "Z";
+    const bool charge = f->session.eleveCharge == "Z";
     if (charge && f.ui().BitBtn1->isEnabled()) {
         f.ui().BitBtn1->click();
         f.ui().BitBtn8->click();

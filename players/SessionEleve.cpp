@@ -1,0 +1,248 @@
+#include "SessionEleve.h"
+
+#include "Erreurs.h"
+#include "FichierEleve.h"
+#include "FichierParametres.h"
+#include "NomEleve.h"
+#include "VersionsRemplacees.h"
+
+#include <utility>
+
+QByteArray ResultatEnAttente::contenu() const {
+    QByteArray octets = marqueurEleve.toUtf8() + "\r\n" + QByteArray::number(niveau) + "\r\n";
+    octets += histoire;
+    for (const QString& l : lignes)
+        octets += l.toUtf8() + "\r\n";
+    return octets;
+}
+
+void CompteRendu::ajouter(const CompteRendu& autre) {
+    recharge = recharge || autre.recharge;
+    versionsGardees += autre.versionsGardees;
+    if (autre.echec)
+        echec = autre.echec;
+}
+
+SessionEleve::SessionEleve(QString dossier, Partie& partie)
+    : dossierEleves(std::move(dossier)), dossierParam(dossierDesParametres(dossierEleves)),
+      joueur(aucunJoueur), partie_(partie), verrou_(dossierEleves) {}
+
+bool SessionEleve::estInscrit(const QString& nom) const {
+    return estEleveInscrit(dossierEleves, nom);
+}
+
+const ResultatEnAttente* SessionEleve::enAttentePour(const QString& nom) const {
+    for (const ResultatEnAttente& attente : resultatsEnAttente)
+        if (attente.eleve == nom)
+            return &attente;
+    return nullptr;
+}
+
+SessionEleve::Choix SessionEleve::charger(const QString& nom) {
+    joueur = nom;
+    // Until this load succeeds no pupil is in play: a failed load never lets the game or the
+    // parameters of the pupil before reach this name's files.
+    eleveCharge.clear();
+    historiqueLu = {};
+    if (!estInscrit(nom)) {
+        verrou_.liberer();
+        return {};
+    }
+    if (verrou_.tenu() != nom)
+        if (auto detenteur = verrou_.prendre(nom))
+            return {Chargement::prisAilleurs, std::move(detenteur)};
+    const QString chemin = cheminEleve(dossierEleves, nom);
+    empreinteEleve = empreinteDe(chemin);
+    ContenuEleve contenu = lireFichierEleve(chemin);
+    // A level that a game gave and the disk has not taken yet is the pupil's level.
+    const ResultatEnAttente* attente = enAttentePour(nom);
+    partie_.niveau = attente ? attente->niveau : contenu.niveau;
+    ligne = contenu.historique.estVide()
+                ? QString::number(contenu.niveau)
+                : contenu.historique.texte(contenu.historique.taille() - 1);
+    historiqueLu = std::move(contenu.historique);
+    eleveCharge = nom;
+    return {Chargement::charge, std::nullopt};
+}
+
+SessionEleve::Choix SessionEleve::choisir(const QString& nom, CompteRendu& compteRendu) {
+    compteRendu.ajouter(ecrireEnAttente());
+    // A result still to record belongs to the pupil who played it, never to the one chosen now.
+    if (nom != joueur)
+        partie_.oublierResultat();
+    return charger(nom);
+}
+
+bool SessionEleve::fichierChange() const {
+    return eleveEnJeu() && empreinteDe(cheminEleve(dossierEleves, eleveCharge)) != empreinteEleve;
+}
+
+void SessionEleve::oublier() {
+    joueur = aucunJoueur;
+    eleveCharge.clear();
+    historiqueLu = {};
+    verrou_.liberer();
+}
+
+void SessionEleve::chargerParametres(const QString& nom) {
+    const QString chemin = cheminParametres(dossierParam, nom);
+    if (!estNomDeFichierSimple(nom) || !estFichierOrdinaire(chemin)) {
+        empreinteParametres = {};
+        return;
+    }
+    empreinteParametres = empreinteDe(chemin);
+    partie_.parametres = lireParametres(chemin);
+}
+
+std::optional<QString> SessionEleve::mettreEnVigueur(Parametres nouveaux) {
+    // Only the pupil whose file was read gets a record, and memory keeps the new one only once
+    // the file holds it.
+    if (!eleveEnJeu())
+        throw ErreurFichier(QStringLiteral("Aucun élève n'est chargé : choisissez un joueur."));
+    const QString chemin = cheminParametres(dossierParam, eleveCharge);
+    const QString copie = remplacerFichierDeLEleve(chemin, contenuParametres(nouveaux),
+                                                   empreinteParametres, dossierEleves,
+                                                   maintenant());
+    partie_.parametres = std::move(nouveaux);
+    empreinteParametres = empreinteDe(chemin);
+    if (copie.isEmpty())
+        return std::nullopt;
+    return messageVersionGardee(eleveCharge, copie);
+}
+
+CompteRendu SessionEleve::enregistrer(const QString& nom, const QString& ligneResultat,
+                                      const std::optional<QString>& texteVue) {
+    CompteRendu compteRendu = ecrireEnAttente();
+    // The game's result counts as handled from here on, written or not.
+    const bool aEcrire = partie_.resultatAEnregistrer() && joueur != aucunJoueur &&
+                         eleveEnJeu() && nom == eleveCharge;
+    if (aEcrire)
+        compteRendu.ajouter(tenir(ligneResultat, partie_.niveauAEcrire(false), texteVue));
+    return compteRendu;
+}
+
+CompteRendu SessionEleve::terminerPartie(const QString& date,
+                                         const std::optional<QString>& texteVue) {
+    const ResultatAEcrire resultat = partie_.resultatDeFin(date);
+    const int niveauTenu = partie_.niveau;
+    const bool ligneAEcrire =
+        partie_.resultatAEnregistrer() && joueur != aucunJoueur && eleveEnJeu();
+    if (ligneAEcrire)
+        return tenir(resultat.ligne, resultat.niveau, texteVue);
+    // The game's line is already written (the parameter panel was opened during the game): the
+    // level it earned is kept all the same, in memory and in the file.
+    if (eleveEnJeu() && resultat.niveau != niveauTenu)
+        return tenir(std::nullopt, resultat.niveau, texteVue);
+    return ecrireEnAttente();
+}
+
+CompteRendu SessionEleve::tenir(const std::optional<QString>& ligneResultat, int niveauEcrit,
+                                const std::optional<QString>& texteVue) {
+    // The level reaches memory at once, whether or not the disk takes it now.
+    partie_.niveau = niveauEcrit;
+    qsizetype i = 0;
+    while (i < resultatsEnAttente.size() && resultatsEnAttente[i].eleve != eleveCharge)
+        ++i;
+    if (i == resultatsEnAttente.size())
+        resultatsEnAttente.append(ResultatEnAttente{eleveCharge, niveauEcrit, {}, {}, {}});
+    ResultatEnAttente& attente = resultatsEnAttente[i];
+    attente.niveau = niveauEcrit;
+    if (ligneResultat)
+        attente.lignes << *ligneResultat;
+    // The history as the pupil's file held it at the last load, with the view's edits: the
+    // lines held are not in that file yet, so they all follow it.
+    attente.histoire.clear();
+    for (const QByteArray& l : historiqueAEcrire(historiqueLu, texteVue)) {
+        attente.histoire += l;
+        attente.histoire += "\r\n";
+    }
+    attente.lu = empreinteEleve;
+    CompteRendu compteRendu;
+    for (qsizetype k = 0; k < resultatsEnAttente.size();) {
+        const ResultatEnAttente held = resultatsEnAttente[k];
+        QString erreur;
+        if (ecrire(held, compteRendu, erreur)) {
+            resultatsEnAttente.removeAt(k);
+            if (held.eleve == eleveCharge) {
+                charger(held.eleve);
+                compteRendu.recharge = true;
+            }
+            continue;
+        }
+        if (held.eleve == eleveCharge)
+            compteRendu.echec = messageEchec(held, erreur);
+        ++k;
+    }
+    return compteRendu;
+}
+
+CompteRendu SessionEleve::ecrireEnAttente() {
+    CompteRendu compteRendu;
+    for (qsizetype k = 0; k < resultatsEnAttente.size();) {
+        const ResultatEnAttente attente = resultatsEnAttente[k];
+        QString erreur;
+        if (!ecrire(attente, compteRendu, erreur)) {
+            ++k;
+            continue;
+        }
+        resultatsEnAttente.removeAt(k);
+        // The pupil in play is read back, with the level and the lines the file now holds.
+        if (attente.eleve == eleveCharge && joueur == eleveCharge) {
+            charger(attente.eleve);
+            compteRendu.recharge = true;
+        }
+    }
+    return compteRendu;
+}
+
+bool SessionEleve::ecrire(const ResultatEnAttente& attente, CompteRendu& compteRendu,
+                          QString& erreur) {
+    try {
+        // A pupil no longer in play here is written only while no other window plays it.
+        std::optional<VerrouEleve> verrouDuMoment;
+        if (attente.eleve != verrou_.tenu()) {
+            verrouDuMoment.emplace(dossierEleves);
+            if (const auto detenteur = verrouDuMoment->prendre(attente.eleve)) {
+                erreur = messagePrisAilleurs(attente.eleve, *detenteur);
+                return false;
+            }
+        }
+        const QString copie = remplacerFichierDeLEleve(cheminEleve(dossierEleves, attente.eleve),
+                                                       attente.contenu(), attente.lu,
+                                                       dossierEleves, maintenant());
+        if (!copie.isEmpty())
+            compteRendu.versionsGardees << messageVersionGardee(attente.eleve, copie);
+        return true;
+    } catch (const Erreur& e) {
+        erreur = e.texte();
+        return false;
+    }
+}
+
+namespace {
+
+QString ceQuiEstGarde(const ResultatEnAttente& attente) {
+    QString texte = QStringLiteral("Niveau à enregistrer : %1").arg(attente.niveau);
+    for (const QString& l : attente.lignes)
+        texte += u'\n' + l;
+    return texte;
+}
+
+} // namespace
+
+QString SessionEleve::messageEchec(const ResultatEnAttente& attente, const QString& erreur) const {
+    return QStringLiteral("Le résultat de « %1 » n'a pas pu être enregistré.\n%2\n\n"
+                          "Le programme le garde et l'écrira dès que possible ; tu peux "
+                          "continuer à jouer. Préviens ton enseignant.\n%3")
+        .arg(extrait(attente.eleve), erreur, ceQuiEstGarde(attente));
+}
+
+QString SessionEleve::messageResultatsPerdus() const {
+    QString texte = QStringLiteral("Ces résultats n'ont pas encore pu être enregistrés :");
+    for (const ResultatEnAttente& attente : resultatsEnAttente)
+        texte += QStringLiteral("\n\n« %1 »\n").arg(extrait(attente.eleve)) +
+                 ceQuiEstGarde(attente);
+    texte += QStringLiteral("\n\nSi le programme s'arrête maintenant, ils seront perdus. "
+                            "Préviens ton enseignant.");
+    return texte;
+}
