@@ -52,6 +52,8 @@ private slots:
     void sauvegardeAvecParametres();
     void joueurNull();
     void sauvegardeRateeGardeLAncien();
+    void niveauGagneApresLePanneau();
+    void deuxPartiesGardeesPuisEcrites();
     void rechargeLeJoueurQuiAJoue();
     void lienSymbolique();
     void histoireLongueRecopiee();
@@ -310,6 +312,68 @@ void TestEleves::sauvegardeRateeGardeLAncien() {
     QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").value(1), QStringLiteral("8"));
     QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").size(), 5);
     QCOMPARE(f.ui().Memo1->toPlainText().count('\n'), 2);
+}
+
+void TestEleves::niveauGagneApresLePanneau() {
+    // The teacher opens the panel during the game (the game so far is recorded) and changes
+    // nothing: the level the game earns at its end is kept, in the title and in the file.
+    Fenetre f;
+    inscrireEleve("Léa", "*_*\r\n3\r\nTes résultats :\r\n");
+    choisir(f, "Léa");
+    jouerAvec(f, 4);
+    f.ui().MenuItem8->trigger();
+    QVERIFY(!f.ui().Param->isHidden());
+    f.ui().BitBtn7->click();
+    QVERIFY(f->Timer2->isActive());
+    f->partie.score = 8;
+    avancerJusquAvantLaFin(f);
+    {
+        FermeBoites boites;
+        tic(f->Timer2);
+    }
+    QCOMPARE(f->partie.niveau, 4);
+    QVERIFY(f->windowTitle().endsWith(" et tu joues au niveau 4."));
+    const QStringList lignes = lignesDuFichier("Eleves/KORALI/Léa");
+    QCOMPARE(lignes.size(), 4);
+    QCOMPARE(lignes[1], QStringLiteral("4"));
+    QVERIFY(lignes[3].endsWith(" : 4 point(s)."));
+    f.ui().BitBtn2->click();
+    QCOMPARE(f->partie.niveauDeLaPartie, 4);
+}
+
+void TestEleves::deuxPartiesGardeesPuisEcrites() {
+    // The disk refuses every save: "Continuer" still sets the next game up, and a second game is
+    // played; the disk freed, both games are written once, in order, with the levels they gave.
+    Fenetre f;
+    inscrireEleve("Léa", "*_*\r\n3\r\nTes résultats :\r\n");
+    choisir(f, "Léa");
+    {
+        FermeBoites boites;
+        LimiteDeTaille limite(20);
+        jouerAvec(f, 8);
+        avancerJusquAvantLaFin(f);
+        tic(f->Timer2);
+        f.ui().BitBtn2->click();
+        QVERIFY(f.ui().Fini->isHidden());
+        QVERIFY(!f.ui().BitBtn8->isHidden());
+        QVERIFY(f->windowTitle().endsWith(" et tu joues au niveau 4."));
+        f.ui().BitBtn8->click();
+        f->partie.score = 6;
+        avancerJusquAvantLaFin(f);
+        tic(f->Timer2);
+        QCOMPARE(boites.textes.filter("« Léa »").size(), 2);
+    }
+    QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").size(), 3);
+    QCOMPARE(f->partie.niveau, 5);
+    FermeBoites boites;
+    f.ui().BitBtn2->click();
+    QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa"),
+             (QStringList{"*_*", "5", "Tes résultats :", "Niveau 3 : 8 point(s).",
+                          "Niveau 4 : 6 point(s)."}));
+    QCOMPARE(f.ui().Memo1->toPlainText().count('\n'), 2);
+    QCOMPARE(f->partie.niveauDeLaPartie, 5);
+    f.ui().MenuItem6->trigger();
+    QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").size(), 5);
 }
 
 void TestEleves::rechargeLeJoueurQuiAJoue() {

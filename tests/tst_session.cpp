@@ -1,0 +1,228 @@
+// A pupil's sessions played through the session and the game alone: no window, no widget.
+#include "CheminsEleve.h"
+#include "Erreurs.h"
+#include "Generateur.h"
+#include "LimiteDeTaille.h"
+#include "OutilsFichiers.h"
+#include "Partie.h"
+#include "SessionEleve.h"
+#include "VerrouEleve.h"
+
+#include <QTest>
+
+namespace {
+
+const QString date = QStringLiteral("15/12/2026 09:30:05");
+const QString lea = QStringLiteral("Eleves/KORALI/Léa");
+const QString tom = QStringLiteral("Eleves/KORALI/Tom");
+
+QByteArray eleveAuNiveau(int niveau) {
+    return "*_*\r\n" + QByteArray::number(niveau) + "\r\nTes résultats :\r\n";
+}
+
+QStringList lignesDe(const QString& chemin) {
+    return QString::fromUtf8(lireOctets(chemin)).split("\r\n", Qt::SkipEmptyParts);
+}
+
+// One computer: a seeded game and the session around it.
+struct Poste {
+    Poste() {
+        hasard.changerSource([] { return 20261215u; });
+        hasard.resemer();
+        session.maintenant = [] { return QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)); };
+    }
+    Generateur hasard;
+    Partie partie{hasard};
+    SessionEleve session{dossierElevesDeLaClasse, partie};
+
+    void choisir(const QString& nom) {
+        CompteRendu compteRendu;
+        QCOMPARE(session.choisir(nom, compteRendu).etat, SessionEleve::Chargement::charge);
+        session.chargerParametres(nom);
+    }
+    // "Jouer" and "Commencer", then points rows solved and the clock ticked up to the tick
+    // before the end.
+    void commencer(int points) {
+        partie.preparer();
+        partie.commencer();
+        for (int p = 0; p < points; ++p) {
+            QVERIFY(partie.proposer1());
+            QVector<QString> reponses;
+            for (int v : partie.suite)
+                reponses << QString::number(v);
+            QVERIFY(partie.verifier(reponses).point);
+        }
+        while (partie.progression < 99)
+            partie.tic();
+    }
+    CompteRendu finir() {
+        [this] { QVERIFY(partie.tic()); }();
+        return session.terminerPartie(date, std::nullopt);
+    }
+    CompteRendu jouer(int points) {
+        commencer(points);
+        return finir();
+    }
+};
+
+} // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
+    void cleanup() { dossier_.reset(); }
+
+    void sessionEntiere();
+    void panneauPendantLaPartie_data();
+    void panneauPendantLaPartie();
+    void disqueQuiRefuseTout();
+    void resultatGardePourSonEleve();
+    void fichierRelu();
+
+private:
+    std::unique_ptr<DossierDeTravail> dossier_;
+};
+
+void TestSession::sessionEntiere() {
+    ecrireOctets(lea, eleveAuNiveau(3));
+    Poste poste;
+    poste.choisir("Léa");
+    QVERIFY(poste.session.eleveEnJeu());
+    QCOMPARE(poste.partie.niveau, 3);
+    CompteRendu fin = poste.jouer(8);
+    QVERIFY(fin.recharge && !fin.echec);
+    QCOMPARE(poste.partie.niveau, 4);
+    fin = poste.jouer(11);
+    QVERIFY(!fin.echec);
+    QCOMPARE(poste.partie.niveau, 6);
+    fin = poste.jouer(0);
+    QVERIFY(!fin.recharge);
+    QCOMPARE(lignesDe(lea), (QStringList{"*_*", "6", "Tes résultats :", "Niveau 3 : 8 point(s).",
+                                         "Niveau 4 : 11 point(s)."}));
+    QCOMPARE(poste.session.historiqueLu.taille(), 3);
+    // Let go, the pupil can be taken by another computer.
+    poste.session.oublier();
+    QCOMPARE(poste.session.joueur, QStringLiteral("null"));
+    VerrouEleve autre(dossierElevesDeLaClasse);
+    QVERIFY(!autre.prendre("Léa"));
+}
+
+void TestSession::panneauPendantLaPartie_data() {
+    QTest::addColumn<int>("pointsAuPanneau");
+    QTest::addColumn<int>("pointsALaFin");
+    QTest::addColumn<int>("niveauApres");
+    QTest::newRow("4 puis 8 : un niveau") << 4 << 8 << 4;
+    QTest::newRow("4 puis 11 : deux niveaux") << 4 << 11 << 5;
+    QTest::newRow("11 puis 12 : deux niveaux, pas trois") << 11 << 12 << 5;
+    QTest::newRow("2 puis 5 : le même niveau") << 2 << 5 << 3;
+}
+
+void TestSession::panneauPendantLaPartie() {
+    // The teacher opens the parameter panel during the game, which records the game so far,
+    // and closes it without changing anything: the game goes on, and the level it earns at
+    // its end is kept, in memory and in the file, without a second line.
+    QFETCH(int, pointsAuPanneau);
+    QFETCH(int, pointsALaFin);
+    QFETCH(int, niveauApres);
+    ecrireOctets(lea, eleveAuNiveau(3));
+    Poste poste;
+    poste.choisir("Léa");
+    poste.commencer(pointsAuPanneau);
+    QVERIFY(!poste.session.enregistrer("Léa", poste.partie.ligneDetaillee(date), std::nullopt)
+                 .echec);
+    poste.partie.score = pointsALaFin; // the rows solved after the panel closed
+    QVERIFY(!poste.finir().echec);
+    QCOMPARE(poste.partie.niveau, niveauApres);
+    const QStringList lignes = lignesDe(lea);
+    QCOMPARE(lignes.size(), 4);
+    QCOMPARE(lignes[1], QString::number(niveauApres));
+    QVERIFY(lignes[3].contains(QStringLiteral(": %1 point(s).").arg(pointsAuPanneau)));
+    // The next game is played at that level.
+    poste.partie.preparer();
+    QCOMPARE(poste.partie.niveau, niveauApres);
+}
+
+void TestSession::disqueQuiRefuseTout() {
+    // Every save fails: each game is held, in order, with the level it gave, and play goes on;
+    // the disk freed, both are written once.
+    ecrireOctets(lea, eleveAuNiveau(3));
+    Poste poste;
+    poste.choisir("Léa");
+    {
+        LimiteDeTaille limite(20);
+        const CompteRendu premiere = poste.jouer(8);
+        QVERIFY(premiere.echec);
+        QVERIFY(premiere.echec->contains("« Léa »"));
+        QVERIFY(premiere.echec->contains("Niveau 3 : 8 point(s)."));
+        QCOMPARE(poste.partie.niveau, 4);
+        // "Continuer": nothing written, nothing said, a new game at the level earned.
+        const CompteRendu essai = poste.session.ecrireEnAttente();
+        QVERIFY(!essai.echec && !essai.recharge);
+        const CompteRendu seconde = poste.jouer(6);
+        QVERIFY(seconde.echec);
+        QCOMPARE(poste.partie.niveau, 5);
+    }
+    QCOMPARE(lireOctets(lea), eleveAuNiveau(3));
+    QCOMPARE(poste.session.resultatsEnAttente.size(), 1);
+    QCOMPARE(poste.session.resultatsEnAttente[0].lignes.size(), 2);
+    const CompteRendu ecrit = poste.session.ecrireEnAttente();
+    QVERIFY(ecrit.recharge && !ecrit.echec);
+    QVERIFY(ecrit.versionsGardees.isEmpty());
+    QVERIFY(poste.session.ecrireEnAttente().versionsGardees.isEmpty());
+    QCOMPARE(lignesDe(lea), (QStringList{"*_*", "5", "Tes résultats :", "Niveau 3 : 8 point(s).",
+                                         "Niveau 4 : 6 point(s)."}));
+    QCOMPARE(poste.partie.niveau, 5);
+    QCOMPARE(poste.session.historiqueLu.taille(), 3);
+}
+
+void TestSession::resultatGardePourSonEleve() {
+    // A result held for Léa goes into Léa's file only, while Tom plays, and only once no other
+    // window holds Léa.
+    ecrireOctets(lea, eleveAuNiveau(2));
+    ecrireOctets(tom, eleveAuNiveau(7));
+    Poste poste;
+    poste.choisir("Léa");
+    poste.commencer(3);
+    // Léa's file cannot be replaced: a folder stands in its place.
+    QVERIFY(QFile::rename(lea, "Léa.mise.de.cote"));
+    QVERIFY(QDir().mkdir(lea));
+    QVERIFY(poste.finir().echec);
+    poste.choisir("Tom");
+    QCOMPARE(poste.partie.niveau, 7);
+    QCOMPARE(poste.session.resultatsEnAttente.size(), 1);
+    QVERIFY(QDir().rmdir(lea));
+    QVERIFY(QFile::rename("Léa.mise.de.cote", lea));
+    VerrouEleve ailleurs(dossierElevesDeLaClasse);
+    QVERIFY(!ailleurs.prendre("Léa"));
+    QVERIFY(!poste.session.ecrireEnAttente().recharge);
+    QCOMPARE(lireOctets(lea), eleveAuNiveau(2));
+    ailleurs.liberer();
+    const CompteRendu ecrit = poste.session.ecrireEnAttente();
+    QVERIFY(!ecrit.recharge); // Tom stays in play, as he was
+    QCOMPARE(lignesDe(lea).last(), QStringLiteral("Niveau 2 : 3 point(s)."));
+    QCOMPARE(lireOctets(tom), eleveAuNiveau(7));
+    QCOMPARE(poste.session.eleveCharge, QStringLiteral("Tom"));
+    QCOMPARE(poste.partie.niveau, 7);
+    QVERIFY(poste.session.resultatsEnAttente.isEmpty());
+}
+
+void TestSession::fichierRelu() {
+    ecrireOctets(lea, eleveAuNiveau(2));
+    Poste poste;
+    poste.choisir("Léa");
+    QVERIFY(!poste.session.fichierChange());
+    ecrireOctets(lea, eleveAuNiveau(9));
+    QVERIFY(poste.session.fichierChange());
+    QCOMPARE(poste.session.charger("Léa").etat, SessionEleve::Chargement::charge);
+    QCOMPARE(poste.partie.niveau, 9);
+    QVERIFY(!poste.session.fichierChange());
+    // An unreadable file loads nobody.
+    ecrireOctets(lea, "*_*\r\nneuf\r\n");
+    QVERIFY_THROWS_EXCEPTION(ErreurConversion, poste.session.charger("Léa"));
+    QVERIFY(!poste.session.eleveEnJeu());
+}
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"
