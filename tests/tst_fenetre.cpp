@@ -14,6 +14,9 @@ class TestFenetre : public QObject {
     Q_OBJECT
 
 private slots:
+    void tailleParLongueur_data();
+    void tailleParLongueur();
+    void filtreDesTouches();
     void demarrage();
     void couleursEtPolices();
     void menus();
@@ -385,6 +388,36 @@ void TestFenetre::aPropos() {
     QVERIFY(boites.textes[0].startsWith("Ce logiciel vous est proposé par "));
     QVERIFY(boites.textes[0].contains('\n'));
     QVERIFY(boites.textes[0].contains('@'));
+}
+
+void TestFenetre::tailleParLongueur_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("cases");
+    QTest::addColumn<int>("taille"); // 0: unchanged
+    QTest::newRow("vide") << "" << 5 << 0;
+    QTest::newRow("1 car., 5 cases") << "7" << 5 << 50;
+    QTest::newRow("2 car., 5 cases") << "42" << 5 << 42;
+    QTest::newRow("3 car., 5 cases") << "123" << 5 << 35;
+    QTest::newRow("1 car., 9 cases") << "7" << 9 << 46;
+    QTest::newRow("2 car., 7 cases") << "42" << 7 << 40;
+    QTest::newRow("3 car., 9 cases") << "123" << 9 << 31;
+    QTest::newRow("4 car.") << "1104" << 5 << 0;
+}
+
+void TestFenetre::tailleParLongueur() {
+    QFETCH(QString, texte);
+    QFETCH(int, cases);
+    QFETCH(int, taille);
+    QCOMPARE(tailleDePolice(texte, cases).value_or(0), taille);
+}
+
+void TestFenetre::filtreDesTouches() {
+    for (QChar c : QStringLiteral("0123456789."))
+        QVERIFY(caractereAdmis(c));
+    QVERIFY(caractereAdmis(QChar(8)));
+    QVERIFY(caractereAdmis(QChar(13)));
+    for (QChar c : QStringLiteral("a- ,+éZ"))
+        QVERIFY2(!caractereAdmis(c), qPrintable(QString(c)));
 }
 
 QTEST_MAIN(TestFenetre)

@@ -1,6 +1,5 @@
 // The rules without a window: conversion, level table, drawing a sequence, result lines,
 // font sizes, the key filter, the range rule and the name rule.
-#include "Cases.h"
 #include "Conversion.h"
 #include "Erreurs.h"
 #include "FichierEleve.h"
@@ -47,9 +46,6 @@ private slots:
     void heureSansFuseau();
     void dateHeureRegionale();
 
-    void tailleParLongueur_data();
-    void tailleParLongueur();
-    void filtreDesTouches();
     void caseJugee_data();
     void caseJugee();
 
@@ -362,36 +358,6 @@ void TestRegles::dateHeureRegionale() {
     const QString en = dateHeure(moment, QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY2(en.startsWith("3/4/26 8:05:09"), qPrintable(en));
     QVERIFY(!en.contains("UTC") && !en.endsWith(' '));
-}
-
-void TestRegles::tailleParLongueur_data() {
-    QTest::addColumn<QString>("texte");
-    QTest::addColumn<int>("cases");
-    QTest::addColumn<int>("taille"); // 0: unchanged
-    QTest::newRow("vide") << "" << 5 << 0;
-    QTest::newRow("1 car., 5 cases") << "7" << 5 << 50;
-    QTest::newRow("2 car., 5 cases") << "42" << 5 << 42;
-    QTest::newRow("3 car., 5 cases") << "123" << 5 << 35;
-    QTest::newRow("1 car., 9 cases") << "7" << 9 << 46;
-    QTest::newRow("2 car., 7 cases") << "42" << 7 << 40;
-    QTest::newRow("3 car., 9 cases") << "123" << 9 << 31;
-    QTest::newRow("4 car.") << "1104" << 5 << 0;
-}
-
-void TestRegles::tailleParLongueur() {
-    QFETCH(QString, texte);
-    QFETCH(int, cases);
-    QFETCH(int, taille);
-    QCOMPARE(tailleDePolice(texte, cases).value_or(0), taille);
-}
-
-void TestRegles::filtreDesTouches() {
-    for (QChar c : QStringLiteral("0123456789."))
-        QVERIFY(caractereAdmis(c));
-    QVERIFY(caractereAdmis(QChar(8)));
-    QVERIFY(caractereAdmis(QChar(13)));
-    for (QChar c : QStringLiteral("a- ,+éZ"))
-        QVERIFY2(!caractereAdmis(c), qPrintable(QString(c)));
 }
 
 void TestRegles::caseJugee_data() {
