@@ -10,7 +10,7 @@
 #include "NomEleve.h"
 #include "ParametresGroupe.h"
 #include "TableNiveaux.h"
-#include "VerrouEleve.h"
+#include "CommandeSurEleves.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -266,21 +266,12 @@ QStringList FenetreSuivi::elevesChoisisOuRappel() {
 
 QStringList FenetreSuivi::retirerDeLaClasse(const QStringList& noms, const QString& annee) {
     // A pupil playing on a computer now is left in the class: the lock says so.
-    QStringList rapport;
-    for (const QString& nom : noms) {
-        VerrouEleve verrou(dossierEleves_);
-        if (const auto detenteur = verrou.prendre(nom)) {
-            rapport << messagePrisAilleurs(nom, *detenteur).section(u'\n', 0, 0);
-            continue;
-        }
-        try {
+    const QStringList rapport =
+        agirSurLesElevesLibres(dossierEleves_, noms, [&](const QString& nom) {
             ::retirerDeLaClasse(dossierEleves_, nom, annee);
-            rapport << QStringLiteral("Les fichiers de « %1 » sont rangés dans les archives %2.")
-                           .arg(nom, annee);
-        } catch (const Erreur& e) {
-            rapport << e.texte();
-        }
-    }
+            return QStringLiteral("Les fichiers de « %1 » sont rangés dans les archives %2.")
+                .arg(nom, annee);
+        });
     actualiser();
     return rapport;
 }
@@ -392,15 +383,10 @@ void FenetreSuivi::retirer() {
 }
 
 QStringList FenetreSuivi::lireAVoixHautePour(const QStringList& noms, bool oui) {
-    QStringList rapport;
-    for (const QString& nom : noms) {
-        try {
-            choisirLectureAVoixHaute(dossierEleves_, nom, oui);
-        } catch (const Erreur& e) {
-            rapport << QStringLiteral("« %1 » : %2").arg(nom, e.texte());
-        }
-    }
-    return rapport;
+    return agirSurLesElevesLibres(dossierEleves_, noms, [&](const QString& nom) {
+        choisirLectureAVoixHaute(dossierEleves_, nom, oui);
+        return QString();
+    });
 }
 
 void FenetreSuivi::voixDuGroupe() {

@@ -7,7 +7,7 @@
 #include "FichierTexte.h"
 #include "RegleBornes.h"
 #include "ValidateurSaisie.h"
-#include "VerrouEleve.h"
+#include "CommandeSurEleves.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -104,27 +104,17 @@ Parametres ParametresGroupe::parametresAffiches() {
 
 QStringList ParametresGroupe::appliquer(bool enVigueur) {
     const Parametres panneau = enVigueur ? parametresAffiches() : Parametres{};
-    QStringList rapport;
-    for (const QString& nom : eleves_) {
-        // A pupil playing now keeps the record the game uses: said, and left as it is.
-        VerrouEleve verrou(dossierEleves_);
-        if (const auto detenteur = verrou.prendre(nom)) {
-            rapport << messagePrisAilleurs(nom, *detenteur).section(u'\n', 0, 0);
-            continue;
-        }
-        try {
-            const QString chemin = cheminParametres(dossierParam_, nom);
-            const Parametres actuel =
-                estFichierOrdinaire(chemin) ? lireParametres(chemin) : parametresParDefaut();
-            ecrireParametres(chemin,
-                             enVigueur ? parametresEnVigueur(actuel, panneau)
-                                       : parametresHorsVigueur(actuel),
-                             dossierDesTemporaires(dossierEleves_));
-        } catch (const Erreur& e) {
-            rapport << QStringLiteral("« %1 » : %2").arg(nom, e.texte());
-        }
-    }
-    return rapport;
+    // A pupil playing now keeps the record the game uses: said, and left as it is.
+    return agirSurLesElevesLibres(dossierEleves_, eleves_, [&](const QString& nom) {
+        const QString chemin = cheminParametres(dossierParam_, nom);
+        const Parametres actuel =
+            estFichierOrdinaire(chemin) ? lireParametres(chemin) : parametresParDefaut();
+        ecrireParametres(chemin,
+                         enVigueur ? parametresEnVigueur(actuel, panneau)
+                                   : parametresHorsVigueur(actuel),
+                         dossierDesTemporaires(dossierEleves_));
+        return QString();
+    });
 }
 
 void ParametresGroupe::confirmer(bool enVigueur) {

@@ -4,6 +4,7 @@
 #include "OutilsFichiers.h"
 
 #include "BureauEnseignant.h"
+#include "CommandeSurEleves.h"
 #include "Erreurs.h"
 #include "ExportClasse.h"
 #include "FicheExercices.h"
@@ -57,6 +58,7 @@ private slots:
     void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
     void cleanup() { dossier_.reset(); }
 
+    void commandeSurLesElevesLibres();
     void aide_data();
     void aide();
     void anneeScolaire_data();
@@ -656,6 +658,32 @@ void TestClasse::verrouDUnProgrammeArreteSansVerrouNatif() {
     // Another window then finds Léa held.
     VerrouEleve autre("Eleves/KORALI/");
     QVERIFY(autre.prendre("Léa").has_value());
+}
+
+void TestClasse::commandeSurLesElevesLibres() {
+    // One pupil plays here now, one cannot be served: both are said, the others are served, and
+    // the one playing is never touched.
+    for (const char* nom : {"Ana", "Bob", "Cleo", "Dan"})
+        ecrireOctets(QStringLiteral("Eleves/KORALI/") + nom, "*_*\r\n1\r\nTes résultats :\r\n");
+    VerrouEleve enJeu(dossierElevesDeLaClasse);
+    QVERIFY(!enJeu.prendre("Bob"));
+    QStringList servis;
+    const QStringList rapport = agirSurLesElevesLibres(
+        dossierElevesDeLaClasse, {"Ana", "Bob", "Cleo", "Dan"}, [&](const QString& nom) {
+            if (nom == "Cleo")
+                throw ErreurFichier(QStringLiteral("disque plein"));
+            servis << nom;
+            return nom == "Dan" ? QStringLiteral("Dan servi.") : QString();
+        });
+    QCOMPARE(servis, (QStringList{"Ana", "Dan"}));
+    QCOMPARE(rapport.size(), 3);
+    QVERIFY2(rapport[0].contains("« Bob »"), qPrintable(rapport[0]));
+    QVERIFY(!rapport[0].contains(u'\n'));
+    QCOMPARE(rapport[1], QStringLiteral("« Cleo » : disque plein"));
+    QCOMPARE(rapport[2], QStringLiteral("Dan servi."));
+    // Each pupil served was let go again.
+    VerrouEleve apres(dossierElevesDeLaClasse);
+    QVERIFY(!apres.prendre("Ana"));
 }
 
 QTEST_GUILESS_MAIN(TestClasse)

@@ -256,6 +256,12 @@ void TestVoix::pourUnGroupe() {
         tic(f->Timer4);
     choisir(f, "Tom");
     QVERIFY(f->CheckLireAVoixHaute->isChecked());
+    // A pupil playing now is left as the game has it, and named.
+    const QStringList rapport = suivi.lireAVoixHautePour({"Tom"}, false);
+    QCOMPARE(rapport.size(), 1);
+    QVERIFY2(rapport[0].contains("« Tom »"), qPrintable(rapport[0]));
+    QVERIFY(QFile::exists("Eleves/Voix/Tom.txt"));
+    choisir(f, "Zoé");
     QCOMPARE(suivi.lireAVoixHautePour({"Tom"}, false), QStringList{});
     QVERIFY(!QFile::exists("Eleves/Voix/Tom.txt"));
     // The choice goes to the archives with the pupil, and comes back.
