@@ -59,6 +59,7 @@ private slots:
     void cleanup() { dossier_.reset(); }
 
     void commandeSurLesElevesLibres();
+    void registreAvecGuillemets();
     void aide_data();
     void aide();
     void anneeScolaire_data();
@@ -684,6 +685,17 @@ void TestClasse::commandeSurLesElevesLibres() {
     // Each pupil served was let go again.
     VerrouEleve apres(dossierElevesDeLaClasse);
     QVERIFY(!apres.prendre("Ana"));
+}
+
+void TestClasse::registreAvecGuillemets() {
+    // A quoted field whose doubled quote comes just before a separator stays one field.
+    const QVector<EleveImporte> eleves = elevesImportes(
+        "Nom;Prénom;Classe\n\"Martin \"\"Le Grand\"\";\";\"Léa\";CE1\nDupont;\"\"\"Hugo\"\"\";CP\n");
+    QCOMPARE(eleves.size(), 2);
+    QCOMPARE(eleves[0].nom, QStringLiteral("Martin \"Le Grand\";"));
+    QCOMPARE(eleves[0].prenom, QStringLiteral("Léa"));
+    QCOMPARE(eleves[1].nom, QStringLiteral("Dupont"));
+    QCOMPARE(eleves[1].prenom, QStringLiteral("\"Hugo\""));
 }
 
 QTEST_GUILESS_MAIN(TestClasse)

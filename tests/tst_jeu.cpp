@@ -375,7 +375,8 @@ void TestJeu::zeroDevantEstFauxPartout() {
 
 void TestJeu::uneHabitudeUneErreurMarquante() {
     // Pupils with one habit each play through the game class; the overview names each habit as
-    // the pupil's "Erreur marquante", and no other cause.
+    // the pupil's "Erreur marquante", and no other cause. One pupil has two habits: the cause
+    // named is the one that stands out against the class, not the more frequent.
     DossierDeTravail dossier;
     using Vus = std::optional<int>;
     struct Eleve {
@@ -432,6 +433,16 @@ void TestJeu::uneHabitudeUneErreurMarquante() {
          }),
          GenreErreur::DecaleDUnPas,
          {}},
+        // In rows of big steps, one step off most of the time, as Emma, and one unit off now
+        // and then, as nobody else: the big step stands out against the class, though the step
+        // off is more frequent.
+        {"Farid",
+         {13, 21, 23},
+         caseParCase([](int a, Vus, Vus, int, const Partie& p) -> Vus {
+             return a % 5 < 2 ? a + 1 : a + p.ecart;
+         }),
+         GenreErreur::GrandEcart,
+         {}},
     };
     for (const Eleve& e : eleves) {
         ecrireOctets("Eleves/KORALI/" + e.nom, "*_*\r\n1\r\nTes résultats :\r\n");
@@ -444,8 +455,15 @@ void TestJeu::uneHabitudeUneErreurMarquante() {
         const SuiviEleve& s = classe[i];
         QCOMPARE(s.nom, e.nom);
         QVERIFY2(s.erreurs.casesFausses >= 5, qPrintable(e.nom));
-        // Every wrong box is of the habit's cause; the corrected rows checked again count once.
-        QCOMPARE(s.erreurs.parGenre[int(e.genre)], s.erreurs.casesFausses);
+        if (e.nom == "Farid") {
+            QCOMPARE(genrePrincipal(s.erreurs), GenreErreur::DecaleDUnPas);
+            QCOMPARE(s.erreurs.parGenre[int(e.genre)] + s.erreurs.parGenre[int(GenreErreur::DecaleDUnPas)],
+                     s.erreurs.casesFausses);
+        } else {
+            // Every wrong box is of the habit's cause; the corrected rows checked again count
+            // once.
+            QCOMPARE(s.erreurs.parGenre[int(e.genre)], s.erreurs.casesFausses);
+        }
         QCOMPARE(s.genreMarquant, e.genre);
         const QString attendu =
             nomDuGenre(e.genre) + (e.contexte.isEmpty() ? QString() : ", " + e.contexte);

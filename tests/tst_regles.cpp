@@ -533,6 +533,9 @@ void TestRegles::lignesRelues() {
     QCOMPARE(lireLigneResultat(ligneCourte(7, 9)), (ResultatPartie{9, 7}));
     QCOMPARE(lireLigneResultat(ligneNiveau(date, 12, croissante, 3)), (ResultatPartie{3, 12}));
     QCOMPARE(lireLigneResultat(ligneNiveau(date, 54, decroissante, 0)), (ResultatPartie{0, 54}));
+    // A level a teacher typed below the table is read as it was played.
+    QCOMPARE(lireLigneResultat(ligneCourte(-3, 2)), (ResultatPartie{2, -3}));
+    QCOMPARE(lireLigneResultat(ligneNiveau(date, -3, croissante, 5)), (ResultatPartie{5, -3}));
     QCOMPARE(lireLigneResultat(ligneParametres(date, decroissante, 11)),
              (ResultatPartie{11, std::nullopt}));
     QCOMPARE(lireLigneResultat(ligneParametres(date, croissante, 4)),

@@ -76,6 +76,8 @@ private slots:
     void verrouQuiNEstPasUnFichier();
     void autreOrdinateurRepris();
     void autreOrdinateurApresUneJournee();
+    void repriseApresDouzeHeures_data();
+    void repriseApresDouzeHeures();
     void fichierChangeEntreChargementEtSauvegarde();
     void fichierChangeAvantDeJouer();
     void parametresChangesEntreChargementEtSauvegarde();
@@ -240,6 +242,24 @@ void TestReseau::autreOrdinateurApresUneJournee() {
     choisir(f, "Léa");
     QCOMPARE(boites.textes, QStringList{});
     QVERIFY(estCharge(f, "Léa"));
+}
+
+void TestReseau::repriseApresDouzeHeures_data() {
+    QTest::addColumn<int>("minutes"); // the lock's age
+    QTest::addColumn<bool>("repris");
+    QTest::newRow("11 h 59 : gardé") << 11 * 60 + 59 << false;
+    QTest::newRow("12 h 01 : repris") << 12 * 60 + 1 << true;
+}
+
+void TestReseau::repriseApresDouzeHeures() {
+    // Another computer's lock is taken over only after twelve hours.
+    QFETCH(int, minutes);
+    QFETCH(bool, repris);
+    verrouDUnAutreOrdinateur(QDateTime::currentDateTime().addSecs(-60LL * minutes));
+    VerrouEleve verrou("Eleves/KORALI/");
+    const auto detenteur = verrou.prendre("Léa");
+    QCOMPARE(!detenteur, repris);
+    QCOMPARE(verrou.tenu() == "Léa", repris);
 }
 
 void TestReseau::fichierChangeEntreChargementEtSauvegarde() {
