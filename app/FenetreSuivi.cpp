@@ -1,6 +1,7 @@
 #include "FenetreSuivi.h"
 
 #include "BureauEnseignant.h"
+#include "CommandeSurEleves.h"
 #include "EnFrancais.h"
 #include "Erreurs.h"
 #include "FichierTexte.h"
@@ -10,7 +11,6 @@
 #include "NomEleve.h"
 #include "ParametresGroupe.h"
 #include "TableNiveaux.h"
-#include "CommandeSurEleves.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -1,13 +1,13 @@
 #include "ParametresGroupe.h"
 
 #include "CheminsEleve.h"
+#include "CommandeSurEleves.h"
 #include "Conversion.h"
 #include "Erreurs.h"
 #include "FichierParametres.h"
 #include "FichierTexte.h"
 #include "RegleBornes.h"
 #include "ValidateurSaisie.h"
-#include "CommandeSurEleves.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

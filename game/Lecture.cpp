@@ -68,7 +68,8 @@ QString phraseDeLaCase(int k, bool donnee, int nombre, const QString& tape) {
 QString phraseDuDebut(const QString& joueur, bool surLaTable, int niveau) {
     // Joined, not formatted: a name may hold "%1".
     if (!surLaTable)
-        return QStringLiteral("Tu es ") + joueur + QStringLiteral(" et tu joues avec tes paramètres.");
+        return QStringLiteral("Tu es ") + joueur +
+               QStringLiteral(" et tu joues avec tes paramètres.");
     return QStringLiteral("Tu es ") + joueur + QStringLiteral(" et tu joues au niveau ") +
            QString::number(niveau) + u'.';
 }

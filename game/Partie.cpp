@@ -182,8 +182,8 @@ ResultatAEcrire Partie::resultatDeFin(const QString& date) const {
     const QString ligne = score >= pointsPourUnNiveau && !surLaTable()
                               ? ligneParametres(date, detailPartie(), score)
                               : ligneCourte(niveauDeLaPartie, score);
-    return {ligne, std::max(niveau, niveauApresPartie(niveauDeLaPartie, score, surLaTable(),
-                                                      true))};
+    return {ligne,
+            std::max(niveau, niveauApresPartie(niveauDeLaPartie, score, surLaTable(), true))};
 }
 
 int Partie::niveauAEcrire(bool jusquALaFin) const {

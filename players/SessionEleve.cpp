@@ -100,9 +100,8 @@ std::optional<QString> SessionEleve::mettreEnVigueur(Parametres nouveaux) {
     if (!eleveEnJeu())
         throw ErreurFichier(QStringLiteral("Aucun élève n'est chargé : choisissez un joueur."));
     const QString chemin = cheminParametres(dossierParam, eleveCharge);
-    const QString copie = remplacerFichierDeLEleve(chemin, contenuParametres(nouveaux),
-                                                   empreinteParametres, dossierEleves,
-                                                   maintenant());
+    const QString copie = remplacerFichierDeLEleve(
+        chemin, contenuParametres(nouveaux), empreinteParametres, dossierEleves, maintenant());
     partie_.parametres = std::move(nouveaux);
     empreinteParametres = empreinteDe(chemin);
     if (copie.isEmpty())
@@ -114,8 +113,8 @@ CompteRendu SessionEleve::enregistrer(const QString& nom, const QString& ligneRe
                                       const std::optional<QString>& texteVue) {
     CompteRendu compteRendu = ecrireEnAttente();
     // The game's result counts as handled from here on, written or not.
-    const bool aEcrire = partie_.resultatAEnregistrer() && joueur != aucunJoueur &&
-                         eleveEnJeu() && nom == eleveCharge;
+    const bool aEcrire = partie_.resultatAEnregistrer() && joueur != aucunJoueur && eleveEnJeu() &&
+                         nom == eleveCharge;
     if (aEcrire)
         compteRendu.ajouter(tenir(ligneResultat, partie_.niveauAEcrire(false), texteVue));
     return compteRendu;
@@ -207,9 +206,9 @@ bool SessionEleve::ecrire(const ResultatEnAttente& attente, CompteRendu& compteR
                 return false;
             }
         }
-        const QString copie = remplacerFichierDeLEleve(cheminEleve(dossierEleves, attente.eleve),
-                                                       attente.contenu(), attente.lu,
-                                                       dossierEleves, maintenant());
+        const QString copie =
+            remplacerFichierDeLEleve(cheminEleve(dossierEleves, attente.eleve), attente.contenu(),
+                                     attente.lu, dossierEleves, maintenant());
         if (!copie.isEmpty())
             compteRendu.versionsGardees << messageVersionGardee(attente.eleve, copie);
         return true;
@@ -240,8 +239,8 @@ QString SessionEleve::messageEchec(const ResultatEnAttente& attente, const QStri
 QString SessionEleve::messageResultatsPerdus() const {
     QString texte = QStringLiteral("Ces résultats n'ont pas encore pu être enregistrés :");
     for (const ResultatEnAttente& attente : resultatsEnAttente)
-        texte += QStringLiteral("\n\n« %1 »\n").arg(extrait(attente.eleve)) +
-                 ceQuiEstGarde(attente);
+        texte +=
+            QStringLiteral("\n\n« %1 »\n").arg(extrait(attente.eleve)) + ceQuiEstGarde(attente);
     texte += QStringLiteral("\n\nSi le programme s'arrête maintenant, ils seront perdus. "
                             "Préviens ton enseignant.");
     return texte;

@@ -689,8 +689,9 @@ void TestClasse::commandeSurLesElevesLibres() {
 
 void TestClasse::registreAvecGuillemets() {
     // A quoted field whose doubled quote comes just before a separator stays one field.
-    const QVector<EleveImporte> eleves = elevesImportes(
-        "Nom;Prénom;Classe\n\"Martin \"\"Le Grand\"\";\";\"Léa\";CE1\nDupont;\"\"\"Hugo\"\"\";CP\n");
+    const QVector<EleveImporte> eleves =
+        elevesImportes("Nom;Prénom;Classe\n\"Martin \"\"Le "
+                       "Grand\"\";\";\"Léa\";CE1\nDupont;\"\"\"Hugo\"\"\";CP\n");
     QCOMPARE(eleves.size(), 2);
     QCOMPARE(eleves[0].nom, QStringLiteral("Martin \"Le Grand\";"));
     QCOMPARE(eleves[0].prenom, QStringLiteral("Léa"));

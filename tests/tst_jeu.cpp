@@ -457,7 +457,8 @@ void TestJeu::uneHabitudeUneErreurMarquante() {
         QVERIFY2(s.erreurs.casesFausses >= 5, qPrintable(e.nom));
         if (e.nom == "Farid") {
             QCOMPARE(genrePrincipal(s.erreurs), GenreErreur::DecaleDUnPas);
-            QCOMPARE(s.erreurs.parGenre[int(e.genre)] + s.erreurs.parGenre[int(GenreErreur::DecaleDUnPas)],
+            QCOMPARE(s.erreurs.parGenre[int(e.genre)] +
+                         s.erreurs.parGenre[int(GenreErreur::DecaleDUnPas)],
                      s.erreurs.casesFausses);
         } else {
             // Every wrong box is of the habit's cause; the corrected rows checked again count

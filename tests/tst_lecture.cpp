@@ -84,7 +84,8 @@ void TestLecture::caseEtBornes() {
     QCOMPARE(phraseDuDebut("Tom", false, 3),
              QStringLiteral("Tu es Tom et tu joues avec tes paramètres."));
     // A name is said as it is written, whatever it holds.
-    QCOMPARE(phraseDuDebut("Zoé %2", true, 5), QStringLiteral("Tu es Zoé %2 et tu joues au niveau 5."));
+    QCOMPARE(phraseDuDebut("Zoé %2", true, 5),
+             QStringLiteral("Tu es Zoé %2 et tu joues au niveau 5."));
     QCOMPARE(phraseDeLaFin("C'est fini pour cette fois.", 7),
              QStringLiteral("C'est fini pour cette fois. Tu as 7 points."));
     QCOMPARE(phraseDeLaFin("C'est fini pour cette fois.", 1),

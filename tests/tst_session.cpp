@@ -130,8 +130,8 @@ void TestSession::panneauPendantLaPartie() {
     Poste poste;
     poste.choisir("Léa");
     poste.commencer(pointsAuPanneau);
-    QVERIFY(!poste.session.enregistrer("Léa", poste.partie.ligneDetaillee(date), std::nullopt)
-                 .echec);
+    QVERIFY(
+        !poste.session.enregistrer("Léa", poste.partie.ligneDetaillee(date), std::nullopt).echec);
     poste.partie.score = pointsALaFin; // the rows solved after the panel closed
     QVERIFY(!poste.finir().echec);
     QCOMPARE(poste.partie.niveau, niveauApres);
