@@ -5,8 +5,8 @@
 
 bool afficherErreur(QWidget* parent, const QString& texte, const std::function<void()>& terminer) {
     // Whatever an error quotes, the box stays quick to lay out.
-    QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"), extrait(texte, 4000),
-                      QMessageBox::NoButton, parent);
+    QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"),
+                      messageAffichable(texte, 4000), QMessageBox::NoButton, parent);
     boite.setObjectName(QStringLiteral("boiteErreur"));
     QPushButton* continuer = boite.addButton(QStringLiteral("Continuer"), QMessageBox::AcceptRole);
     boite.addButton(QStringLiteral("Quitter le programme"), QMessageBox::DestructiveRole);

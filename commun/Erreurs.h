@@ -23,6 +23,16 @@ inline QString extrait(const QString& texte, qsizetype longueurMax = 60) {
     return texte.size() <= longueurMax ? court : court + QStringLiteral("…");
 }
 
+// A whole message for a box: cut as extrait cuts, and cleaned the same way but for its own line
+// breaks, which lay the message out.
+inline QString messageAffichable(const QString& texte, qsizetype longueurMax) {
+    QString court = texte.size() <= longueurMax ? texte : texte.left(longueurMax);
+    for (QChar& c : court)
+        if (c != u'\n' && caractereInvisible(c.unicode()))
+            c = QChar::ReplacementCharacter;
+    return texte.size() <= longueurMax ? court : court + QStringLiteral("…");
+}
+
 // An error raised by a rule or a file operation. The handler that ran it stops at the failing
 // step and the window's guard shows the text in the error box.
 class Erreur : public std::runtime_error {

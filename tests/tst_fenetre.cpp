@@ -17,6 +17,7 @@ private slots:
     void tailleParLongueur_data();
     void tailleParLongueur();
     void filtreDesTouches();
+    void boiteDErreurAvecSesLignes();
     void demarrage();
     void couleursEtPolices();
     void menus();
@@ -418,6 +419,14 @@ void TestFenetre::filtreDesTouches() {
     QVERIFY(caractereAdmis(QChar(13)));
     for (QChar c : QStringLiteral("a- ,+éZ"))
         QVERIFY2(!caractereAdmis(c), qPrintable(QString(c)));
+}
+
+void TestFenetre::boiteDErreurAvecSesLignes() {
+    // The error box keeps the message's line breaks; what else acts on a text shows as "�".
+    Fenetre f;
+    FermeBoites boites;
+    QVERIFY(!f->protege([] { throw ErreurFichier(QStringLiteral("une\ndeux\u202Etrois\x1B")); }));
+    QCOMPARE(boites.textes.value(0), QStringLiteral("une\ndeux\uFFFDtrois\uFFFD"));
 }
 
 QTEST_MAIN(TestFenetre)
