@@ -208,7 +208,7 @@ void TForm1::BitBtn4Click() {
 }
 
 QString TForm1::dateDuMoment() const {
-    return dateHeure(maintenant(), QLocale::system());
+    return dateHeure(maintenant(), regionalDesDates(QLocale::system()));
 }
 
 QString TForm1::ligneDetaillee() const {

@@ -107,12 +107,13 @@ QStringList ParametresGroupe::appliquer(bool enVigueur) {
     // A pupil playing now keeps the record the game uses: said, and left as it is.
     return agirSurLesElevesLibres(dossierEleves_, eleves_, [&](const QString& nom) {
         const QString chemin = cheminParametres(dossierParam_, nom);
-        const Parametres actuel =
-            estFichierOrdinaire(chemin) ? lireParametres(chemin) : parametresParDefaut();
+        const ParametresLus actuel = estFichierOrdinaire(chemin)
+                                         ? lireFichierParametres(chemin)
+                                         : ParametresLus{parametresParDefaut(), {}};
         ecrireParametres(chemin,
-                         enVigueur ? parametresEnVigueur(actuel, panneau)
-                                   : parametresHorsVigueur(actuel),
-                         dossierDesTemporaires(dossierEleves_));
+                         enVigueur ? parametresEnVigueur(actuel.parametres, panneau)
+                                   : parametresHorsVigueur(actuel.parametres),
+                         dossierDesTemporaires(dossierEleves_), actuel.lignes);
         return QString();
     });
 }

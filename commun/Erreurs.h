@@ -3,17 +3,22 @@
 #include <QString>
 #include <stdexcept>
 
-// A character that acts on a text instead of showing in it: a control or format character (an
-// escape, a right-to-left override), a line or paragraph separator.
+// A character that acts on a text instead of showing in it: a control character (an escape, a
+// line break), a line or paragraph separator, or a direction control (an override, an isolate, a
+// mark) that can make a name read as another. The joiners of names written so (Persian, Indic), a
+// soft hyphen and the like belong to the letters around them: they are not among these.
 inline bool caractereInvisible(char32_t c) {
     const auto categorie = QChar::category(c);
-    return categorie == QChar::Other_Control || categorie == QChar::Other_Format ||
-           categorie == QChar::Separator_Line || categorie == QChar::Separator_Paragraph;
+    if (categorie == QChar::Other_Control || categorie == QChar::Separator_Line ||
+        categorie == QChar::Separator_Paragraph)
+        return true;
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
 }
 
 // A text quoted in a message, cut after the given number of characters (a message box shows a
-// hand-edited line of megabytes no faster than it can lay it out), and cleaned: a control or
-// format character (an escape, a line break, a right-to-left override) shows as "�" instead of
+// hand-edited line of megabytes no faster than it can lay it out), and cleaned: a character that
+// acts on a text (an escape, a line break, a right-to-left override) shows as "�" instead of
 // acting on the message.
 inline QString extrait(const QString& texte, qsizetype longueurMax = 60) {
     QString court = texte.size() <= longueurMax ? texte : texte.left(longueurMax);

@@ -45,6 +45,10 @@ QString formatHeureSansFuseau(const QString& format) {
     return resultat.trimmed();
 }
 
+QLocale regionalDesDates(const QLocale& systeme) {
+    return systeme.language() == QLocale::C ? QLocale(QLocale::French, QLocale::France) : systeme;
+}
+
 QString dateHeure(const QDateTime& moment, const QLocale& regional) {
     const QString heure = formatHeureSansFuseau(regional.timeFormat(QLocale::LongFormat));
     return regional.toString(moment.date(), QLocale::ShortFormat) + " " +

@@ -23,6 +23,9 @@ QString ligneNiveau(const QString& date, int niveau, const DetailPartie& detail,
 // The date in the locale's short format, a space, the time in its long format without the
 // time zone that Qt's long format ends with.
 QString dateHeure(const QDateTime& moment, const QLocale& regional);
+// The regional settings the dates are written in: the computer's, or French where the computer
+// names none (no locale set: a fresh server, a school image), as the program speaks French.
+QLocale regionalDesDates(const QLocale& systeme);
 // The long time format of the locale without its time zone fields.
 QString formatHeureSansFuseau(const QString& format);
 

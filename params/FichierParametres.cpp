@@ -14,24 +14,35 @@ Parametres parametresParDefaut() {
     return p;
 }
 
+ParametresLus lireFichierParametres(const QString& chemin) {
+    const LignesBrutes lignes(lireFichier(chemin));
+    ParametresLus lu;
+    for (qsizetype i = 1; i <= qsizetype(Parametres::taille()); ++i) {
+        lu.parametres[i] = i <= lignes.taille() ? lignes.texte(i - 1) : QString();
+        if (i <= lignes.taille())
+            lu.lignes << lignes.ligne(i - 1).toByteArray();
+    }
+    return lu;
+}
+
 Parametres lireParametres(const QString& chemin) {
-    const QStringList lignes = lireLignes(chemin);
-    Parametres p;
-    for (qsizetype i = 1; i <= 9; ++i)
-        p[i] = i <= lignes.size() ? lignes[i - 1] : QString();
-    return p;
+    return lireFichierParametres(chemin).parametres;
 }
 
-QByteArray contenuParametres(const Parametres& p) {
-    QStringList lignes;
-    for (std::size_t i = 1; i <= Parametres::taille(); ++i)
-        lignes << p[i];
-    return assemblerLignes(lignes);
+QByteArray contenuParametres(const Parametres& p, const QList<QByteArray>& lues) {
+    QByteArray octets;
+    for (std::size_t i = 1; i <= Parametres::taille(); ++i) {
+        const qsizetype k = qsizetype(i) - 1;
+        const bool inchangee = k < lues.size() && QString::fromUtf8(lues[k]) == p[i];
+        octets += inchangee ? lues[k] : p[i].toUtf8();
+        octets += "\r\n";
+    }
+    return octets;
 }
 
-void ecrireParametres(const QString& chemin, const Parametres& p,
-                      const QString& dossierTemporaire) {
-    ecrireFichier(chemin, contenuParametres(p), dossierTemporaire);
+void ecrireParametres(const QString& chemin, const Parametres& p, const QString& dossierTemporaire,
+                      const QList<QByteArray>& lues) {
+    ecrireFichier(chemin, contenuParametres(p, lues), dossierTemporaire);
 }
 
 Parametres parametresEnVigueur(const Parametres& actuel, const Parametres& panneau) {

@@ -88,10 +88,13 @@ void SessionEleve::chargerParametres(const QString& nom) {
     const QString chemin = cheminParametres(dossierParam, nom);
     if (!estNomDeFichierSimple(nom) || !estFichierOrdinaire(chemin)) {
         empreinteParametres = {};
+        parametresLus.clear();
         return;
     }
     empreinteParametres = empreinteDe(chemin);
-    partie_.parametres = lireParametres(chemin);
+    ParametresLus lu = lireFichierParametres(chemin);
+    partie_.parametres = std::move(lu.parametres);
+    parametresLus = std::move(lu.lignes);
 }
 
 std::optional<QString> SessionEleve::mettreEnVigueur(Parametres nouveaux) {
@@ -100,10 +103,15 @@ std::optional<QString> SessionEleve::mettreEnVigueur(Parametres nouveaux) {
     if (!eleveEnJeu())
         throw ErreurFichier(QStringLiteral("Aucun élève n'est chargé : choisissez un joueur."));
     const QString chemin = cheminParametres(dossierParam, eleveCharge);
-    const QString copie = remplacerFichierDeLEleve(
-        chemin, contenuParametres(nouveaux), empreinteParametres, dossierEleves, maintenant());
+    const QByteArray contenu = contenuParametres(nouveaux, parametresLus);
+    const QString copie =
+        remplacerFichierDeLEleve(chemin, contenu, empreinteParametres, dossierEleves, maintenant());
     partie_.parametres = std::move(nouveaux);
     empreinteParametres = empreinteDe(chemin);
+    parametresLus.clear();
+    const LignesBrutes ecrites(contenu);
+    for (qsizetype i = 0; i < ecrites.taille(); ++i)
+        parametresLus << ecrites.ligne(i).toByteArray();
     if (copie.isEmpty())
         return std::nullopt;
     return messageVersionGardee(eleveCharge, copie);

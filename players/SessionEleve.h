@@ -53,6 +53,7 @@ public:
     QString ligne;                        // the last line read from the pupil's file
     EmpreinteFichier empreinteEleve;      // that pupil's file as the load saw it
     EmpreinteFichier empreinteParametres; // and its parameter file
+    QList<QByteArray> parametresLus;      // that file's lines as read, written back as they were
     QList<ResultatEnAttente> resultatsEnAttente;
     // The moment the kept copies are dated with; the clock unless a test fixes it.
     std::function<QDateTime()> maintenant = [] { return QDateTime::currentDateTime(); };

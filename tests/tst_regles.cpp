@@ -358,6 +358,10 @@ void TestRegles::dateHeureRegionale() {
     const QString en = dateHeure(moment, QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY2(en.startsWith("3/4/26 8:05:09"), qPrintable(en));
     QVERIFY(!en.contains("UTC") && !en.endsWith(' '));
+    // A computer with no locale set writes its dates in French; one set to a locale keeps it.
+    QCOMPARE(dateHeure(moment, regionalDesDates(QLocale::c())), fr);
+    QCOMPARE(regionalDesDates(QLocale(QLocale::English, QLocale::UnitedStates)),
+             QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void TestRegles::caseJugee_data() {
@@ -621,6 +625,17 @@ void TestRegles::nomsRefuses_data() {
     QTest::newRow("121 é, 242 octets") << QString(121, u'é') << false << 0;
     QTest::newRow("120 é et 3 a, 243 octets") << QString(120, u'é') + "aaa" << false << 2;
     QTest::newRow("accents trop longs") << QString(125, u'é') << false << 2;
+    // Real names keep their joiners and soft hyphens; what can disguise a name is refused.
+    QTest::newRow("antiliant (persan)") << QStringLiteral("Mehr\u200Cnaz") << false << 0;
+    QTest::newRow("liant") << QStringLiteral("\u0915\u094D\u200D\u0937") << false << 0;
+    QTest::newRow("trait d'union conditionnel") << QStringLiteral("Marie\u00ADLou") << false << 0;
+    QTest::newRow("inversion droite à gauche") << QStringLiteral("L\u202Eaé") << false << 2;
+    QTest::newRow("isolat") << QStringLiteral("L\u2067a\u2069") << false << 2;
+    QTest::newRow("marque de direction") << QStringLiteral("L\u200Fa") << false << 2;
+    QTest::newRow("échappement") << QStringLiteral("L\x1B"
+                                                   "a")
+                                 << false << 2;
+    QTest::newRow("séparateur de ligne") << QStringLiteral("L\u2028a") << false << 2;
 }
 
 void TestRegles::nomsRefuses() {

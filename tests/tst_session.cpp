@@ -80,6 +80,7 @@ private slots:
     void disqueQuiRefuseTout();
     void resultatGardePourSonEleve();
     void fichierRelu();
+    void parametresOctetPourOctet();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -222,6 +223,24 @@ void TestSession::fichierRelu() {
     ecrireOctets(lea, "*_*\r\nneuf\r\n");
     QVERIFY_THROWS_EXCEPTION(ErreurConversion, poste.session.charger("Léa"));
     QVERIFY(!poste.session.eleveEnJeu());
+}
+
+void TestSession::parametresOctetPourOctet() {
+    // Entry 2 holds bytes of an older computer (Latin-1): every entry the program does not
+    // change goes back to the file as it was.
+    ecrireOctets(lea, eleveAuNiveau(2));
+    const QString chemin = QStringLiteral("Eleves/KORALI/Param/Léa.param");
+    ecrireOctets(chemin, "non\r\n\xE9t\xE9\r\nC\r\n2\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
+    Poste poste;
+    poste.choisir("Léa");
+    Parametres panneau = poste.partie.parametres;
+    panneau[Entree::ecart] = QStringLiteral("3");
+    QVERIFY(!poste.session.mettreEnVigueur(parametresEnVigueur(poste.partie.parametres, panneau)));
+    QCOMPARE(lireOctets(chemin),
+             QByteArray("oui\r\n\xE9t\xE9\r\nC\r\n3\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
+    QVERIFY(!poste.session.mettreEnVigueur(parametresHorsVigueur(poste.partie.parametres)));
+    QCOMPARE(lireOctets(chemin),
+             QByteArray("non\r\n\xE9t\xE9\r\nC\r\n3\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSession)
