@@ -48,18 +48,20 @@ void TForm1::MenuItem8Click() {
 }
 
 void TForm1::afficherParam() {
-    const auto& p = partie.parametres;
+    // A record with an entry that is no number opens all the same, so that the teacher can
+    // repair it: what could be read, the defaults from the bad entry on. The game keeps the
+    // record as it is until the panel writes a whole one.
+    const auto illisible = entreeIllisible(partie.parametres);
+    const Parametres p =
+        illisible ? parametresReparables(partie.parametres, *illisible) : partie.parametres;
     Timer2->stop();
-    // Entries that are no numbers stop here, before any control shows a value.
-    const int cases = enEntier(p[Entree::nbCases]);
-    const int vides = enEntier(p[Entree::pourcentVides]);
     // Choosing the item shows its text, even over a text typed since.
     ui_->ComboBox3->setCurrentIndex(p[Entree::sens] == sensCroissant ? 0 : 1);
     ui_->ComboBox3->setEditText(ui_->ComboBox3->itemText(ui_->ComboBox3->currentIndex()));
     ui_->ComboBox2->setEditText(p[Entree::ecart]);
-    ui_->TrackBar1->setValue(cases);
+    ui_->TrackBar1->setValue(enEntier(p[Entree::nbCases]));
     legende(ui_->Label7, p[Entree::nbCases]);
-    ui_->TrackBar2->setValue(vides / 10);
+    ui_->TrackBar2->setValue(enEntier(p[Entree::pourcentVides]) / 10);
     legende(ui_->Label6, p[Entree::pourcentVides] + " %");
     ui_->Edit3->setText(p[Entree::borneBasse]);
     ui_->Edit4->setText(p[Entree::borneHaute]);
@@ -68,6 +70,8 @@ void TForm1::afficherParam() {
     panneauPour_ = session.eleveCharge;
     ui_->Param->raise();
     ui_->Param->show();
+    if (illisible)
+        afficherMessage(messageEntreeIllisible(session.eleveCharge, partie.parametres, *illisible));
 }
 
 Parametres TForm1::parametresDuPanneau() const {

@@ -1,8 +1,11 @@
 #include "FichierParametres.h"
 
+#include "Conversion.h"
+#include "Erreurs.h"
 #include "FichierTexte.h"
 
 #include <QStringList>
+#include <algorithm>
 
 Parametres parametresAuDemarrage() {
     return {non, "1", sensCroissant, "1", "5", "60", "0", "99", oui};
@@ -57,4 +60,54 @@ Parametres parametresHorsVigueur(const Parametres& actuel) {
     Parametres p = actuel;
     p[Entree::enVigueur] = non;
     return p;
+}
+
+std::optional<std::size_t> entreeIllisible(const Parametres& p) {
+    for (std::size_t i = Entree::ecart; i <= Entree::borneHaute; ++i) {
+        try {
+            enEntier(p[i]);
+        } catch (const ErreurConversion&) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+Parametres parametresReparables(const Parametres& p, std::size_t illisible) {
+    Parametres montres = p;
+    const Parametres defaut = parametresParDefaut();
+    for (std::size_t i = std::max<std::size_t>(illisible, Entree::sens); i <= Parametres::taille();
+         ++i)
+        montres[i] = defaut[i];
+    return montres;
+}
+
+namespace {
+
+QString nomDeLEntree(std::size_t entree) {
+    switch (entree) {
+    case Entree::ecart:
+        return QStringLiteral("l'écart entre les nombres");
+    case Entree::nbCases:
+        return QStringLiteral("le nombre de cases");
+    case Entree::pourcentVides:
+        return QStringLiteral("le pourcentage de cases vides");
+    case Entree::borneBasse:
+        return QStringLiteral("le premier nombre");
+    case Entree::borneHaute:
+        return QStringLiteral("le dernier nombre");
+    default:
+        return QStringLiteral("une valeur");
+    }
+}
+
+} // namespace
+
+QString messageEntreeIllisible(const QString& eleve, const Parametres& p, std::size_t illisible) {
+    return QStringLiteral("Dans les paramètres de « %1 », la ligne %2 (%3) n'est pas un nombre : "
+                          "« %4 ».\nLe panneau montre les valeurs par défaut à partir de cette "
+                          "ligne. Corrigez-les, puis « Différencier avec ces paramètres » "
+                          "enregistre des paramètres complets ; jusque-là, le jeu ne change pas.")
+        .arg(extrait(eleve), QString::number(illisible), nomDeLEntree(illisible),
+             extrait(p[illisible]));
 }

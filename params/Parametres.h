@@ -3,6 +3,7 @@
 #include "TableauDepuis1.h"
 
 #include <QString>
+#include <optional>
 
 // A pupil's record of individual parameters: nine texts, one a line of the parameter file, read
 // by the names below. Every value stays text, so that a hand-edited value goes back to the file
@@ -58,3 +59,12 @@ Parametres parametresParDefaut();
 // entry 1 "non" alone (back on the level table). Entry 2 stays as it was.
 Parametres parametresEnVigueur(const Parametres& actuel, const Parametres& panneau);
 Parametres parametresHorsVigueur(const Parametres& actuel);
+
+// The first entry of the record that must be a number and is not (the step, the boxes, the share
+// of empty boxes, the bounds); none when all are numbers.
+std::optional<std::size_t> entreeIllisible(const Parametres& p);
+// What the panel shows of a record with such an entry, so that the teacher can repair it: the
+// entries as read before it, the defaults from it on. Entries 1 and 2 stay as read.
+Parametres parametresReparables(const Parametres& p, std::size_t illisible);
+// The message that says which entry could not be read, and what the panel shows instead.
+QString messageEntreeIllisible(const QString& eleve, const Parametres& p, std::size_t illisible);

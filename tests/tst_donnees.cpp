@@ -78,6 +78,7 @@ private slots:
     void elevesAuxNomsDuProgramme();
     void dossiersDUneVersionPrecedente();
     void panneauApresUnEnregistrementEchoue();
+    void parametresReparesDansLePanneau();
     void destructionSansGestionnaire();
     void casesInnombrables();
     void ligneDeNiveauEnorme();
@@ -431,6 +432,35 @@ void TestDonnees::dossiersDUneVersionPrecedente() {
         QVERIFY2(!QFileInfo::exists(QStringLiteral("Eleves/KORALI/") + parti), parti);
     QCOMPARE(lireOctets("Eleves/KORALI/Léa"), QByteArray("*_*\r\n1\r\nTes résultats :\r\n"));
     QCOMPARE(f.ui().ComboBox1->count(), 1);
+}
+
+void TestDonnees::parametresReparesDansLePanneau() {
+    // Entry 5 of Ana's record is no number: the panel opens with what could be read and the
+    // defaults from there, says which line was wrong, and writes a whole record; the game keeps
+    // the record as it was until then.
+    Fenetre f;
+    const QString chemin = QStringLiteral("Eleves/KORALI/Param/Ana.param");
+    inscrireEtChoisir(f, "Ana", "*_*\r\n3\r\nTes résultats :\r\n",
+                      "non\r\n1\r\nD\r\n3\r\nx\r\n60\r\n10\r\n90\r\nnon\r\n");
+    FermeBoites boites;
+    f.ui().MenuItem8->trigger();
+    QVERIFY(!f.ui().Param->isHidden());
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY2(boites.textes[0].contains("ligne 5 (le nombre de cases)") &&
+                 boites.textes[0].contains("« x »") && boites.textes[0].contains("\n"),
+             qPrintable(boites.textes[0]));
+    QCOMPARE(f.ui().ComboBox3->currentText(), QStringLiteral("Décroissante"));
+    QCOMPARE(f.ui().ComboBox2->currentText(), QStringLiteral("3"));
+    QCOMPARE(f.ui().TrackBar1->value(), 5);
+    QCOMPARE(f.ui().Label6->text().trimmed(), QStringLiteral("40 %"));
+    QCOMPARE(f.ui().Edit3->text(), QStringLiteral("0"));
+    QCOMPARE(f.ui().Edit4->text(), QStringLiteral("99"));
+    QCOMPARE(f->partie.parametres[5], QStringLiteral("x"));
+    f.ui().BitBtn10->click();
+    QVERIFY(f.ui().Param->isHidden());
+    QCOMPARE(lireOctets(chemin), QByteArray("oui\r\n1\r\nD\r\n3\r\n5\r\n50\r\n0\r\n99\r\noui\r\n"));
+    QCOMPARE(f->partie.nbCases, 5);
+    QVERIFY(!f.ui().BitBtn8->isHidden());
 }
 
 void TestDonnees::panneauApresUnEnregistrementEchoue() {

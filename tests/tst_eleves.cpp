@@ -251,7 +251,7 @@ void TestEleves::sauvegardes() {
     f.ui().MenuItem6->trigger();
     const QStringList lignes = lignesDuFichier("Eleves/KORALI/Léa");
     QCOMPARE(lignes.value(1), niveauFichier);
-    const QString date = dateHeure(f->maintenant(), QLocale::system());
+    const QString date = dateHeure(f->maintenant(), regionalDesDates(QLocale::system()));
     QCOMPARE(
         lignes.value(3),
         QStringLiteral("%1 -> Niveau 7 ->  Suites croissantes -> (+2)  de 0 à 99 : %2 point(s).")

@@ -126,7 +126,7 @@ void TestMenus::ligneDeParametres() {
                "oui\r\n1\r\nD\r\n3\r\n6\r\n50\r\n20\r\n90\r\noui\r\n");
     commencerAvec(f, 4);
     QVERIFY(fermer(f));
-    const QString date = dateHeure(f->maintenant(), QLocale::system());
+    const QString date = dateHeure(f->maintenant(), regionalDesDates(QLocale::system()));
     QCOMPARE(lignesDuFichier(fichierLea).value(3),
              date + " ->  Suites décroissantes -> (- 3)  de 20 à 90 : 4 point(s).");
     // Entry 1 other than "oui" (here empty) gives the level line, while the game counts the

@@ -401,7 +401,7 @@ void TestPartie::regleAvecParametres() {
     f->partie.score = points;
     FermeBoites boites;
     tic(f->Timer2);
-    const QString date = dateHeure(f->maintenant(), QLocale::system());
+    const QString date = dateHeure(f->maintenant(), regionalDesDates(QLocale::system()));
     QCOMPARE(lignesDuFichier(fichierLea).value(3), ligne.arg(date));
     QCOMPARE(lignesDuFichier(fichierLea).value(1), QStringLiteral("5"));
     QCOMPARE(f->partie.niveau, 5);
