@@ -127,7 +127,26 @@ QList<QByteArray> historiqueAEcrire(const LignesBrutes& lu,
     lignes.reserve(premiere + rendues.size() + 1);
     for (qsizetype i = 0; i < premiere + debutLu; ++i)
         lignes.append(lue(i));
-    for (qsizetype k = debutVue; k < finVue; ++k)
+    // A line shown cut keeps its tail when edited: where the edited lines stand one for one
+    // against the lines read, the "…" the view ends a cut line with stands for the rest of it.
+    qsizetype renduesEditees = 0;
+    for (qsizetype i = debutLu; i < finLu; ++i)
+        renduesEditees += rendues[i].size();
+    const bool uneAUne = renduesEditees == finVue - debutVue;
+    qsizetype k = debutVue;
+    for (qsizetype i = debutLu; uneAUne && i < finLu; ++i) {
+        const QString entiere = QString::fromUtf8(lu.ligne(premiere + i));
+        for (qsizetype r = 0; r < rendues[i].size(); ++r, ++k) {
+            QString ligne = vue[k];
+            const bool derniere = r + 1 == rendues[i].size();
+            if (derniere && entiere.size() > largeurVueMax && ligne.endsWith(u'…')) {
+                ligne.chop(1);
+                ligne += entiere.mid(largeurVueMax);
+            }
+            lignes.append(ligne.toUtf8());
+        }
+    }
+    for (; k < finVue; ++k)
         lignes.append(vue[k].toUtf8());
     for (qsizetype i = premiere + finLu; i < lu.taille(); ++i)
         lignes.append(lue(i));

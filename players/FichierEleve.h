@@ -40,7 +40,8 @@ QString texteDeLaVue(const LignesBrutes& historique);
 QString ligneCommeLaVueLaRend(QByteArrayView ligne);
 
 // The history lines a save writes: every line as it was read, except where the view was edited
-// (texteVueModifie holds its text then); the lines that differ are taken from the view. The
-// lines returned share the bytes of lu, which must outlive them.
+// (texteVueModifie holds its text then); the lines that differ are taken from the view, a line
+// the view showed cut with the rest of it as read. The lines returned share the bytes of lu,
+// which must outlive them.
 QList<QByteArray> historiqueAEcrire(const LignesBrutes& lu,
                                     const std::optional<QString>& texteVueModifie);

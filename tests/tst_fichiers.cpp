@@ -372,6 +372,14 @@ void TestFichiers::vueBornee() {
     QCOMPARE(ecrites[10], QByteArray("ligne 10"));
     QCOMPARE(ecrites[11], QByteArray("changée"));
     QCOMPARE(ecrites.last(), lu.ligne(lu.taille() - 1).toByteArray());
+    // The line shown cut, edited at its start, keeps its tail; with its "…" taken away, it is
+    // cut where the teacher cut it.
+    const QByteArray longue = QByteArray(largeurVueMax + 50, 'y');
+    editee = vue;
+    editee.last() = "Z" + editee.last().mid(1);
+    QCOMPARE(historiqueAEcrire(lu, editee.join(u'\n')).last(), "Z" + longue.mid(1));
+    editee.last() = "fin";
+    QCOMPARE(historiqueAEcrire(lu, editee.join(u'\n')).last(), QByteArray("fin"));
 }
 
 void TestFichiers::parametres_data() {
