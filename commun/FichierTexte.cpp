@@ -104,6 +104,18 @@ EmpreinteFichier empreinteDe(const QString& chemin) {
     return empreinte;
 }
 
+namespace {
+
+// The pupils' folder and the folders above it, which may be links.
+bool lienPermis(const QString& prefixe) {
+    const QString absolu = QDir::cleanPath(QFileInfo(prefixe).absoluteFilePath());
+    const QString eleves =
+        QDir::cleanPath(QDir::current().absoluteFilePath(dossierElevesDeLaClasse));
+    return eleves == absolu || eleves.startsWith(absolu + u'/');
+}
+
+} // namespace
+
 std::optional<QString> lienSurLeChemin(const QString& chemin) {
     // Each prefix of the path, from its first folder to the file itself.
     const QString propre = QDir::cleanPath(chemin);
@@ -114,7 +126,7 @@ std::optional<QString> lienSurLeChemin(const QString& chemin) {
             barre = propre.size();
         const QString prefixe = propre.left(barre);
         if (!prefixe.isEmpty() && prefixe != "." && prefixe != ".." &&
-            QFileInfo(prefixe).isSymLink())
+            QFileInfo(prefixe).isSymLink() && !lienPermis(prefixe))
             return prefixe;
         fin = barre + 1;
     }

@@ -51,8 +51,14 @@ struct EmpreinteFichier {
 };
 EmpreinteFichier empreinteDe(const QString& chemin);
 
+// The pupils' folder, relative to the working directory (CheminsEleve.h names every other path
+// of the class from it).
+inline const QString dossierElevesDeLaClasse = QStringLiteral("Eleves/KORALI/");
+
 // The first symbolic link met along the path, the path itself included; none when there is
-// none. Every folder the path names is looked at, so a linked folder is found too.
+// none. Every folder the path names is looked at, so a linked folder is found too, but for the
+// pupils' folder and the folders above it: a link there is the administrator's choice (the
+// class on a share or a bigger disk), and is followed.
 std::optional<QString> lienSurLeChemin(const QString& chemin);
 
 // Whether a regular file lies at this path, with no symbolic link on the way: not a directory,

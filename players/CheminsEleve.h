@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FichierTexte.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +13,8 @@
 // system so that a file can be renamed from one to the other in one step: no pupil's name can
 // ever meet one of them.
 
-// The class folder as the program uses it, relative to the working directory.
-inline const QString dossierElevesDeLaClasse = QStringLiteral("Eleves/KORALI/");
+// The class folder as the program uses it, relative to the working directory:
+// dossierElevesDeLaClasse, "Eleves/KORALI/" (FichierTexte.h, whose link rule knows it).
 // The class folder: the one that holds "Eleves/".
 QString dossierDeLaClasse(const QString& dossierEleves);
 

@@ -317,8 +317,9 @@ void TestDonnees::nomsALaLimite() {
 
 void TestDonnees::liensDansLesDossiers_data() {
     QTest::addColumn<QString>("dossierLie");
+    // A link inside the pupils' folder is never followed (one at or above it is the
+    // administrator's, and is: TestEleves::dossierDesElevesParUnLien).
     QTest::newRow("Param") << "Eleves/KORALI/Param";
-    QTest::newRow("KORALI") << "Eleves/KORALI";
 }
 
 void TestDonnees::liensDansLesDossiers() {

@@ -56,6 +56,8 @@ private slots:
     void deuxPartiesGardeesPuisEcrites();
     void rechargeLeJoueurQuiAJoue();
     void lienSymbolique();
+    void dossierDesElevesParUnLien_data();
+    void dossierDesElevesParUnLien();
     void histoireLongueRecopiee();
     void parametresCharges();
 
@@ -410,6 +412,36 @@ void TestEleves::lienSymbolique() {
     f.ui().Button5->click(); // already taken: refused without a word
     QCOMPARE(boites.textes.size(), 0);
     QCOMPARE(lireOctets("ailleurs"), QByteArray("*_*\r\n3\r\nTes résultats :\r\n"));
+}
+
+void TestEleves::dossierDesElevesParUnLien_data() {
+    QTest::addColumn<QString>("lien"); // the folder the administrator made a link
+    QTest::newRow("Eleves") << "Eleves";
+    QTest::newRow("Eleves/KORALI") << "Eleves/KORALI";
+}
+
+void TestEleves::dossierDesElevesParUnLien() {
+    // A link at or above the pupils' folder is the administrator's choice: it is followed.
+    QFETCH(QString, lien);
+    const QString ailleurs = QDir::current().absoluteFilePath("grand-disque");
+    QVERIFY(QDir().mkpath(ailleurs));
+    if (lien == "Eleves") {
+        QVERIFY(QDir().mkpath(ailleurs + "/KORALI/Param"));
+    } else {
+        QVERIFY(QDir().mkpath("Eleves"));
+        QVERIFY(QDir().mkpath(ailleurs + "/Param"));
+    }
+    QVERIFY(QFile::link(ailleurs, lien));
+    inscrireEleve("Léa");
+    Fenetre f;
+    FermeBoites boites;
+    choisir(f, "Léa");
+    QVERIFY(f->eleveEnJeu());
+    jouerAvec(f, 3);
+    f.ui().MenuItem6->trigger();
+    QCOMPARE(boites.textes, QStringList{});
+    QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").size(), 4);
+    QVERIFY(QFileInfo(lien).isSymLink());
 }
 
 void TestEleves::histoireLongueRecopiee() {
