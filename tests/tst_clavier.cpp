@@ -3,6 +3,8 @@
 // front, labels that show their whole caption.
 #include "Outils.h"
 
+#include <QCheckBox>
+
 #include <QClipboard>
 #include <QDropEvent>
 #include <QMimeData>
@@ -57,6 +59,7 @@ private slots:
     void entreeSurLesBoutons_data();
     void entreeSurLesBoutons();
     void deLAccueilALaFinAuClavier();
+    void ordreDeTabALAccueil();
     void pauseFinieSousLePanneau();
     void collerEtDeposer_data();
     void collerEtDeposer();
@@ -263,6 +266,34 @@ void TestClavier::deLAccueilALaFinAuClavier() {
     touche(f, Qt::Key_Return);
     QCOMPARE(focus(f), f.ui().BitBtn8);
     QCOMPARE(lignesDuFichier("Eleves/KORALI/Tom").last(), QStringLiteral("Niveau 1 : 1 point(s)."));
+}
+
+void TestClavier::ordreDeTabALAccueil() {
+    // The order the README gives: the list, the history, "Jouer" and "Lire à voix haute" once a
+    // pupil is chosen, the name field, "Inscrire".
+    Fenetre f;
+    inscrireEleve("Tom");
+    f->Toutdebut();
+    f->show();
+    QApplication::setActiveWindow(f.f.get());
+    const auto parcours = [&] {
+        QList<QWidget*> vus;
+        f.ui().ComboBox1->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < 6; ++i) {
+            vus << focus(f);
+            if (focus(f) == f.ui().Button5)
+                break;
+            touche(f, Qt::Key_Tab);
+        }
+        return vus;
+    };
+    QCOMPARE(parcours(), (QList<QWidget*>{f.ui().ComboBox1, f.ui().Memo1, f.ui().Edit2,
+                                          f.ui().Button5}));
+    choisir(f, "Tom");
+    QCOMPARE(parcours(),
+             (QList<QWidget*>{f.ui().ComboBox1, f.ui().Memo1, f.ui().BitBtn1,
+                              static_cast<QWidget*>(f->CheckLireAVoixHaute),
+                              f.ui().Edit2, f.ui().Button5}));
 }
 
 void TestClavier::pauseFinieSousLePanneau() {
