@@ -1,12 +1,11 @@
 #pragma once
 
-// The journal of a pupil's checked rows: one record each time "Vérifier" is pressed on a row,
-// appended to a CSV file per pupil (cheminDuJournal: UTF-8, a
-// header, semicolons), never rewritten. A record cut short (a crash, a full disk) is skipped
-// when read; the records before it stay whole.
+// The figures a pupil's journal gives the teacher (its line format: LigneJournal.h): the wrong
+// boxes by cause, with their context and examples, the cause that stands out.
 
 #include "CheminsEleve.h"
 #include "GenresErreurs.h"
+#include "LigneJournal.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -14,21 +13,6 @@
 #include <QString>
 #include <array>
 #include <optional>
-
-struct EnregistrementJournal {
-    QDateTime moment;
-    QString mode; // the level played, or "paramètres"
-    RangeeVerifiee rangee;
-};
-
-// The header and one record, as the file holds them (CR LF after each).
-QByteArray enteteDuJournal();
-QByteArray ligneDuJournal(const EnregistrementJournal& e);
-// A record read back; none for a line that is not a whole record.
-std::optional<EnregistrementJournal> lireLigneDuJournal(QByteArrayView ligne);
-
-// Appends one record; throws ErreurFichier when the journal cannot be written.
-void ajouterAuJournal(const QString& chemin, const EnregistrementJournal& e);
 
 // What the journal says of the pupil's mistakes. A row checked again (the same row pressed
 // "Vérifier" on once more) counts once, as first checked: each box to fill counts once.

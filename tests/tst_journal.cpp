@@ -52,6 +52,8 @@ private slots:
     void genres();
     void exemple();
     void ligneRelue();
+    void unSeulLecteur_data();
+    void unSeulLecteur();
     void lignesRefusees_data();
     void lignesRefusees();
     void enregistrementCoupe();
@@ -280,6 +282,42 @@ void TestJournal::bilanEtMarquant() {
     QCOMPARE(genreMarquant(lea, lea), GenreErreur::ChiffresInverses);
     QCOMPARE(genrePrincipal(lea), GenreErreur::ChiffresInverses);
     QCOMPARE(genrePrincipal(BilanErreurs{}), std::nullopt);
+}
+
+void TestJournal::unSeulLecteur_data() {
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<bool>("lue");
+    const QByteArray suite = ";3;croissante;2;10 12 14;1 0 0;= 12 15;= 1 0";
+    QTest::newRow("juste") << "2026-12-15T09:30:05" + suite << true;
+    QTest::newRow("date impossible") << "2026-13-45T99:99:99" + suite << false;
+    QTest::newRow("29 février d'une année non bissextile")
+        << "2026-02-29T09:30:05" + suite << false;
+    QTest::newRow("nombre avec une espace")
+        << QByteArray("2026-12-15T09:30:05;3;croissante; 2;10 12 14;1 0 0;= 12 15;= 1 0") << false;
+    QTest::newRow("mode qui n'est pas de l'UTF-8")
+        << QByteArray("2026-12-15T09:30:05;\xC0\x80;croissante;2;10 12 14;1 0 0;= 12 15;= 1 0")
+        << false;
+    QByteArray longue = "2026-12-15T09:30:05;3;croissante;1;";
+    QByteArray donnees, reponses;
+    for (int k = 0; k < casesLuesMax + 1; ++k) {
+        longue += (k ? " " : "") + QByteArray::number(k);
+        donnees += k ? " 0" : "0";
+        reponses += k ? " _" : "_";
+    }
+    QTest::newRow("rangée trop longue")
+        << longue + ";" + donnees + ";" + reponses + ";" + reponses << false;
+}
+
+void TestJournal::unSeulLecteur() {
+    // The overview's figures and the rows it shows read a line the same way.
+    QFETCH(QByteArray, ligne);
+    QFETCH(bool, lue);
+    QCOMPARE(lireLigneDuJournal(ligne).has_value(), lue);
+    QFile f(chemin("j.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(enteteDuJournal() + ligne + "\r\n");
+    f.close();
+    QCOMPARE(lireBilanDuJournal(chemin("j.csv")).rangees, lue ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestJournal)

@@ -81,8 +81,9 @@ void importEtVerrou(const QByteArray& octets) {
             const QString message = messagePrisAilleurs("Y", *detenteur);
             if (message.size() > 1000)
                 echec("message de réservation démesuré");
+            // Only the message's own line breaks: nothing quoted acts on it.
             for (QChar c : message)
-                if (c.category() == QChar::Other_Format || (c.unicode() < 0x20 && c != u'\n'))
+                if (c != u'\n' && caractereInvisible(c.unicode()))
                     echec("caractère de contrôle dans le message de réservation");
         }
     } catch (const Erreur&) {
