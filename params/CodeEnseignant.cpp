@@ -5,11 +5,15 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <variant>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,20 +92,44 @@ bool codeJuste(const QString& code, const QByteArray& empreinte) {
 
 std::optional<QByteArray> lireEmpreinteDuCode(const QString& chemin) {
     const QFileInfo info(chemin);
-    if (!info.exists() && !info.isSymLink())
-        return std::nullopt;
     auto inutilisable = [&](const QString& pourquoi) {
         return ErreurFichier(
             QStringLiteral("Le fichier du code de l'enseignant « %1 » est inutilisable : %2. "
-                           "Les commandes de l'enseignant restent fermées. L'administrateur "
-                           "doit le refaire avec « suites-numeriques-lanceur --definir-code ».")
+                           "Les commandes de l'enseignant restent fermées.")
                 .arg(QDir::toNativeSeparators(info.absoluteFilePath()), pourquoi));
     };
-    if (!info.isFile() || info.size() > octetsDeFichierMax)
-        throw inutilisable(QStringLiteral("ce n'est pas un petit fichier ordinaire"));
-    const QByteArray ligne = lireFichier(chemin).trimmed();
+    // Only a file certainly absent means "no code": a folder this account cannot search hides
+    // a code, it does not remove it.
+    const QByteArray nom = QFile::encodeName(chemin);
+    struct stat etat {};
+    if (::lstat(nom.constData(), &etat) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        throw inutilisable(
+            QStringLiteral("ce compte ne peut pas atteindre le dossier « %1 ». L'administrateur "
+                           "doit ouvrir ce dossier à tous les comptes en lecture (chmod 755), "
+                           "le fichier du code restant lisible par tous (chmod 644) : il n'en "
+                           "contient que l'empreinte, jamais le code")
+                .arg(QDir::toNativeSeparators(info.absolutePath())));
+    }
+    // A link the administrator made is followed; one that leads nowhere is no absent code.
+    if (S_ISLNK(etat.st_mode) && ::stat(nom.constData(), &etat) != 0)
+        throw inutilisable(QStringLiteral("c'est un lien qui ne mène à aucun fichier lisible. "
+                                          "L'administrateur doit le corriger"));
+    if (!S_ISREG(etat.st_mode) || etat.st_size > octetsDeFichierMax)
+        throw inutilisable(QStringLiteral("ce n'est pas un petit fichier ordinaire. "
+                                          "L'administrateur doit le refaire avec "
+                                          "« suites-numeriques-lanceur --definir-code »"));
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        throw inutilisable(QStringLiteral("ce compte ne peut pas le lire. L'administrateur doit "
+                                          "le rendre lisible par tous (chmod 644) : il ne "
+                                          "contient que l'empreinte du code, jamais le code"));
+    const QByteArray ligne = fichier.read(octetsDeFichierMax + 1).trimmed();
     const auto lue = lireLigneDuCode(ligne);
     if (const auto* pourquoi = std::get_if<QString>(&lue))
-        throw inutilisable(*pourquoi);
+        throw inutilisable(*pourquoi + QStringLiteral(". L'administrateur doit le refaire avec "
+                                                      "« suites-numeriques-lanceur "
+                                                      "--definir-code »"));
     return ligne;
 }

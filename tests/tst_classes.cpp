@@ -5,6 +5,10 @@
 
 #include "CodeEnseignant.h"
 #include "DossierClasse.h"
+#include "FenetreSuivi.h"
+
+#include <QScopeGuard>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +44,8 @@ private slots:
     void codeDemandeTantQueLEnseignantEstLa();
     void fichierDuCodeHostile_data();
     void fichierDuCodeHostile();
+    void codeQuiNePeutEtreLu_data();
+    void codeQuiNePeutEtreLu();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -248,6 +254,63 @@ void TestClasses::fichierDuCodeHostile() {
              qPrintable(boites.textes[0].left(300)));
     QVERIFY(!boites.textes[0].contains("n'est pas le bon"));
     QVERIFY(!f->findChild<QWidget*>("FenetreSuivi"));
+}
+
+void TestClasses::codeQuiNePeutEtreLu_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("motif"); // empty: no code, the commands open
+    QTest::newRow("dossier absent") << "dossier absent" << QString();
+    QTest::newRow("fichier absent") << "fichier absent" << QString();
+    QTest::newRow("lien mort") << "lien mort"
+                               << "aucun fichier";
+    QTest::newRow("dossier fermé à ce compte") << "dossier fermé"
+                                               << "chmod 755";
+    QTest::newRow("fichier illisible pour ce compte") << "fichier illisible"
+                                                      << "ne peut pas le lire";
+}
+
+void TestClasses::codeQuiNePeutEtreLu() {
+    // Only a code file certainly absent opens the teacher's commands; one this account cannot
+    // reach or read keeps them shut, and says what the administrator must change.
+    QFETCH(QString, cas);
+    QFETCH(QString, motif);
+    const bool droits = cas == "dossier fermé" || cas == "fichier illisible";
+    if (droits && geteuid() == 0)
+        QSKIP("Les droits ne limitent pas root : essayé sous un compte ordinaire.");
+    const QString dossier = dossier_->chemin("etc");
+    const QString fichier = dossier + "/code-enseignant";
+    if (cas != "dossier absent")
+        QVERIFY(QDir().mkpath(dossier));
+    if (cas == "lien mort")
+        QVERIFY(QFile::link(dossier + "/nulle-part", fichier));
+    if (droits)
+        ecrireOctets(fichier, ::empreinteDuCode("1234"));
+    if (cas == "fichier illisible")
+        QVERIFY(QFile::setPermissions(fichier, {}));
+    if (cas == "dossier fermé")
+        QVERIFY(QFile::setPermissions(dossier, {}));
+    const auto rouvrir = qScopeGuard([&] {
+        QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    Fenetre f;
+    f->fichierCode = fichier;
+    int demandes = 0;
+    f->demanderCode = [&]() -> std::optional<QString> {
+        ++demandes;
+        return QStringLiteral("1234");
+    };
+    FermeBoites boites;
+    f.ui().MenuItem9->trigger();
+    QCOMPARE(demandes, 0);
+    if (motif.isEmpty()) {
+        QCOMPARE(boites.textes, QStringList{});
+        QVERIFY(f->findChild<FenetreSuivi*>());
+        return;
+    }
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY2(boites.textes[0].contains(motif) && boites.textes[0].contains("restent fermées"),
+             qPrintable(boites.textes[0]));
+    QVERIFY(!f->findChild<FenetreSuivi*>());
 }
 
 QTEST_MAIN(TestClasses)
