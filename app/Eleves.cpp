@@ -72,8 +72,11 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::inscrit(const QString& nom, const QString& premierNiveau, const QString& dossier) {
-    // The same files, byte for byte, as a pupil registered with a whole class.
-    inscrireNouvelEleve(dossier, etat.dossierParam, nom, premierNiveau);
+    // The same files, byte for byte, as a pupil registered with a whole class; what was already
+    // there under the name is kept, and said.
+    const QStringList dit = inscrireNouvelEleve(dossier, etat.dossierParam, nom, premierNiveau);
+    if (!dit.isEmpty())
+        afficherMessage(dit.join(u'\n'));
 }
 
 void TForm1::Edit2DblClick() {

@@ -144,7 +144,8 @@ QStringList InscriptionClasse::inscrire() {
         if (l.issue != LigneImport::Inscrit)
             continue;
         try {
-            inscrireNouvelEleve(dossierEleves_, dossierParam_, l.nom, QStringLiteral("1"));
+            echecs << inscrireNouvelEleve(dossierEleves_, dossierParam_, l.nom,
+                                          QStringLiteral("1"));
         } catch (const ErreurDejaInscrit&) {
             echecs << QStringLiteral("« %1 » : ce nom est arrivé dans la classe entre-temps ; "
                                      "ses fichiers sont gardés tels quels.")

@@ -288,8 +288,8 @@ QVector<LigneImport> preparerImport(const QVector<EleveImporte>& eleves, FormeDu
     return lignes;
 }
 
-void inscrireNouvelEleve(const QString& dossierEleves, const QString& dossierParam,
-                         const QString& nom, const QString& premierNiveau) {
+QStringList inscrireNouvelEleve(const QString& dossierEleves, const QString& dossierParam,
+                                const QString& nom, const QString& premierNiveau) {
     // A pupil registered meanwhile (another computer, another window) keeps every file.
     try {
         creerFichierNeuf(cheminEleve(dossierEleves, nom),
@@ -302,7 +302,28 @@ void inscrireNouvelEleve(const QString& dossierEleves, const QString& dossierPar
                     .arg(extrait(nom)));
         throw;
     }
+    QStringList dit;
     QDir().mkpath(dossierParam);
-    ecrireParametres(cheminParametres(dossierParam, nom), parametresParDefaut(),
-                     dossierDesTemporaires(dossierEleves));
+    try {
+        creerFichierNeuf(cheminParametres(dossierParam, nom),
+                         contenuParametres(parametresParDefaut()));
+    } catch (const ErreurFichier& e) {
+        if (e.code() != EEXIST)
+            throw;
+        dit << QStringLiteral("« %1 » avait déjà des paramètres individuels (Param) : ils sont "
+                              "gardés tels quels ; vérifiez-les dans « Paramètres individuels ».")
+                   .arg(extrait(nom));
+    }
+    const PlacesDesFichiers places = placesDansLaClasse(dossierEleves, nom);
+    if (QFileInfo::exists(places.journal) || QFileInfo(places.journal).isSymLink())
+        dit << QStringLiteral("Un journal des rangées au nom de « %1 » existait déjà : le suivi "
+                              "de la classe le compte pour ce nouvel élève. S'il était à un autre "
+                              "élève, déplacez-le (%2).")
+                   .arg(extrait(nom), QDir::toNativeSeparators(places.journal));
+    if (QFileInfo::exists(places.voix) || QFileInfo(places.voix).isSymLink())
+        dit << QStringLiteral("Un choix « Lire à voix haute » au nom de « %1 » existait déjà : il "
+                              "s'applique à ce nouvel élève. Changez-le dans le suivi s'il ne "
+                              "convient pas (%2).")
+                   .arg(extrait(nom), QDir::toNativeSeparators(places.voix));
+    return dit;
 }

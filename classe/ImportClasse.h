@@ -79,5 +79,8 @@ class ErreurDejaInscrit : public ErreurFichier {
 public:
     explicit ErreurDejaInscrit(const QString& texte) : ErreurFichier(texte, EEXIST) {}
 };
-void inscrireNouvelEleve(const QString& dossierEleves, const QString& dossierParam,
-                         const QString& nom, const QString& premierNiveau);
+// Registration never replaces a file: a parameter file already there (a teacher's settings, a
+// file restored from a backup) is kept; it, and a journal or a choice to read aloud left under
+// the name, are said in the lines returned, for the teacher to read.
+QStringList inscrireNouvelEleve(const QString& dossierEleves, const QString& dossierParam,
+                                const QString& nom, const QString& premierNiveau);

@@ -11,6 +11,7 @@
 #include "Generateur.h"
 #include "GenresErreurs.h"
 #include "ImportClasse.h"
+#include "LigneJournal.h"
 #include "SuiviClasse.h"
 #include "TableNiveaux.h"
 #include "VerrouEleve.h"
@@ -60,6 +61,7 @@ private slots:
 
     void commandeSurLesElevesLibres();
     void registreAvecGuillemets();
+    void inscriptionGardeLesFichiersLaisses();
     void aide_data();
     void aide();
     void anneeScolaire_data();
@@ -697,6 +699,28 @@ void TestClasse::registreAvecGuillemets() {
     QCOMPARE(eleves[0].prenom, QStringLiteral("Léa"));
     QCOMPARE(eleves[1].nom, QStringLiteral("Dupont"));
     QCOMPARE(eleves[1].prenom, QStringLiteral("\"Hugo\""));
+}
+
+void TestClasse::inscriptionGardeLesFichiersLaisses() {
+    // Zoé's file was taken out by hand, her parameters, journal and voice choice left: a new
+    // Zoé is registered, nothing is replaced, and each file left is said.
+    const QByteArray parametres = "oui\r\n1\r\nD\r\n7\r\n9\r\n60\r\n100\r\n300\r\nnon\r\n";
+    ecrireOctets("Eleves/KORALI/Param/Zoé.param", parametres);
+    ecrireOctets("Eleves/Journal/Zoé.csv", enteteDuJournal());
+    ecrireOctets("Eleves/Voix/Zoé.txt", "oui\r\n");
+    const QStringList dit =
+        inscrireNouvelEleve("Eleves/KORALI/", "Eleves/KORALI/Param/", "Zoé", "1");
+    QCOMPARE(lireOctets("Eleves/KORALI/Zoé"), QByteArray("*_*\r\n1\r\nTes résultats :\r\n"));
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Zoé.param"), parametres);
+    QCOMPARE(dit.size(), 3);
+    QVERIFY2(dit[0].contains("paramètres") && dit[0].contains("gardés"), qPrintable(dit[0]));
+    QVERIFY(dit[1].contains("journal"));
+    QVERIFY(dit[2].contains("Lire à voix haute"));
+    // A pupil with nothing left under the name: nothing to say, the default parameters.
+    QCOMPARE(inscrireNouvelEleve("Eleves/KORALI/", "Eleves/KORALI/Param/", "Tom", "1"),
+             QStringList{});
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Tom.param"),
+             QByteArray("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestClasse)
