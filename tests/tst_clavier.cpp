@@ -287,13 +287,12 @@ void TestClavier::ordreDeTabALAccueil() {
         }
         return vus;
     };
-    QCOMPARE(parcours(), (QList<QWidget*>{f.ui().ComboBox1, f.ui().Memo1, f.ui().Edit2,
-                                          f.ui().Button5}));
-    choisir(f, "Tom");
     QCOMPARE(parcours(),
-             (QList<QWidget*>{f.ui().ComboBox1, f.ui().Memo1, f.ui().BitBtn1,
-                              static_cast<QWidget*>(f->CheckLireAVoixHaute),
-                              f.ui().Edit2, f.ui().Button5}));
+             (QList<QWidget*>{f.ui().ComboBox1, f.ui().Memo1, f.ui().Edit2, f.ui().Button5}));
+    choisir(f, "Tom");
+    QCOMPARE(parcours(), (QList<QWidget*>{f.ui().ComboBox1, f.ui().Memo1, f.ui().BitBtn1,
+                                          static_cast<QWidget*>(f->CheckLireAVoixHaute),
+                                          f.ui().Edit2, f.ui().Button5}));
 }
 
 void TestClavier::pauseFinieSousLePanneau() {
