@@ -176,6 +176,8 @@ void TForm1::FormCreate() {
     suivreLesDroitsDuGroupe(dossierDeLaClasse(etat.dossierEleves));
     // What an earlier version kept inside the pupils' folder goes to its place beside it.
     demenagerDossiersDuProgramme(etat.dossierEleves);
+    // What saves cut short left behind, long unused, goes.
+    nettoyerLesRestes(etat.dossierEleves, maintenant());
     Toutdebut();
     hasard.resemer();
     session.oublier();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
 #include <QUuid>
@@ -333,23 +334,37 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets) {
     avecReprises([&] { ecrireUneFois(chemin, octets); });
 }
 
-void ecrireFichier(const QString& chemin, const QByteArray& octets,
-                   const QString& dossierTemporaire) {
-    if (const auto lien = lienSurLeChemin(chemin))
-        refuserLien(*lien);
-    if (const auto lien = lienSurLeChemin(dossierTemporaire))
-        refuserLien(*lien);
-    if (!QDir().mkpath(dossierTemporaire))
-        signalerEchec(ecrire, chemin, errno != 0 ? errno : EACCES);
+QString dossierTemporaireVoisin(const QString& chemin) {
+    return QFileInfo(chemin).path() + QStringLiteral("/.temporaires/");
+}
+
+namespace {
+
+// How one try of a save through a folder of temporary files ended.
+enum class Issue { fait, dossierInutilisable, autreSysteme };
+
+// Writes the new content into a fresh file of the folder, then renames it over the file: the
+// file is replaced in one step, whole or not at all. A folder that cannot take the temporary
+// file, or that lies on another file system, lets the caller try another; any other failure
+// is said of the file being saved.
+Issue ecrirePar(const QString& chemin, const QByteArray& octets, const QString& dossier,
+                int& codeDuDossier) {
+    if (lienSurLeChemin(dossier) || !QDir().mkpath(dossier) || !QFileInfo(dossier).isDir()) {
+        codeDuDossier = errno != 0 ? errno : ENOTDIR;
+        return Issue::dossierInutilisable;
+    }
     // A fresh name each time: two computers saving at once never share a temporary file.
     const QString temporaire =
-        dossierTemporaire + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
+        dossier + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
     try {
         avecReprises([&] { ecrireUneFois(temporaire, octets); });
     } catch (const ErreurFichier& e) {
-        // Said of the file being saved: the temporary file is the program's own business.
         QFile::remove(temporaire);
-        signalerEchec(ecrire, chemin, e.code());
+        // A full disk is the file's as much as the folder's: said of the file.
+        if (e.code() == ENOSPC || e.code() == EDQUOT || e.code() == EFBIG)
+            signalerEchec(ecrire, chemin, e.code());
+        codeDuDossier = e.code();
+        return Issue::dossierInutilisable;
     }
     // The new file keeps the rights of the one it replaces, as a save beside it would, and the
     // group's rights that a new file gets here (a class folder shared by a group).
@@ -358,7 +373,7 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets,
         QFile::setPermissions(temporaire, QFile::permissions(chemin) |
                                               (QFile::permissions(temporaire) & groupe));
     }
-    bool autreSysteme = false;
+    Issue issue = Issue::fait;
     try {
         avecReprises([&] {
             errno = 0;
@@ -367,7 +382,7 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets,
                 return;
             const int code = errno;
             if (code == EXDEV) {
-                autreSysteme = true;
+                issue = Issue::autreSysteme;
                 return;
             }
             signalerEchec(ecrire, chemin, code);
@@ -376,11 +391,55 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets,
         QFile::remove(temporaire);
         throw;
     }
-    // The pupils' folder mounted apart from its parent: the file is saved beside itself.
-    if (autreSysteme) {
+    if (issue != Issue::fait)
         QFile::remove(temporaire);
-        avecReprises([&] { ecrireUneFois(chemin, octets); });
-    }
+    return issue;
+}
+
+} // namespace
+
+void ecrireFichier(const QString& chemin, const QByteArray& octets,
+                   const QString& dossierTemporaire) {
+    if (const auto lien = lienSurLeChemin(chemin))
+        refuserLien(*lien);
+    // The program's folder of temporary files first; when it cannot be used, or lies on another
+    // file system than the file (a share mounted on the pupils' folder), a folder of the
+    // program's beside the file, on its file system: never a file beside it that a crash would
+    // leave among the pupils.
+    int codeDuDossier = 0;
+    const Issue premiere = ecrirePar(chemin, octets, dossierTemporaire, codeDuDossier);
+    if (premiere == Issue::fait)
+        return;
+    int codeVoisin = 0;
+    const Issue seconde = ecrirePar(chemin, octets, dossierTemporaireVoisin(chemin), codeVoisin);
+    if (seconde == Issue::fait)
+        return;
+    // Neither folder could be used: the one that blocks is named, with what to do.
+    const QString bloque = premiere == Issue::dossierInutilisable ? dossierTemporaire
+                                                                  : dossierTemporaireVoisin(chemin);
+    const int code = premiere == Issue::dossierInutilisable ? codeDuDossier : codeVoisin;
+    throw ErreurFichier(
+        QStringLiteral("Impossible d'enregistrer le fichier « %1 » : le dossier « %2 », où le "
+                       "programme prépare chaque enregistrement, ne peut pas servir (%3).\n"
+                       "Ce dossier doit être un dossier où ce compte peut écrire : %4")
+            .arg(extrait(QFileInfo(chemin).fileName(), 80),
+                 QDir::toNativeSeparators(QFileInfo(bloque).absoluteFilePath()),
+                 raisonDe(code).pourquoi, raisonDe(code).conseil),
+        code);
+}
+
+int retirerLesRestes(const QString& dossier, const QRegularExpression& nom,
+                     const QDateTime& avant) {
+    if (lienSurLeChemin(dossier))
+        return 0;
+    int retires = 0;
+    const QFileInfoList fichiers =
+        QDir(dossier).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& f : fichiers)
+        if (f.isFile() && !f.isSymLink() && nom.match(f.fileName()).hasMatch() &&
+            f.lastModified() < avant && QFile::remove(f.filePath()))
+            ++retires;
+    return retires;
 }
 
 void creerFichierNeuf(const QString& chemin, const QByteArray& octets) {

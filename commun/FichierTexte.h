@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+class QRegularExpression;
 #include <optional>
 
 // The program's text files: UTF-8 without a byte-order mark, CR LF after every line written.
@@ -89,10 +91,20 @@ void ecrireLignes(const QString& chemin, const QStringList& lignes);
 void ecrireFichier(const QString& chemin, const QByteArray& octets);
 // The same, the new content written in a folder of temporary files and renamed into place: no
 // file ever appears beside the one saved, so a folder where every file counts (the pupils')
-// holds only whole files, even after a crash in the middle of a save. The folder must be on the
-// same file system; where it is not, the file is saved beside itself.
+// holds only whole files, even after a crash in the middle of a save. Where that folder cannot
+// be used, or lies on another file system, the folder beside the file (dossierTemporaireVoisin)
+// serves; where neither can, the error names the folder that blocks.
 void ecrireFichier(const QString& chemin, const QByteArray& octets,
                    const QString& dossierTemporaire);
+
+// The folder of the program's beside a file, where a save prepares the new content when the
+// program's folder of temporary files cannot be used or lies on another file system: a folder,
+// never taken for a pupil. ".temporaires/" in the file's folder.
+QString dossierTemporaireVoisin(const QString& chemin);
+
+// Removes from the folder the regular files whose name matches and that were last changed
+// before the given moment: what saves cut short left there. Links and folders are left alone.
+int retirerLesRestes(const QString& dossier, const QRegularExpression& nom, const QDateTime& avant);
 
 // Creates a file that does not exist yet, with this content; never replaces one. Throws
 // ErreurFichier, with the code EEXIST when a file (or anything) already has that name.

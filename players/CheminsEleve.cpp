@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QString cheminEleve(const QString& dossierEleves, const QString& nom) {
     return dossierEleves + nom;
@@ -146,4 +147,18 @@ QStringList demenagerDossiersDuProgramme(const QString& dossierEleves) {
 
 QString dossierDeLaClasse(const QString& dossierEleves) {
     return QDir::cleanPath(dossierEleves + QStringLiteral("/../.."));
+}
+
+void nettoyerLesRestes(const QString& dossierEleves, const QDateTime& maintenant) {
+    const QDateTime avant = maintenant.addSecs(-3600LL * heuresAvantNettoyage);
+    static const QRegularExpression temporaire(QStringLiteral("^[0-9a-f]{32}\\.tmp$"));
+    // A note written through a file of its own name and six more characters, then renamed.
+    static const QRegularExpression note(QStringLiteral("\\.qui\\.[A-Za-z0-9]{6}$"));
+    retirerLesRestes(dossierDesTemporaires(dossierEleves), temporaire, avant);
+    retirerLesRestes(dossierTemporaireVoisin(cheminEleve(dossierEleves, QStringLiteral("x"))),
+                     temporaire, avant);
+    retirerLesRestes(dossierTemporaireVoisin(cheminParametres(dossierDesParametres(dossierEleves),
+                                                              QStringLiteral("x"))),
+                     temporaire, avant);
+    retirerLesRestes(dossierDesVerrous(dossierEleves), note, avant);
 }

@@ -2,6 +2,7 @@
 
 #include "FichierTexte.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -60,3 +61,9 @@ QStringList nomsDesDossiersDuProgramme();
 // versions, leftovers) to its place beside it. Nothing is moved over an existing file: such a
 // file stays where it was. Returns the paths that could not be moved.
 QStringList demenagerDossiersDuProgramme(const QString& dossierEleves);
+
+// What saves cut short left in the program's folders (temporary files of Temporaires/ and of
+// the folders beside the pupils' files, notes of locks half written) and that is certainly no
+// longer in use: older than an hour, far longer than any save. A pupil's file is never touched.
+constexpr int heuresAvantNettoyage = 1;
+void nettoyerLesRestes(const QString& dossierEleves, const QDateTime& maintenant);

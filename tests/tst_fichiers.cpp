@@ -8,6 +8,7 @@
 #include "FichierTexte.h"
 #include "LimiteDeTaille.h"
 #include "NomEleve.h"
+#include "OutilsFichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +72,9 @@ private slots:
     void historiqueRendu();
     void historiqueModifie();
     void vueBornee();
+    void dossierTemporaireInutilisable();
+    void autreSystemeDeFichiers();
+    void restesNettoyes();
 
     void parametres_data();
     void parametres();
@@ -455,6 +459,77 @@ void TestFichiers::masqueDuDossierPartage() {
     QFETCH(int, attendu);
     const auto m = masquePourLeDossier(mode_t(dossier), mode_t(masque));
     QCOMPARE(m ? int(*m) : -1, attendu);
+}
+
+void TestFichiers::dossierTemporaireInutilisable() {
+    // The program's folder of temporary files cannot be used (here, a file stands in its place):
+    // the save still replaces the file in one step, through the folder beside it; when that one
+    // cannot be used either, the error names the folder that blocks.
+    QDir(dossier_->path()).mkpath("eleves");
+    ecrire(chemin("Temporaires"), "pas un dossier");
+    ecrire(chemin("eleves/Léa"), "ancien\r\n");
+    ecrireFichier(chemin("eleves/Léa"), "nouveau\r\n", chemin("Temporaires/"));
+    QCOMPARE(lireOctets(chemin("eleves/Léa")), QByteArray("nouveau\r\n"));
+    QCOMPARE(QDir(chemin("eleves")).entryList(QDir::Files | QDir::Hidden), QStringList{"Léa"});
+    QCOMPARE(QDir(chemin("eleves/.temporaires")).entryList(QDir::Files), QStringList{});
+    QVERIFY(QDir(chemin("eleves/.temporaires")).removeRecursively());
+    ecrire(chemin("eleves/.temporaires"), "pas un dossier non plus");
+    try {
+        ecrireFichier(chemin("eleves/Léa"), "encore\r\n", chemin("Temporaires/"));
+        QFAIL("enregistré sans dossier temporaire");
+    } catch (const ErreurFichier& e) {
+        QVERIFY2(e.texte().contains("Temporaires") && e.texte().contains("prépare"),
+                 qPrintable(e.texte()));
+    }
+    QCOMPARE(lireOctets(chemin("eleves/Léa")), QByteArray("nouveau\r\n"));
+}
+
+void TestFichiers::autreSystemeDeFichiers() {
+    // The pupils' folder on a file system of its own (a share mounted there): the save goes
+    // through the folder beside the file, on its file system, and leaves nothing else there.
+    QTemporaryDir ailleurs(QStringLiteral("/dev/shm/suites-XXXXXX"));
+    if (!ailleurs.isValid())
+        QSKIP("Pas de second système de fichiers ici (/dev/shm).");
+    const QString fichier = ailleurs.filePath("Léa");
+    ecrire(fichier, "ancien\r\n");
+    ecrireFichier(fichier, "nouveau\r\n", chemin("Temporaires/"));
+    QCOMPARE(lireOctets(fichier), QByteArray("nouveau\r\n"));
+    QCOMPARE(QDir(ailleurs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Léa"});
+    QCOMPARE(QDir(chemin("Temporaires")).entryList(QDir::Files), QStringList{});
+}
+
+void TestFichiers::restesNettoyes() {
+    // What saves cut short left, an hour old or more, goes; what may be in use, and every
+    // pupil's file, stays.
+    const QString eleves = chemin("Eleves/KORALI/");
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    const QString hex(32, u'a');
+    const auto poser = [&](const QString& relatif, int minutes) {
+        const QString c = chemin(relatif);
+        QDir().mkpath(QFileInfo(c).path());
+        ecrire(c, "x");
+        QFile f(c);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(
+            f.setFileTime(maintenant.addSecs(-60LL * minutes), QFileDevice::FileModificationTime));
+    };
+    poser("Eleves/Temporaires/" + hex + ".tmp", 61);
+    poser("Eleves/Temporaires/" + QString(32, u'b') + ".tmp", 5); // a save going on
+    poser("Eleves/KORALI/.temporaires/" + hex + ".tmp", 120);
+    poser("Eleves/KORALI/Param/.temporaires/" + hex + ".tmp", 120);
+    poser("Eleves/Verrous/Léa.qui.Ab12Cd", 300);
+    poser("Eleves/Verrous/Léa.qui", 300);       // a lock's note: the lock's business
+    poser("Eleves/KORALI/A.ABkOkz", 300);       // may be a pupil's name: never touched
+    poser("Eleves/Temporaires/notes.txt", 300); // not the program's
+    nettoyerLesRestes(eleves, maintenant);
+    QVERIFY(!QFile::exists(chemin("Eleves/Temporaires/" + hex + ".tmp")));
+    QVERIFY(QFile::exists(chemin("Eleves/Temporaires/" + QString(32, u'b') + ".tmp")));
+    QVERIFY(!QFile::exists(chemin("Eleves/KORALI/.temporaires/" + hex + ".tmp")));
+    QVERIFY(!QFile::exists(chemin("Eleves/KORALI/Param/.temporaires/" + hex + ".tmp")));
+    QVERIFY(!QFile::exists(chemin("Eleves/Verrous/Léa.qui.Ab12Cd")));
+    QVERIFY(QFile::exists(chemin("Eleves/Verrous/Léa.qui")));
+    QVERIFY(QFile::exists(chemin("Eleves/KORALI/A.ABkOkz")));
+    QVERIFY(QFile::exists(chemin("Eleves/Temporaires/notes.txt")));
 }
 
 QTEST_GUILESS_MAIN(TestFichiers)
