@@ -79,9 +79,28 @@ void retirerDeLaClasse(const QString& dossierEleves, const QString& nom, const Q
     if (!estEleveInscrit(dossierEleves, nom))
         throw ErreurFichier(
             QStringLiteral("« %1 » n'est pas un élève de la classe.").arg(extrait(nom)));
+    if (QFileInfo::exists(placesDansUneArchiveAncienne(dossierEleves, annee, nom).eleve) &&
+        !QFileInfo(placesDansUneArchiveAncienne(dossierEleves, annee, nom).eleve).isDir())
+        throw ErreurFichier(QStringLiteral("Rien n'a été déplacé pour « %1 » : un élève de ce nom "
+                                           "est déjà dans les archives %2.")
+                                .arg(extrait(nom), annee));
     deplacerEleve(placesDansLaClasse(dossierEleves, nom),
                   placesDansLArchive(dossierEleves, annee, nom), nom);
 }
+
+namespace {
+
+// Where the archived pupil lies: as archives are laid out now, or as an earlier version did.
+PlacesDesFichiers placesDeLArchive(const QString& dossierEleves, const EleveArchive& eleve) {
+    const PlacesDesFichiers ancienne =
+        placesDansUneArchiveAncienne(dossierEleves, eleve.annee, eleve.nom);
+    const QFileInfo fichier(ancienne.eleve);
+    if (fichier.isFile() && !fichier.isSymLink())
+        return ancienne;
+    return placesDansLArchive(dossierEleves, eleve.annee, eleve.nom);
+}
+
+} // namespace
 
 void remettreDansLaClasse(const QString& dossierEleves, const EleveArchive& eleve) {
     if (QFileInfo::exists(cheminEleve(dossierEleves, eleve.nom)))
@@ -89,15 +108,20 @@ void remettreDansLaClasse(const QString& dossierEleves, const EleveArchive& elev
             QStringLiteral("Un élève « %1 » est déjà dans la classe : renommez l'un "
                            "des deux avant de le remettre.")
                 .arg(extrait(eleve.nom)));
-    deplacerEleve(placesDansLArchive(dossierEleves, eleve.annee, eleve.nom),
+    deplacerEleve(placesDeLArchive(dossierEleves, eleve),
                   placesDansLaClasse(dossierEleves, eleve.nom), eleve.nom);
 }
 
 QVector<EleveArchive> elevesArchives(const QString& dossierEleves) {
     QVector<EleveArchive> archives;
     const QDir racine(dossierDesArchives(dossierEleves));
-    for (const QString& annee : racine.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        for (const QString& nom : listerEleves(dossierArchive(dossierEleves, annee)))
+    for (const QString& annee : racine.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        // Archived by an earlier version (the pupils in the year's folder itself), then now.
+        QStringList noms = listerEleves(dossierArchive(dossierEleves, annee)) +
+                           listerEleves(elevesDeLArchive(dossierEleves, annee));
+        noms.removeDuplicates();
+        for (const QString& nom : elevesParmi(noms))
             archives.append({nom, annee});
+    }
     return archives;
 }

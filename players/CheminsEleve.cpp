@@ -77,9 +77,20 @@ PlacesDesFichiers placesDansLaClasse(const QString& dossierEleves, const QString
             cheminDuJournal(dossierEleves, nom), cheminDeLaVoix(dossierEleves, nom)};
 }
 
+QString elevesDeLArchive(const QString& dossierEleves, const QString& annee) {
+    return dossierArchive(dossierEleves, annee) +
+           QFileInfo(QDir::cleanPath(dossierEleves)).fileName() + u'/';
+}
+
 PlacesDesFichiers placesDansLArchive(const QString& dossierEleves, const QString& annee,
                                      const QString& nom) {
-    // An archive is laid out as a class folder is, its journals inside it.
+    // An archive is laid out as the class folder is: the pupils apart from the program's
+    // folders, so that no pupil's name ("Journal", "Voix") meets one of them.
+    return placesDansLaClasse(elevesDeLArchive(dossierEleves, annee), nom);
+}
+
+PlacesDesFichiers placesDansUneArchiveAncienne(const QString& dossierEleves, const QString& annee,
+                                               const QString& nom) {
     const QString archive = dossierArchive(dossierEleves, annee);
     return {cheminEleve(archive, nom), cheminParametres(dossierDesParametres(archive), nom),
             journalDans(archive, nom), voixDans(archive, nom)};

@@ -38,11 +38,13 @@ QString cheminDuVerrou(const QString& dossierEleves, const QString& nom);
 QString cheminDeLaNoteDuVerrou(const QString& dossierEleves, const QString& nom);
 // Whole copies of files changed elsewhere, kept before being replaced: "Eleves/Remplaces/".
 QString dossierDesVersionsRemplacees(const QString& dossierEleves);
-// The pupils taken out of the class, by school year: "Eleves/Archives/<year>/", laid out as a
-// class is: the pupil's file, "Param/<name>.param", "Journal/<name>.csv" and
-// "Voix/<name>.txt".
+// The pupils taken out of the class, by school year: "Eleves/Archives/<year>/", laid out as the
+// class folder is: "KORALI/" with the pupils' files and "KORALI/Param/", and beside it
+// "Journal/" and "Voix/".
 QString dossierDesArchives(const QString& dossierEleves);
 QString dossierArchive(const QString& dossierEleves, const QString& annee);
+// The pupils' folder of a year's archive: "Eleves/Archives/<year>/KORALI/".
+QString elevesDeLArchive(const QString& dossierEleves, const QString& annee);
 // Where a pupil's files lie: in the class, or in the archive of a school year.
 struct PlacesDesFichiers {
     QString eleve, parametres, journal, voix;
@@ -50,6 +52,10 @@ struct PlacesDesFichiers {
 PlacesDesFichiers placesDansLaClasse(const QString& dossierEleves, const QString& nom);
 PlacesDesFichiers placesDansLArchive(const QString& dossierEleves, const QString& annee,
                                      const QString& nom);
+// Where an earlier version archived a pupil: the pupil's file in the year's folder itself,
+// beside "Param/", "Journal/" and "Voix/". Still read, never written.
+PlacesDesFichiers placesDansUneArchiveAncienne(const QString& dossierEleves, const QString& annee,
+                                               const QString& nom);
 // Where a save writes the new file before renaming it into place: "Eleves/Temporaires/".
 QString dossierDesTemporaires(const QString& dossierEleves);
 

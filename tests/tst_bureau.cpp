@@ -73,8 +73,8 @@ void TestBureau::retirerEtRemettre() {
     FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
     const QStringList rapport = suivi.retirerDeLaClasse({"Léa"}, "2026-2027");
     QCOMPARE(rapport.size(), 1);
-    QCOMPARE(lireOctets("Eleves/Archives/2026-2027/Léa"), lea);
-    QCOMPARE(lireOctets("Eleves/Archives/2026-2027/Param/Léa.param"), parametresLea);
+    QCOMPARE(lireOctets("Eleves/Archives/2026-2027/KORALI/Léa"), lea);
+    QCOMPARE(lireOctets("Eleves/Archives/2026-2027/KORALI/Param/Léa.param"), parametresLea);
     QCOMPARE(lireOctets("Eleves/Archives/2026-2027/Journal/Léa.csv"), QByteArray("date;...\r\n"));
     QVERIFY(!QFile::exists("Eleves/KORALI/Léa"));
     QCOMPARE(suivi.classe().size(), 1);

@@ -62,6 +62,8 @@ private slots:
     void commandeSurLesElevesLibres();
     void registreAvecGuillemets();
     void inscriptionGardeLesFichiersLaisses();
+    void archiverJournalEtVoix();
+    void archiveAncienneRemise();
     void aide_data();
     void aide();
     void anneeScolaire_data();
@@ -158,7 +160,7 @@ void TestClasse::remettreSansEcraser() {
     inscrire("Léa", nouveau); // a new Léa this year
     QVERIFY_THROWS_EXCEPTION(ErreurFichier,
                              remettreDansLaClasse("Eleves/KORALI/", {"Léa", "2025-2026"}));
-    QCOMPARE(lireOctets("Eleves/Archives/2025-2026/Léa"), lea);
+    QCOMPARE(lireOctets("Eleves/Archives/2025-2026/KORALI/Léa"), lea);
     QCOMPARE(lireOctets("Eleves/KORALI/Léa"), QByteArray("*_*\r\n1\r\nTes résultats :\r\n"));
     // Archived twice the same year: the second is refused, the first kept.
     QVERIFY_THROWS_EXCEPTION(ErreurFichier,
@@ -507,8 +509,8 @@ void TestClasse::archiveToutOuRien() {
     QCOMPARE(lireOctets("Eleves/KORALI/Léa"), lea);
     QCOMPARE(lireOctets("Eleves/KORALI/Param/Léa.param"), parametresLea);
     QCOMPARE(lireOctets("Eleves/Journal/Léa.csv"), QByteArray("date;...\r\n"));
-    QVERIFY(!QFile::exists("Eleves/Archives/2026-2027/Léa"));
-    QVERIFY(!QFile::exists("Eleves/Archives/2026-2027/Param/Léa.param"));
+    QVERIFY(!QFile::exists("Eleves/Archives/2026-2027/KORALI/Léa"));
+    QVERIFY(!QFile::exists("Eleves/Archives/2026-2027/KORALI/Param/Léa.param"));
     QCOMPARE(lireOctets("Eleves/Archives/2026-2027/Journal/Léa.csv"),
              QByteArray("un autre journal\r\n"));
 }
@@ -721,6 +723,39 @@ void TestClasse::inscriptionGardeLesFichiersLaisses() {
              QStringList{});
     QCOMPARE(lireOctets("Eleves/KORALI/Param/Tom.param"),
              QByteArray("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
+}
+
+void TestClasse::archiverJournalEtVoix() {
+    // Pupils named as the program's folders are archived and brought back like any other.
+    for (const QString nom : {"Journal", "Voix"}) {
+        inscrire(nom, lea, parametresLea);
+        ecrireOctets("Eleves/Journal/" + nom + ".csv", "date;...\r\n");
+        ecrireOctets("Eleves/Voix/" + nom + ".txt", "oui\r\n");
+    }
+    retirerDeLaClasse("Eleves/KORALI/", "Journal", "2026-2027");
+    retirerDeLaClasse("Eleves/KORALI/", "Voix", "2026-2027");
+    QCOMPARE(lireOctets("Eleves/Archives/2026-2027/KORALI/Journal"), lea);
+    QCOMPARE(lireOctets("Eleves/Archives/2026-2027/Journal/Voix.csv"), QByteArray("date;...\r\n"));
+    QCOMPARE(lireOctets("Eleves/Archives/2026-2027/Voix/Journal.txt"), QByteArray("oui\r\n"));
+    QCOMPARE(elevesArchives("Eleves/KORALI/"),
+             (QVector<EleveArchive>{{"Journal", "2026-2027"}, {"Voix", "2026-2027"}}));
+    remettreDansLaClasse("Eleves/KORALI/", {"Voix", "2026-2027"});
+    QCOMPARE(lireOctets("Eleves/KORALI/Voix"), lea);
+    QCOMPARE(lireOctets("Eleves/Voix/Voix.txt"), QByteArray("oui\r\n"));
+}
+
+void TestClasse::archiveAncienneRemise() {
+    // A pupil an earlier version archived (in the year's folder itself) is still listed and
+    // brought back whole.
+    ecrireOctets("Eleves/Archives/2025-2026/Zoé", lea);
+    ecrireOctets("Eleves/Archives/2025-2026/Param/Zoé.param", parametresLea);
+    ecrireOctets("Eleves/Archives/2025-2026/Journal/Zoé.csv", "date;...\r\n");
+    QCOMPARE(elevesArchives("Eleves/KORALI/"), (QVector<EleveArchive>{{"Zoé", "2025-2026"}}));
+    remettreDansLaClasse("Eleves/KORALI/", {"Zoé", "2025-2026"});
+    QCOMPARE(lireOctets("Eleves/KORALI/Zoé"), lea);
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Zoé.param"), parametresLea);
+    QCOMPARE(lireOctets("Eleves/Journal/Zoé.csv"), QByteArray("date;...\r\n"));
+    QVERIFY(elevesArchives("Eleves/KORALI/").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestClasse)
