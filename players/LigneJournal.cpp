@@ -9,9 +9,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QThread>
 #include <QTime>
+#include <QUuid>
 #include <algorithm>
 #include <limits>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -176,6 +184,52 @@ std::optional<EnregistrementJournal> lireLigneDuJournal(QByteArrayView ligne) {
     return e;
 }
 
+namespace {
+
+[[noreturn]] void journalIncomplet(const QString& chemin) {
+    throw ErreurFichier(
+        QStringLiteral("Le journal « %1 » ne peut pas être complété : le disque est "
+                       "plein ou la taille maximale est atteinte.")
+            .arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath())));
+}
+
+// The whole bytes in one write: a line never mixes with another program's.
+bool toutEcrire(int descripteur, const QByteArray& octets) {
+    return ::write(descripteur, octets.constData(), size_t(octets.size())) == octets.size();
+}
+
+// A new journal appears whole, its header once: written aside, then linked into place, which
+// fails when another program made it first (or, where the file system has no links, created
+// only if absent and written in one go). False when the journal already exists.
+bool creerLeJournal(const QString& chemin, const QByteArray& ligne) {
+    const QByteArray tout = QByteArray(bomDuJournal) + enteteDuJournal() + ligne;
+    const QByteArray nom = QFile::encodeName(chemin);
+    const QByteArray nomACote =
+        QFile::encodeName(chemin + u'.' + QUuid::createUuid().toString(QUuid::Id128) + ".nouveau");
+    int d = ::open(nomACote.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (d >= 0) {
+        const bool ecrit = toutEcrire(d, tout);
+        ::close(d);
+        const bool lie = ecrit && ::link(nomACote.constData(), nom.constData()) == 0;
+        const int code = errno;
+        ::unlink(nomACote.constData());
+        if (!ecrit)
+            journalIncomplet(chemin);
+        if (lie || code == EEXIST)
+            return lie;
+    }
+    d = ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (d < 0)
+        return false; // made meanwhile, or a folder that refuses: the append says which
+    const bool ecrit = toutEcrire(d, tout);
+    ::close(d);
+    if (!ecrit)
+        journalIncomplet(chemin);
+    return true;
+}
+
+} // namespace
+
 void ajouterAuJournal(const QString& chemin, const EnregistrementJournal& e) {
     const QString dossier = QFileInfo(chemin).path();
     if (const auto lien = lienSurLeChemin(chemin))
@@ -188,24 +242,36 @@ void ajouterAuJournal(const QString& chemin, const EnregistrementJournal& e) {
     if (existant.exists() && !existant.isFile())
         throw ErreurFichier(QStringLiteral("Le journal « %1 » n'est pas un fichier ordinaire.")
                                 .arg(QDir::toNativeSeparators(existant.absoluteFilePath())));
-    QFile journal(chemin);
-    if (!journal.open(QIODevice::ReadWrite | QIODevice::Append))
+    const QByteArray ligne = ligneDuJournal(e);
+    if (!existant.exists() && creerLeJournal(chemin, ligne))
+        return;
+    const int d = ::open(QFile::encodeName(chemin).constData(),
+                         O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (d < 0)
         throw ErreurFichier(
             QStringLiteral("Le journal « %1 » ne peut pas être ouvert.")
                 .arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath())));
+    // One program at a time looks at the end and writes (where the file system locks at all).
+    ::flock(d, LOCK_EX);
     QByteArray ajout;
-    if (journal.size() == 0) {
-        ajout = QByteArray(bomDuJournal) + enteteDuJournal();
-    } else {
-        // A record cut short before (a crash, a full disk) ends here, so this one starts whole.
-        journal.seek(journal.size() - 1);
-        if (journal.read(1) != "\n")
-            ajout = "\r\n";
+    struct stat etat {};
+    ::fstat(d, &etat);
+    // A journal another program is creating this very moment is empty for an instant.
+    for (int essai = 0; etat.st_size == 0 && essai < 10; ++essai) {
+        QThread::msleep(20);
+        ::fstat(d, &etat);
     }
-    ajout += ligneDuJournal(e);
-    if (journal.write(ajout) != ajout.size() || !journal.flush())
-        throw ErreurFichier(
-            QStringLiteral("Le journal « %1 » ne peut pas être complété : le "
-                           "disque est plein ou la taille maximale est atteinte.")
-                .arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath())));
+    char dernier = '\n';
+    if (etat.st_size == 0) {
+        ajout = QByteArray(bomDuJournal) + enteteDuJournal(); // emptied by hand
+    } else if (::pread(d, &dernier, 1, etat.st_size - 1) == 1 && dernier != '\n') {
+        // A record cut short before (a crash, a full disk) ends here, so this one starts whole.
+        ajout = "\r\n";
+    }
+    ajout += ligne;
+    const bool ecrit = toutEcrire(d, ajout);
+    ::flock(d, LOCK_UN);
+    ::close(d);
+    if (!ecrit)
+        journalIncomplet(chemin);
 }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +56,7 @@ private slots:
     void ligneRelue();
     void unSeulLecteur_data();
     void unSeulLecteur();
+    void ecrituresConcurrentes();
     void lignesRefusees_data();
     void lignesRefusees();
     void enregistrementCoupe();
@@ -318,6 +321,42 @@ void TestJournal::unSeulLecteur() {
     f.write(enteteDuJournal() + ligne + "\r\n");
     f.close();
     QCOMPARE(lireBilanDuJournal(chemin("j.csv")).rangees, lue ? 1 : 0);
+}
+
+void TestJournal::ecrituresConcurrentes() {
+    // Several programs create one new journal and append to it at once: its header once, every
+    // record whole, no empty line.
+    const QString journal = chemin("Journal/Léa.csv");
+    EnregistrementJournal e{QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)), "3", {}};
+    e.rangee.nombres = {10, 12, 14};
+    e.rangee.donnees = {true, false, false};
+    e.rangee.reponses = {"10", "12", "15"};
+    e.rangee.ecart = 2;
+    constexpr int programmes = 6, lignes = 150;
+    QList<pid_t> enfants;
+    for (int p = 0; p < programmes; ++p) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            for (int k = 0; k < lignes; ++k)
+                ajouterAuJournal(journal, e);
+            _exit(0);
+        }
+        enfants << pid;
+    }
+    for (pid_t pid : enfants) {
+        int etat = 0;
+        waitpid(pid, &etat, 0);
+        QVERIFY(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+    }
+    QFile f(journal);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray octets = f.readAll();
+    QCOMPARE(octets.count(enteteDuJournal()), 1);
+    QVERIFY(octets.startsWith(QByteArray(bomDuJournal) + enteteDuJournal()));
+    QCOMPARE(octets.count(ligneDuJournal(e)), programmes * lignes);
+    QVERIFY(!octets.contains("\r\n\r\n"));
+    QCOMPARE(octets.size(), qsizetype(3 + enteteDuJournal().size() +
+                                      programmes * lignes * ligneDuJournal(e).size()));
 }
 
 QTEST_GUILESS_MAIN(TestJournal)
