@@ -206,6 +206,14 @@ int codeDeLEchec(const QString& chemin, int codeSysteme) {
     const QFileInfo info(chemin);
     if (info.isDir())
         return EISDIR;
+    // A folder of the path that is in fact a file is said as such, not as a missing folder.
+    for (QString d = info.path(); !d.isEmpty() && d != "." && d != "/"; d = QFileInfo(d).path()) {
+        const QFileInfo dossier(d);
+        if (dossier.isDir())
+            break;
+        if (dossier.exists())
+            return ENOTDIR;
+    }
     if (!info.dir().exists())
         return ENOENT;
     return codeSysteme != 0 ? codeSysteme : EIO;

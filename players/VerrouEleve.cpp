@@ -93,9 +93,17 @@ QString VerrouEleve::cheminDuVerrou(const QString& nom) const {
 std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {
     liberer();
     const QString chemin = cheminDuVerrou(nom);
-    if (lienSurLeChemin(chemin))
+    if (const auto lien = lienSurLeChemin(chemin)) {
+        if (QFileInfo(*lien) == QFileInfo(chemin))
+            throw ErreurFichier(
+                QStringLiteral("Le fichier de réservation « %1 » est un lien symbolique : le "
+                               "programme n'y touche pas. Retirez-le du dossier pour que « %2 » "
+                               "puisse jouer.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath()),
+                         extrait(nom)));
         throw ErreurFichier(QStringLiteral("Le dossier des verrous passe par un lien symbolique : "
                                            "le programme ne l'utilise pas."));
+    }
     QDir().mkpath(dossierDesVerrous(dossier_));
     // Only a small regular file is a lock: anything else there is never read (a FIFO would
     // hang the window).

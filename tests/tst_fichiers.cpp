@@ -6,9 +6,11 @@
 #include "FichierEleve.h"
 #include "FichierParametres.h"
 #include "FichierTexte.h"
+#include "LectureAVoixHaute.h"
 #include "LimiteDeTaille.h"
 #include "NomEleve.h"
 #include "OutilsFichiers.h"
+#include "VerrouEleve.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +77,7 @@ private slots:
     void dossierTemporaireInutilisable();
     void autreSystemeDeFichiers();
     void restesNettoyes();
+    void ceQuiEstLaEstDit();
 
     void parametres_data();
     void parametres();
@@ -530,6 +533,33 @@ void TestFichiers::restesNettoyes() {
     QVERIFY(QFile::exists(chemin("Eleves/Verrous/Léa.qui")));
     QVERIFY(QFile::exists(chemin("Eleves/KORALI/A.ABkOkz")));
     QVERIFY(QFile::exists(chemin("Eleves/Temporaires/notes.txt")));
+}
+
+void TestFichiers::ceQuiEstLaEstDit() {
+    // A file where a folder of the program's should be, and a lock that is a link: the message
+    // says what is there.
+    const QString eleves = chemin("Eleves/KORALI/");
+    QDir().mkpath(eleves);
+    ecrire(chemin("Eleves/Voix"), "un fichier");
+    try {
+        choisirLectureAVoixHaute(eleves, "Léa", true);
+        QFAIL("choix écrit sans dossier");
+    } catch (const ErreurFichier& e) {
+        QVERIFY2(e.texte().contains("un fichier porte le nom") &&
+                     !e.texte().contains("introuvable"),
+                 qPrintable(e.texte()));
+    }
+    QDir().mkpath(chemin("Eleves/Verrous"));
+    ecrire(chemin("ailleurs.lock"), "");
+    QVERIFY(QFile::link(chemin("ailleurs.lock"), chemin("Eleves/Verrous/Léa.lock")));
+    VerrouEleve verrou(eleves);
+    try {
+        verrou.prendre("Léa");
+        QFAIL("verrou pris à travers un lien");
+    } catch (const ErreurFichier& e) {
+        QVERIFY2(e.texte().contains("Léa.lock") && e.texte().contains("est un lien symbolique"),
+                 qPrintable(e.texte()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFichiers)
