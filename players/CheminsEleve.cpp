@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 QString cheminEleve(const QString& dossierEleves, const QString& nom) {
     return dossierEleves + nom;
@@ -109,7 +110,8 @@ namespace {
 
 // Moves every file of a folder to the same place in another, none over an existing file;
 // emptied folders are removed. Returns the files left behind.
-QStringList fusionner(const QString& depuis, const QString& vers) {
+QStringList fusionner(const QString& depuis, const QString& vers,
+                      const QSet<QString>& laisses = {}) {
     QStringList restes;
     const QString racine = QDir(depuis).absolutePath() + u'/';
     QDirIterator it(racine, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -117,6 +119,10 @@ QStringList fusionner(const QString& depuis, const QString& vers) {
     while (it.hasNext()) {
         const QString source = it.next();
         const QString cible = vers + source.mid(racine.size());
+        if (laisses.contains(source)) {
+            restes << source;
+            continue;
+        }
         if (it.fileInfo().isSymLink() || QFileInfo::exists(cible) || QFileInfo(cible).isSymLink() ||
             !QDir().mkpath(QFileInfo(cible).path()) || !QFile::rename(source, cible))
             restes << source;
@@ -131,6 +137,50 @@ QStringList fusionner(const QString& depuis, const QString& vers) {
         QDir().rmdir(dossier);
     QDir().rmdir(depuis);
     return restes;
+}
+
+} // namespace
+
+namespace {
+
+// An earlier version's archives, merged into the archives already beside the pupils' folder:
+// each archived pupil's files (the pupil's file, its parameters, journal and voice choice) move
+// together, or, when any of them would meet a file already there (another pupil of that name),
+// all stay where they were. Returns the files left.
+QSet<QString> laissesDesArchives(const QString& dossierEleves, const QString& depuis,
+                                 const QString& vers) {
+    QSet<QString> laisses;
+    const QDir racine(depuis);
+    for (const QString& annee : racine.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString ancienne = QDir(depuis + annee).absolutePath() + u'/';
+        const QString nouvelle = vers + annee + u'/';
+        QSet<QString> noms;
+        for (const QString& f : QDir(ancienne).entryList(QDir::Files | QDir::Hidden))
+            noms.insert(f);
+        const auto suffixes = {std::pair{QStringLiteral("Param/"), QStringLiteral(".param")},
+                               std::pair{QStringLiteral("Journal/"), QStringLiteral(".csv")},
+                               std::pair{QStringLiteral("Voix/"), QStringLiteral(".txt")}};
+        for (const auto& [dossier, fin] : suffixes)
+            for (const QString& f : QDir(ancienne + dossier).entryList(QDir::Files | QDir::Hidden))
+                if (f.endsWith(fin))
+                    noms.insert(f.chopped(fin.size()));
+        for (const QString& nom : noms) {
+            QStringList relatifs{nom};
+            for (const auto& [dossier, fin] : suffixes)
+                relatifs << dossier + nom + fin;
+            // Another pupil of that name archived that year, in either layout.
+            bool rencontre = QFileInfo::exists(elevesDeLArchive(dossierEleves, annee) + nom);
+            for (const QString& r : relatifs)
+                rencontre = rencontre || QFileInfo::exists(nouvelle + r) ||
+                            QFileInfo(nouvelle + r).isSymLink();
+            if (!rencontre)
+                continue;
+            for (const QString& r : relatifs)
+                if (QFileInfo::exists(ancienne + r))
+                    laisses.insert(ancienne + r);
+        }
+    }
+    return laisses;
 }
 
 } // namespace
@@ -151,7 +201,11 @@ QStringList demenagerDossiersDuProgramme(const QString& dossierEleves) {
         if (!QFileInfo::exists(nouveau) && QDir().mkpath(dossierDuProgramme(dossierEleves)) &&
             QDir().rename(ancien, nouveau))
             continue;
-        restes << fusionner(ancien + u'/', nouveau + u'/');
+        const QSet<QString> laisses =
+            nom == QStringLiteral("Archives")
+                ? laissesDesArchives(dossierEleves, ancien + u'/', nouveau + u'/')
+                : QSet<QString>{};
+        restes << fusionner(ancien + u'/', nouveau + u'/', laisses);
     }
     return restes;
 }

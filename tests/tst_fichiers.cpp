@@ -78,6 +78,7 @@ private slots:
     void autreSystemeDeFichiers();
     void restesNettoyes();
     void ceQuiEstLaEstDit();
+    void archivesAnciennesEnsemble();
 
     void parametres_data();
     void parametres();
@@ -560,6 +561,30 @@ void TestFichiers::ceQuiEstLaEstDit() {
         QVERIFY2(e.texte().contains("Léa.lock") && e.texte().contains("est un lien symbolique"),
                  qPrintable(e.texte()));
     }
+}
+
+void TestFichiers::archivesAnciennesEnsemble() {
+    // An earlier version's archive moves beside the pupils' folder pupil by pupil: B meets
+    // another B already archived that year, so all of B's files stay together where they were;
+    // C moves whole.
+    const QString eleves = chemin("Eleves/KORALI/");
+    const QString vieux = eleves + "Archives/2025-2026/";
+    const QString neuf = chemin("Eleves/Archives/2025-2026/");
+    QDir().mkpath(vieux + "Param");
+    QDir().mkpath(neuf);
+    ecrire(vieux + "B", "ancien B");
+    ecrire(vieux + "Param/B.param", "paramètres de l'ancien B");
+    ecrire(vieux + "C", "C");
+    ecrire(vieux + "Param/C.param", "paramètres de C");
+    ecrire(neuf + "B", "autre B");
+    const QStringList restes = demenagerDossiersDuProgramme(eleves);
+    QCOMPARE(lireOctets(vieux + "B"), QByteArray("ancien B"));
+    QCOMPARE(lireOctets(vieux + "Param/B.param"), QByteArray("paramètres de l'ancien B"));
+    QVERIFY(!QFile::exists(neuf + "Param/B.param"));
+    QCOMPARE(lireOctets(neuf + "B"), QByteArray("autre B"));
+    QCOMPARE(lireOctets(neuf + "C"), QByteArray("C"));
+    QCOMPARE(lireOctets(neuf + "Param/C.param"), QByteArray("paramètres de C"));
+    QCOMPARE(restes.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestFichiers)
