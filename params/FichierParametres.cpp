@@ -18,7 +18,11 @@ Parametres parametresParDefaut() {
 }
 
 ParametresLus lireFichierParametres(const QString& chemin) {
-    const LignesBrutes lignes(lireFichier(chemin));
+    return lireParametresDe(lireFichier(chemin));
+}
+
+ParametresLus lireParametresDe(const QByteArray& octets) {
+    const LignesBrutes lignes(octets);
     ParametresLus lu;
     for (qsizetype i = 1; i <= qsizetype(Parametres::taille()); ++i) {
         lu.parametres[i] = i <= lignes.taille() ? lignes.texte(i - 1) : QString();

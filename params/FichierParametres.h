@@ -18,6 +18,7 @@ struct ParametresLus {
 // Reads the first nine lines of the file into the record; missing lines give empty entries and
 // lines after the ninth are ignored. Throws ErreurFichier when the file cannot be read.
 ParametresLus lireFichierParametres(const QString& chemin);
+ParametresLus lireParametresDe(const QByteArray& octets); // the same, from the file's bytes
 Parametres lireParametres(const QString& chemin);
 
 // The file's bytes: the nine entries, one a line. An entry whose text is still that of the line
