@@ -134,8 +134,8 @@ void TForm1::BitBtn8Click() {
     // A game started while the end panel was still shown plays in sight, and that panel's
     // buttons can no longer set up a game over it.
     ui_->Fini->hide();
-    partie.commencer();
-    montrerDebutDePartie();
+    partie.partieCommencee();
+    reinitialiser();
     if (!Timer2->isActive())
         Timer2->start();
     ui_->BitBtn6->show();

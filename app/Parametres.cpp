@@ -88,7 +88,11 @@ Parametres TForm1::parametresDuPanneau() const {
 }
 
 void TForm1::quitterParam() {
-    partie.parametres = parametresDuPanneau();
+    // The panel's record, in force: a value that is no number stops here, before any file, and
+    // memory takes the record only once the pupil's parameter file holds it.
+    const Parametres nouveaux = parametresDuPanneau();
+    reglagesRangeeDesParametres(nouveaux);
+    mettreEnVigueur(nouveaux);
     differenciation();
 }
 
@@ -101,10 +105,7 @@ void TForm1::BitBtn10Click() {
     if (!panneauDeLEleveEnJeu())
         return;
     effacerCases(partie.nbCases);
-    // A value that is no number stops here, before any file.
-    const Parametres nouveaux = parametresDuPanneau();
-    reglagesRangeeDesParametres(nouveaux);
-    mettreEnVigueur(nouveaux);
+    quitterParam();
     jouer();
     ui_->Param->hide();
 }

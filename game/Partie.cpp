@@ -80,7 +80,7 @@ void Partie::effacerCases() {
 }
 
 void Partie::commencer() {
-    resultatEnregistre = 0;
+    partieCommencee();
     reinitialiser();
 }
 

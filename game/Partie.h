@@ -100,8 +100,10 @@ public:
     // The row is gone: no box to fill, no pause after it.
     void effacerCases();
 
-    // "Commencer": a game starts with no points, no ticks, and its result still to record.
+    // "Commencer": a game starts with no points, no ticks, and its result still to record
+    // (partieCommencee, then reinitialiser).
     void commencer();
+    void partieCommencee() { resultatEnregistre = 0; }
     void reinitialiser();
 
     // A new sequence in the row: false when there is no row to fill (or settings that cannot
