@@ -307,6 +307,25 @@ void TForm1::mousePressEvent(QMouseEvent* evenement) {
     protege([this] { FormClick(); });
 }
 
+bool TForm1::focusNextPrevChild(bool suivant) {
+    QWidget* devant = !ui_->Param->isHidden()    ? ui_->Param
+                      : !ui_->Entree->isHidden() ? ui_->Entree
+                                                 : nullptr;
+    QWidget* depart = focusWidget();
+    if (!devant || !depart)
+        return QMainWindow::focusNextPrevChild(suivant);
+    for (QWidget* w = depart;;) {
+        w = suivant ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == depart)
+            return true;
+        if (devant->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy()) {
+            w->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+}
+
 void TForm1::closeEvent(QCloseEvent* evenement) {
     // The window closes only once the close handler has succeeded (a failed save keeps it open).
     evenement->ignore();

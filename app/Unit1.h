@@ -191,6 +191,9 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    // Tab never lands on a control a panel covers: with the entry panel or the parameter panel
+    // in front, it goes round that panel's controls.
+    bool focusNextPrevChild(bool suivant) override;
     void closeEvent(QCloseEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
 

@@ -270,7 +270,8 @@ void TestClavier::deLAccueilALaFinAuClavier() {
 
 void TestClavier::ordreDeTabALAccueil() {
     // The order the README gives: the list, the history, "Jouer" and "Lire à voix haute" once a
-    // pupil is chosen, the name field, "Inscrire".
+    // pupil is chosen, the name field, "Inscrire", and round again: never a control the entry
+    // panel covers.
     Fenetre f;
     inscrireEleve("Tom");
     f->Toutdebut();
@@ -279,20 +280,19 @@ void TestClavier::ordreDeTabALAccueil() {
     const auto parcours = [&] {
         QList<QWidget*> vus;
         f.ui().ComboBox1->setFocus(Qt::OtherFocusReason);
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             vus << focus(f);
-            if (focus(f) == f.ui().Button5)
-                break;
             touche(f, Qt::Key_Tab);
         }
         return vus;
     };
     QCOMPARE(parcours(),
-             (QList<QWidget*>{f.ui().ComboBox1, f.ui().Memo1, f.ui().Edit2, f.ui().Button5}));
+             (QList<QWidget*>{f.ui().ComboBox1, f.ui().Memo1, f.ui().Edit2, f.ui().Button5,
+                              f.ui().ComboBox1, f.ui().Memo1, f.ui().Edit2}));
     choisir(f, "Tom");
     QCOMPARE(parcours(), (QList<QWidget*>{f.ui().ComboBox1, f.ui().Memo1, f.ui().BitBtn1,
                                           static_cast<QWidget*>(f->CheckLireAVoixHaute),
-                                          f.ui().Edit2, f.ui().Button5}));
+                                          f.ui().Edit2, f.ui().Button5, f.ui().ComboBox1}));
 }
 
 void TestClavier::pauseFinieSousLePanneau() {
