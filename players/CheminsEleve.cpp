@@ -226,4 +226,8 @@ void nettoyerLesRestes(const QString& dossierEleves, const QDateTime& maintenant
                                                               QStringLiteral("x"))),
                      temporaire, avant);
     retirerLesRestes(dossierDesVerrous(dossierEleves), note, avant);
+    // A new journal written aside before it is linked into place.
+    static const QRegularExpression journal(QStringLiteral("\\.csv\\.[0-9a-f]{32}\\.nouveau$"));
+    retirerLesRestes(QFileInfo(cheminDuJournal(dossierEleves, QStringLiteral("x"))).path(), journal,
+                     avant);
 }

@@ -69,7 +69,8 @@ QStringList nomsDesDossiersDuProgramme();
 QStringList demenagerDossiersDuProgramme(const QString& dossierEleves);
 
 // What saves cut short left in the program's folders (temporary files of Temporaires/ and of
-// the folders beside the pupils' files, notes of locks half written) and that is certainly no
+// the folders beside the pupils' files, notes of locks half written, new journals written
+// aside) and that is certainly no
 // longer in use: older than an hour, far longer than any save. A pupil's file is never touched.
 constexpr int heuresAvantNettoyage = 1;
 void nettoyerLesRestes(const QString& dossierEleves, const QDateTime& maintenant);

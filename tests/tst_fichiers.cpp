@@ -525,6 +525,8 @@ void TestFichiers::restesNettoyes() {
     poser("Eleves/Verrous/Léa.qui", 300);       // a lock's note: the lock's business
     poser("Eleves/KORALI/A.ABkOkz", 300);       // may be a pupil's name: never touched
     poser("Eleves/Temporaires/notes.txt", 300); // not the program's
+    poser("Eleves/Journal/Léa.csv." + hex + ".nouveau", 300);
+    poser("Eleves/Journal/Léa.csv", 300); // a journal: the teacher's
     nettoyerLesRestes(eleves, maintenant);
     QVERIFY(!QFile::exists(chemin("Eleves/Temporaires/" + hex + ".tmp")));
     QVERIFY(QFile::exists(chemin("Eleves/Temporaires/" + QString(32, u'b') + ".tmp")));
@@ -534,6 +536,8 @@ void TestFichiers::restesNettoyes() {
     QVERIFY(QFile::exists(chemin("Eleves/Verrous/Léa.qui")));
     QVERIFY(QFile::exists(chemin("Eleves/KORALI/A.ABkOkz")));
     QVERIFY(QFile::exists(chemin("Eleves/Temporaires/notes.txt")));
+    QVERIFY(!QFile::exists(chemin("Eleves/Journal/Léa.csv." + hex + ".nouveau")));
+    QVERIFY(QFile::exists(chemin("Eleves/Journal/Léa.csv")));
 }
 
 void TestFichiers::ceQuiEstLaEstDit() {
