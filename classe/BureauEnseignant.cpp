@@ -79,8 +79,9 @@ void retirerDeLaClasse(const QString& dossierEleves, const QString& nom, const Q
     if (!estEleveInscrit(dossierEleves, nom))
         throw ErreurFichier(
             QStringLiteral("« %1 » n'est pas un élève de la classe.").arg(extrait(nom)));
-    if (QFileInfo::exists(placesDansUneArchiveAncienne(dossierEleves, annee, nom).eleve) &&
-        !QFileInfo(placesDansUneArchiveAncienne(dossierEleves, annee, nom).eleve).isDir())
+    // Archived under that name that year by an earlier version too: left as it is.
+    const QFileInfo ancien(placesDansUneArchiveAncienne(dossierEleves, annee, nom).eleve);
+    if (ancien.exists() && !ancien.isDir())
         throw ErreurFichier(QStringLiteral("Rien n'a été déplacé pour « %1 » : un élève de ce nom "
                                            "est déjà dans les archives %2.")
                                 .arg(extrait(nom), annee));

@@ -342,8 +342,12 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets) {
     avecReprises([&] { ecrireUneFois(chemin, octets); });
 }
 
+QString dossierTemporaireDans(const QString& dossier) {
+    return QDir::cleanPath(dossier) + QStringLiteral("/.temporaires/");
+}
+
 QString dossierTemporaireVoisin(const QString& chemin) {
-    return QFileInfo(chemin).path() + QStringLiteral("/.temporaires/");
+    return dossierTemporaireDans(QFileInfo(chemin).path());
 }
 
 namespace {

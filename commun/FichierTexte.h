@@ -101,6 +101,8 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets,
 // program's folder of temporary files cannot be used or lies on another file system: a folder,
 // never taken for a pupil. ".temporaires/" in the file's folder.
 QString dossierTemporaireVoisin(const QString& chemin);
+// The same for the files of a folder: "<folder>/.temporaires/".
+QString dossierTemporaireDans(const QString& dossier);
 
 // Removes from the folder the regular files whose name matches and that were last changed
 // before the given moment: what saves cut short left there. Links and folders are left alone.

@@ -29,8 +29,12 @@ QString dossierDuProgramme(const QString& dossierEleves) {
 namespace {
 
 // "<folder>Journal/<name>.csv": beside the pupils' folder, and inside an archive.
+QString journauxDans(const QString& dossier) {
+    return dossier + QStringLiteral("Journal/");
+}
+
 QString journalDans(const QString& dossier, const QString& nom) {
-    return dossier + QStringLiteral("Journal/") + nom + QStringLiteral(".csv");
+    return journauxDans(dossier) + nom + QStringLiteral(".csv");
 }
 
 QString voixDans(const QString& dossier, const QString& nom) {
@@ -41,6 +45,10 @@ QString voixDans(const QString& dossier, const QString& nom) {
 
 QString cheminDuJournal(const QString& dossierEleves, const QString& nom) {
     return journalDans(dossierDuProgramme(dossierEleves), nom);
+}
+
+QString dossierDesJournaux(const QString& dossierEleves) {
+    return journauxDans(dossierDuProgramme(dossierEleves));
 }
 
 QString cheminDeLaVoix(const QString& dossierEleves, const QString& nom) {
@@ -220,14 +228,10 @@ void nettoyerLesRestes(const QString& dossierEleves, const QDateTime& maintenant
     // A note written through a file of its own name and six more characters, then renamed.
     static const QRegularExpression note(QStringLiteral("\\.qui\\.[A-Za-z0-9]{6}$"));
     retirerLesRestes(dossierDesTemporaires(dossierEleves), temporaire, avant);
-    retirerLesRestes(dossierTemporaireVoisin(cheminEleve(dossierEleves, QStringLiteral("x"))),
-                     temporaire, avant);
-    retirerLesRestes(dossierTemporaireVoisin(cheminParametres(dossierDesParametres(dossierEleves),
-                                                              QStringLiteral("x"))),
-                     temporaire, avant);
+    retirerLesRestes(dossierTemporaireDans(dossierEleves), temporaire, avant);
+    retirerLesRestes(dossierTemporaireDans(dossierDesParametres(dossierEleves)), temporaire, avant);
     retirerLesRestes(dossierDesVerrous(dossierEleves), note, avant);
     // A new journal written aside before it is linked into place.
     static const QRegularExpression journal(QStringLiteral("\\.csv\\.[0-9a-f]{32}\\.nouveau$"));
-    retirerLesRestes(QFileInfo(cheminDuJournal(dossierEleves, QStringLiteral("x"))).path(), journal,
-                     avant);
+    retirerLesRestes(dossierDesJournaux(dossierEleves), journal, avant);
 }

@@ -27,7 +27,8 @@ QString cheminParametres(const QString& dossierParam, const QString& nom);
 // "Eleves/": the folder that holds the pupils' folder and the program's own folders.
 QString dossierDuProgramme(const QString& dossierEleves);
 
-// Each pupil's journal of checked rows: "Eleves/Journal/<name>.csv".
+// Each pupil's journal of checked rows: "Eleves/Journal/<name>.csv", in dossierDesJournaux.
+QString dossierDesJournaux(const QString& dossierEleves);
 QString cheminDuJournal(const QString& dossierEleves, const QString& nom);
 // A pupil's choice to hear the game read aloud: "Eleves/Voix/<name>.txt".
 QString cheminDeLaVoix(const QString& dossierEleves, const QString& nom);

@@ -7,9 +7,11 @@ QStringList lignesNouvelEleve(const QString& premierNiveau) {
 }
 
 QByteArray contenuSauvegarde(int niveau, const QList<QByteArray>& historique,
-                             const QString& resultat) {
+                             const QStringList& resultats) {
     QByteArray octets;
-    qsizetype taille = 32 + resultat.size() * 3;
+    qsizetype taille = 32;
+    for (const QString& r : resultats)
+        taille += r.size() * 3 + 2;
     for (const QByteArray& l : historique)
         taille += l.size() + 2;
     octets.reserve(taille);
@@ -19,7 +21,8 @@ QByteArray contenuSauvegarde(int niveau, const QList<QByteArray>& historique,
         octets += l;
         octets += "\r\n";
     }
-    octets += resultat.toUtf8() + "\r\n";
+    for (const QString& r : resultats)
+        octets += r.toUtf8() + "\r\n";
     return octets;
 }
 

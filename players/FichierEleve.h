@@ -19,9 +19,13 @@ inline const QString enteteHistorique = QStringLiteral("Tes résultats :");
 // The lines of a new pupil's file.
 QStringList lignesNouvelEleve(const QString& premierNiveau);
 
-// The bytes written by a save: marker, level, the history lines, the new result line.
+// The bytes written by a save: marker, level, the history lines, the new result lines.
 QByteArray contenuSauvegarde(int niveau, const QList<QByteArray>& historique,
-                             const QString& resultat);
+                             const QStringList& resultats);
+inline QByteArray contenuSauvegarde(int niveau, const QList<QByteArray>& historique,
+                                    const QString& resultat) {
+    return contenuSauvegarde(niveau, historique, QStringList{resultat});
+}
 
 // Reads a pupil's file: line 1 is ignored, line 2 is the level (ErreurConversion when it is not
 // an integer, a missing line included), every further line is history. ErreurFichier when the

@@ -9,11 +9,7 @@
 #include <utility>
 
 QByteArray ResultatEnAttente::contenu() const {
-    QByteArray octets = marqueurEleve.toUtf8() + "\r\n" + QByteArray::number(niveau) + "\r\n";
-    octets += histoire;
-    for (const QString& l : lignes)
-        octets += l.toUtf8() + "\r\n";
-    return octets;
+    return contenuSauvegarde(niveau, histoire, lignes);
 }
 
 void CompteRendu::ajouter(const CompteRendu& autre) {
@@ -108,10 +104,7 @@ std::optional<QString> SessionEleve::mettreEnVigueur(Parametres nouveaux) {
         remplacerFichierDeLEleve(chemin, contenu, empreinteParametres, dossierEleves, maintenant());
     partie_.parametres = std::move(nouveaux);
     empreinteParametres = empreinteDe(chemin);
-    parametresLus.clear();
-    const LignesBrutes ecrites(contenu);
-    for (qsizetype i = 0; i < ecrites.taille(); ++i)
-        parametresLus << ecrites.ligne(i).toByteArray();
+    parametresLus = lireParametresDe(contenu).lignes;
     if (copie.isEmpty())
         return std::nullopt;
     return messageVersionGardee(eleveCharge, copie);
@@ -157,44 +150,33 @@ CompteRendu SessionEleve::tenir(const std::optional<QString>& ligneResultat, int
     if (ligneResultat)
         attente.lignes << *ligneResultat;
     // The history as the pupil's file held it at the last load, with the view's edits: the
-    // lines held are not in that file yet, so they all follow it.
+    // lines held are not in that file yet, so they all follow it. Copied: the next load
+    // replaces the bytes they were read from.
     attente.histoire.clear();
-    for (const QByteArray& l : historiqueAEcrire(historiqueLu, texteVue)) {
-        attente.histoire += l;
-        attente.histoire += "\r\n";
-    }
+    for (const QByteArray& l : historiqueAEcrire(historiqueLu, texteVue))
+        attente.histoire << QByteArray(l.constData(), l.size());
     attente.lu = empreinteEleve;
-    CompteRendu compteRendu;
-    for (qsizetype k = 0; k < resultatsEnAttente.size();) {
-        const ResultatEnAttente held = resultatsEnAttente[k];
-        QString erreur;
-        if (ecrire(held, compteRendu, erreur)) {
-            resultatsEnAttente.removeAt(k);
-            if (held.eleve == eleveCharge) {
-                charger(held.eleve);
-                compteRendu.recharge = true;
-            }
-            continue;
-        }
-        if (held.eleve == eleveCharge)
-            compteRendu.echec = messageEchec(held, erreur);
-        ++k;
-    }
-    return compteRendu;
+    return ecrireTout(eleveCharge);
 }
 
 CompteRendu SessionEleve::ecrireEnAttente() {
+    return ecrireTout({});
+}
+
+CompteRendu SessionEleve::ecrireTout(const QString& aSignaler) {
     CompteRendu compteRendu;
     for (qsizetype k = 0; k < resultatsEnAttente.size();) {
         const ResultatEnAttente attente = resultatsEnAttente[k];
         QString erreur;
         if (!ecrire(attente, compteRendu, erreur)) {
+            if (!aSignaler.isEmpty() && attente.eleve == aSignaler)
+                compteRendu.echec = messageEchec(attente, erreur);
             ++k;
             continue;
         }
         resultatsEnAttente.removeAt(k);
         // The pupil in play is read back, with the level and the lines the file now holds.
-        if (attente.eleve == eleveCharge && joueur == eleveCharge) {
+        if (eleveEnJeu() && attente.eleve == eleveCharge) {
             charger(attente.eleve);
             compteRendu.recharge = true;
         }

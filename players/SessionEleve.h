@@ -19,9 +19,9 @@
 struct ResultatEnAttente {
     QString eleve;
     int niveau = 1;
-    QStringList lignes;  // none when only the level is still to write
-    QByteArray histoire; // the history to write before them, each line ended by CR LF
-    EmpreinteFichier lu; // the file as the load saw it
+    QStringList lignes;         // none when only the level is still to write
+    QList<QByteArray> histoire; // the history to write before them, as the file held it
+    EmpreinteFichier lu;        // the file as the load saw it
     QByteArray contenu() const;
 };
 
@@ -104,6 +104,8 @@ private:
     // Holds the line (if any) and the level for the pupil in play, then tries to write.
     CompteRendu tenir(const std::optional<QString>& ligneResultat, int niveauEcrit,
                       const std::optional<QString>& texteVue);
+    // Writes what is held, oldest first; a failure for the pupil given is said in echec.
+    CompteRendu ecrireTout(const QString& aSignaler);
     // Writes one pupil's held result: true when the file holds it.
     bool ecrire(const ResultatEnAttente& attente, CompteRendu& compteRendu, QString& erreur);
     QString messageEchec(const ResultatEnAttente& attente, const QString& erreur) const;

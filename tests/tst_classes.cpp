@@ -21,6 +21,19 @@ QProcessEnvironment environnement(const QString& configuration, const QString& d
     return env;
 }
 
+// "Suivi de la classe" asked with this code file, the code box answering "1234" and counting
+// its questions: the texts of the boxes that opened.
+QStringList ouvrirLeSuivi(Fenetre& f, const QString& fichierCode, int& demandes) {
+    f->fichierCode = fichierCode;
+    f->demanderCode = [&demandes]() -> std::optional<QString> {
+        ++demandes;
+        return QStringLiteral("1234");
+    };
+    FermeBoites boites;
+    f.ui().MenuItem9->trigger();
+    return boites.textes;
+}
+
 } // namespace
 
 class TestClasses : public QObject {
@@ -240,19 +253,13 @@ void TestClasses::fichierDuCodeHostile() {
     QFETCH(QString, motif);
     ecrireOctets("code", contenu);
     Fenetre f;
-    f->fichierCode = dossier_->chemin("code");
     int demandes = 0;
-    f->demanderCode = [&]() -> std::optional<QString> {
-        ++demandes;
-        return QStringLiteral("1234");
-    };
-    FermeBoites boites;
-    f.ui().MenuItem9->trigger();
+    const QStringList textes = ouvrirLeSuivi(f, dossier_->chemin("code"), demandes);
     QCOMPARE(demandes, 0);
-    QCOMPARE(boites.textes.size(), 1);
-    QVERIFY2(boites.textes[0].contains("inutilisable") && boites.textes[0].contains(motif),
-             qPrintable(boites.textes[0].left(300)));
-    QVERIFY(!boites.textes[0].contains("n'est pas le bon"));
+    QCOMPARE(textes.size(), 1);
+    QVERIFY2(textes[0].contains("inutilisable") && textes[0].contains(motif),
+             qPrintable(textes[0].left(300)));
+    QVERIFY(!textes[0].contains("n'est pas le bon"));
     QVERIFY(!f->findChild<QWidget*>("FenetreSuivi"));
 }
 
@@ -293,23 +300,17 @@ void TestClasses::codeQuiNePeutEtreLu() {
         QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });
     Fenetre f;
-    f->fichierCode = fichier;
     int demandes = 0;
-    f->demanderCode = [&]() -> std::optional<QString> {
-        ++demandes;
-        return QStringLiteral("1234");
-    };
-    FermeBoites boites;
-    f.ui().MenuItem9->trigger();
+    const QStringList textes = ouvrirLeSuivi(f, fichier, demandes);
     QCOMPARE(demandes, 0);
     if (motif.isEmpty()) {
-        QCOMPARE(boites.textes, QStringList{});
+        QCOMPARE(textes, QStringList{});
         QVERIFY(f->findChild<FenetreSuivi*>());
         return;
     }
-    QCOMPARE(boites.textes.size(), 1);
-    QVERIFY2(boites.textes[0].contains(motif) && boites.textes[0].contains("restent fermées"),
-             qPrintable(boites.textes[0]));
+    QCOMPARE(textes.size(), 1);
+    QVERIFY2(textes[0].contains(motif) && textes[0].contains("restent fermées"),
+             qPrintable(textes[0]));
     QVERIFY(!f->findChild<FenetreSuivi*>());
 }
 
