@@ -47,7 +47,28 @@ void TForm1::proposer1() {
     // The pupil types at once into the first empty box.
     mettreLeFocusSur(clBlanc);
     montrerBoutonEcouter();
-    direLaRangee();
+    direLaRangee(rangeeApresLaPause_ ? Enchainement::apres : Enchainement::couper);
+}
+
+void TForm1::entreeDansUneCase(QLineEdit* boite) {
+    if (!ui_->BitBtn6->isVisible())
+        return;
+    // A child who presses Enter after each number goes on to the next empty box: a row is only
+    // checked with Enter once full, so no box is marked "left empty" that the child was still
+    // to fill. "Vérifier" checks at any time.
+    QVector<QString> textes;
+    for (QLineEdit* c : casesDeLaRangee())
+        textes << c->text();
+    const int vide = partie.caseVideSuivante(textes, int(casesDeLaRangee().indexOf(boite)) + 1);
+    if (vide == 0) {
+        BitBtn6Click();
+        return;
+    }
+    QLineEdit* suivante = caseNumero(vide);
+    if (suivante == boite)
+        direLaCase(boite, Qt::TabFocusReason);
+    else
+        suivante->setFocus(Qt::TabFocusReason); // says its place
 }
 
 void TForm1::BitBtn6Click() {
@@ -94,6 +115,7 @@ void TForm1::noterDansLeJournal(const RangeeVerifiee& rangee) {
 void TForm1::Timer4Timer() {
     if (partie.ticPause()) {
         Timer4->stop();
+        const QScopedValueRollback apresLaLouange(rangeeApresLaPause_, true);
         proposer1();
     }
 }
@@ -120,10 +142,13 @@ void TForm1::jouer() {
     ui_->BitBtn8->show();
     ui_->Entree->hide();
     ui_->BitBtn1->setEnabled(false);
-    // "Commencer" waits under the pupil's finger: Enter starts.
-    if (ui_->Param->isHidden() && ui_->Fini->isHidden())
+    // "Commencer" waits under the pupil's finger: Enter starts, and the voice says so.
+    QString debut = phraseDuDebut(session.joueur, partie.surLaTable(), partie.niveau);
+    if (ui_->Param->isHidden() && ui_->Fini->isHidden()) {
         ui_->BitBtn8->setFocus(Qt::OtherFocusReason);
-    direSiDemande(phraseDuDebut(session.joueur, partie.surLaTable(), partie.niveau));
+        debut += u' ' + phraseDeLaCommande(Commande::Commencer);
+    }
+    direSiDemande(debut);
 }
 
 void TForm1::BitBtn8Click() {
@@ -166,7 +191,7 @@ void TForm1::Timer2Timer() {
     effacerCases(partie.nbCases);
     BoutonEcouter->hide();
     const QString fini = QStringLiteral("C'est fini pour cette fois.");
-    direSiDemande(phraseDeLaFin(fini, partie.score));
+    direSiDemande(phraseDeLaFin(fini, partie.score), Enchainement::apres);
     afficherMessage(fini);
     montrerFin();
     // The line names the level played; the level the points give is the pupil's at once.
@@ -176,9 +201,11 @@ void TForm1::Timer2Timer() {
 void TForm1::montrerFin() {
     ui_->Fini->show();
     ui_->Fini->raise();
-    // "Continuer" waits under the pupil's finger: Enter goes on.
-    if (ui_->Param->isHidden() && ui_->Entree->isHidden())
+    // "Continuer" waits under the pupil's finger: Enter goes on; the voice says the choices.
+    if (ui_->Param->isHidden() && ui_->Entree->isHidden()) {
         ui_->BitBtn2->setFocus(Qt::OtherFocusReason);
+        direSiDemande(phraseDesChoixDeLaFin());
+    }
 }
 
 void TForm1::gaugeProgress(int p) {

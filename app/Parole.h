@@ -19,6 +19,9 @@ public:
     virtual QString raison() const = 0;
     // Says the sentence, at once; what was being said stops.
     virtual void dire(const QString& phrase) = 0;
+    // Says the sentence once the one being said has ended (at once when none is): the praise is
+    // heard whole before the next row. A sentence said with dire() first replaces it.
+    virtual void direEnsuite(const QString& phrase) = 0;
     virtual void taire() = 0;
 
 signals:
@@ -36,17 +39,24 @@ class ParoleQt : public Parole {
 
 public:
     static constexpr int delaiDuService = 15000; // ms
+    // A silent sentence ends in a few milliseconds where sound can come out.
+    static constexpr int delaiDuSonMs = 4000;
+    static const QString raisonSansSon;
     explicit ParoleQt(QObject* parent = nullptr);
     ~ParoleQt() override;
     Etat etat() const override { return etat_; }
     QString raison() const override { return raison_; }
     void dire(const QString& phrase) override;
+    void direEnsuite(const QString& phrase) override;
     void taire() override;
 
 private:
     void connu(bool disponible, const QString& raison);
+    void arreterLeServiceBloque();
     QThread* fil_; // left to the end of the program when the service never answers
     QTimer* delai_;
+    QTimer* delaiDuSon_;
+    qint64 serviceLance_ = 0;   // the speech service this program started, while it may be stuck
     QObject* moteur_ = nullptr; // lives in fil_
     Etat etat_ = Etat::Recherche;
     QString raison_;

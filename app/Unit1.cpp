@@ -10,6 +10,7 @@
 #include "NomEleve.h"
 #include "ValidateurSaisie.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -398,11 +399,12 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
             return true;
         if (dansLaRangee && !bouton6OuEcouter &&
             (touche == Qt::Key_Return || touche == Qt::Key_Enter)) {
-            if (ui_->BitBtn6->isVisible())
-                protege([this] { BitBtn6Click(); });
+            protege([&] { entreeDansUneCase(champ); });
             return true;
         }
     }
+    if (type == QEvent::FocusIn && (bouton || objet == CheckLireAVoixHaute))
+        protege([&] { direLaCommande(objet, static_cast<QFocusEvent*>(evenement)->reason()); });
     if (champ && champ->objectName().startsWith(QStringLiteral("CaEdit"))) {
         if (type == QEvent::FocusIn)
             protege([&] { direLaCase(champ, static_cast<QFocusEvent*>(evenement)->reason()); });

@@ -65,9 +65,14 @@ public:
     QPushButton* BoutonEcouter = nullptr;     // says the row again (F2 too)
     void CheckLireAVoixHauteClick(bool oui);
     void BoutonEcouterClick();
+    QLabel* LabelRaisonVoix = nullptr; // why the voice cannot speak on this computer
     // Says the sentence when the pupil in play chose to hear the game; otherwise nothing.
-    void direSiDemande(const QString& phrase);
-    void direLaRangee();
+    // After: once the sentence being said has ended (a row after the praise).
+    enum class Enchainement { couper, apres };
+    void direSiDemande(const QString& phrase, Enchainement enchainement = Enchainement::couper);
+    void direLaRangee(Enchainement enchainement = Enchainement::couper);
+    // The focus was moved onto a control: what it is and what Enter does there.
+    void direLaCommande(QObject* controle, Qt::FocusReason raison);
     // The focus entered a box: its place, and its number when given (only when the pupil moved
     // it there: a row appearing says the row).
     void direLaCase(QLineEdit* boite, Qt::FocusReason raison);
@@ -230,11 +235,14 @@ private:
     void afficherMessage(const QString& texte, const QString& image = {});
 
     bool enDestruction_ = false;
-    bool choixEnCours_ = false;   // a pupil's choice is being handled
-    bool finEnCours_ = false;     // the program is asked to end: one box says what is held
-    bool journalEnPanne_ = false; // the journal could not be written: said once
-    bool codeDonne_ = false;      // the teacher's code was given, and a window of theirs is open
-    QString panneauPour_;         // the pupil whose record the parameter panel shows
+    bool choixEnCours_ = false;       // a pupil's choice is being handled
+    bool finEnCours_ = false;         // the program is asked to end: one box says what is held
+    bool journalEnPanne_ = false;     // the journal could not be written: said once
+    bool rangeeApresLaPause_ = false; // the row being laid out follows a point's praise
+    // Enter in a box of the row: on to the next empty box, or the row checked when full.
+    void entreeDansUneCase(QLineEdit* boite);
+    bool codeDonne_ = false; // the teacher's code was given, and a window of theirs is open
+    QString panneauPour_;    // the pupil whose record the parameter panel shows
     // The parameter panel is open on the record of the pupil in play.
     bool panneauDeLEleveEnJeu() const;
     // Asks whether to take over a pupil another computer holds; false when the pupil is left.

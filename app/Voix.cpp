@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -27,6 +28,18 @@ void TForm1::creerCommandesDeLaVoix() {
     setTabOrder(ui_->BitBtn1, CheckLireAVoixHaute);
     connect(CheckLireAVoixHaute, &QCheckBox::clicked, this,
             [this](bool oui) { protege([&] { CheckLireAVoixHauteClick(oui); }); });
+    CheckLireAVoixHaute->installEventFilter(this); // said when Tab reaches it
+
+    // Why the voice cannot speak, whole: the line under "Jouer" only has room for the choice, so
+    // the reason, which names it, has lines of its own above the history.
+    LabelRaisonVoix = new QLabel(ui_->Entree);
+    LabelRaisonVoix->setObjectName(QStringLiteral("LabelRaisonVoix"));
+    LabelRaisonVoix->setWordWrap(true);
+    LabelRaisonVoix->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    LabelRaisonVoix->setGeometry(420, 6, 551, 60);
+    police.setPointSize(11);
+    LabelRaisonVoix->setFont(police);
+    LabelRaisonVoix->hide();
 
     BoutonEcouter = new QPushButton(ui_->Label1->parentWidget());
     BoutonEcouter->setObjectName(QStringLiteral("BoutonEcouter"));
@@ -58,8 +71,9 @@ void TForm1::lireLeChoixDeLaVoix() {
 }
 
 void TForm1::montrerChoixDeLaVoix() {
-    // Without a voice the choice stays in sight, greyed, with the reason: nothing else changes.
-    QString texte = QStringLiteral("Lire à voix haute");
+    // Without a voice the choice stays in sight, greyed, with the whole reason under it:
+    // nothing else changes.
+    QString raison;
     bool possible = false;
     if (eleveEnJeu()) {
         // The speech service is only started for a pupil who wants to hear the game (or once
@@ -67,10 +81,13 @@ void TForm1::montrerChoixDeLaVoix() {
         const Parole* v = lectureDemandee_ ? &voix() : parole.get();
         possible = !v || v->etat() != Parole::Etat::Indisponible;
         if (v && v->etat() == Parole::Etat::Indisponible)
-            texte += QStringLiteral(" (impossible : %1)").arg(v->raison());
+            raison =
+                QStringLiteral("« Lire à voix haute » est impossible ici : %1.").arg(v->raison());
     }
-    CheckLireAVoixHaute->setText(texte);
     CheckLireAVoixHaute->setEnabled(possible);
+    CheckLireAVoixHaute->setToolTip(raison);
+    LabelRaisonVoix->setText(raison);
+    LabelRaisonVoix->setVisible(!raison.isEmpty());
     CheckLireAVoixHaute->setChecked(lectureDemandee_);
     montrerBoutonEcouter();
 }
@@ -93,19 +110,39 @@ void TForm1::CheckLireAVoixHauteClick(bool oui) {
         direSiDemande(phraseDuDebut(session.joueur, partie.surLaTable(), partie.niveau));
 }
 
-void TForm1::direSiDemande(const QString& phrase) {
+void TForm1::direSiDemande(const QString& phrase, Enchainement enchainement) {
     if (!lectureDemandee_ || !eleveEnJeu() || phrase.isEmpty())
         return;
     Parole& v = voix();
-    if (v.etat() == Parole::Etat::Disponible)
+    if (v.etat() != Parole::Etat::Disponible)
+        return;
+    if (enchainement == Enchainement::apres)
+        v.direEnsuite(phrase);
+    else
         v.dire(phrase);
 }
 
-void TForm1::direLaRangee() {
+void TForm1::direLaRangee(Enchainement enchainement) {
     if (!rangeeEnVue() || partie.nbCases == 0)
         return;
     direSiDemande(
-        phraseDeLaRangee(partie.suite, partie.casesDonnees(), partie.ecart, partie.typeSuite));
+        phraseDeLaRangee(partie.suite, partie.casesDonnees(), partie.ecart, partie.typeSuite),
+        enchainement);
+}
+
+void TForm1::direLaCommande(QObject* controle, Qt::FocusReason raison) {
+    // Only when the child moved there: a button the program puts under the finger is said
+    // with what led to it.
+    if (raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason)
+        return;
+    const std::pair<QObject*, Commande> commandes[] = {
+        {ui_->BitBtn1, Commande::Jouer},       {CheckLireAVoixHaute, Commande::LireAVoixHaute},
+        {ui_->BitBtn8, Commande::Commencer},   {ui_->BitBtn6, Commande::Verifier},
+        {BoutonEcouter, Commande::Ecouter},    {ui_->BitBtn2, Commande::Continuer},
+        {ui_->BitBtn3, Commande::AutreJoueur}, {ui_->BitBtn4, Commande::Quitter}};
+    for (auto [objet, commande] : commandes)
+        if (objet == controle)
+            direSiDemande(phraseDeLaCommande(commande));
 }
 
 void TForm1::BoutonEcouterClick() {

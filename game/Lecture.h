@@ -9,8 +9,30 @@
 #include <QString>
 #include <QVector>
 
-// "première", "deuxième", ... "neuvième" for box 1 to 9; "case 12" beyond.
+// "première", "deuxième", ... "onzième", "vingt et unième", ... for box 1 to 99, in words: the
+// voice reads "11e" as "onze e".
 QString rangDeLaCase(int k);
+
+// A count of boxes, which agrees with "case": "une" (not "un"), "vingt et une"; other counts in
+// digits, which the voice reads as French numbers.
+QString nombreDeCases(int n);
+
+// The controls a pupil reaches with the keyboard, each said with what Enter (or Space) does
+// there: "Commencer : appuie sur Entrée pour jouer."
+enum class Commande {
+    Jouer,
+    LireAVoixHaute,
+    Commencer,
+    Verifier,
+    Ecouter,
+    Continuer,
+    AutreJoueur,
+    Quitter
+};
+QString phraseDeLaCommande(Commande commande);
+
+// The end panel with "Continuer" under the pupil's finger: that choice, then the others.
+QString phraseDesChoixDeLaFin();
 
 // "Complète la suite : 59, 61, 63, case vide, case vide. On avance de 2 en 2."
 // donnees[k] tells whether box k + 1 shows its number.
@@ -30,5 +52,6 @@ QString phraseDeLaCase(int k, bool donnee, int nombre, const QString& tape);
 // parameters in force, "Tu es Léa et tu joues avec tes paramètres."
 QString phraseDuDebut(const QString& joueur, bool surLaTable, int niveau);
 
-// The end of a game: "C'est fini pour cette fois. Tu as 7 points."
+// The end of a game, before the box that closes with Enter:
+// "C'est fini pour cette fois. Tu as 7 points. Appuie sur Entrée."
 QString phraseDeLaFin(const QString& message, int points);

@@ -120,6 +120,16 @@ QVector<bool> Partie::casesDonnees() const {
     return donnees;
 }
 
+int Partie::caseVideSuivante(const QVector<QString>& textes, int k) const {
+    const int n = int(textes.size());
+    for (int pas = 1; pas <= n; ++pas) {
+        const int suivante = (k - 1 + pas) % n + 1;
+        if (!estDonnee(suivante) && textes[suivante - 1].isEmpty())
+            return suivante;
+    }
+    return 0;
+}
+
 QString Partie::texteDeLaCase(int k) const {
     return estDonnee(k) && k <= suite.size() ? QString::number(suite[k - 1]) : QString();
 }

@@ -112,6 +112,9 @@ public:
     bool estDonnee(int k) const;        // box k (from 1) shows its number and is locked
     QVector<bool> casesDonnees() const; // estDonnee for each box, box 1 first
     QString texteDeLaCase(int k) const; // the number of a given box, empty for the others
+    // The first box to fill still empty after box k (from 1), round the row and back to k
+    // itself; 0 when every box to fill holds something. textes[k - 1] is box k's text.
+    int caseVideSuivante(const QVector<QString>& textes, int k) const;
     // A double click on a box that is not given makes it white again.
     void effacerCase(int k);
 

@@ -60,9 +60,14 @@ public:
     Etat etatVoulu = Etat::Disponible;
     QString raisonVoulue;
     QStringList dites;
+    QStringList ditesEnsuite; // those of dites that wait for the sentence before to end
     Etat etat() const override { return etatVoulu; }
     QString raison() const override { return raisonVoulue; }
     void dire(const QString& phrase) override { dites << phrase; }
+    void direEnsuite(const QString& phrase) override {
+        dites << phrase;
+        ditesEnsuite << phrase;
+    }
     void taire() override {}
 };
 

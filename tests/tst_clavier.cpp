@@ -55,6 +55,7 @@ private slots:
     void focusSurLaPremiereCaseVide();
     void focusSurLaPremiereCaseRouge();
     void partieAuClavierSeul();
+    void entreeApresChaqueNombre();
     void corrigerEnTapantPardessus();
     void entreeSurLesBoutons_data();
     void entreeSurLesBoutons();
@@ -140,6 +141,46 @@ void TestClavier::partieAuClavierSeul() {
     QCOMPARE(casesASaisir(f).first()->text(), QString());
 }
 
+void TestClavier::entreeApresChaqueNombre() {
+    // A child taught to press Enter after each number: the focus goes on to the next empty
+    // box, nothing is checked, nothing is written to the journal until the row is full.
+    Fenetre f;
+    commencer(f);
+    const QList<QLineEdit*> aSaisir = casesASaisir(f);
+    QVERIFY(aSaisir.size() >= 2);
+    const QString journal = cheminDuJournal("Eleves/KORALI/", "Léa");
+    // Enter in an empty box: on to the next one, round the row.
+    touche(f, Qt::Key_Return);
+    QCOMPARE(focus(f), aSaisir[1]);
+    for (QLineEdit* boite : aSaisir) {
+        boite->setFocus(Qt::TabFocusReason);
+        const int k = boite->objectName().mid(6).toInt();
+        const QString nombre = boite == aSaisir.first() ? QStringLiteral("999")
+                                                        : QString::number(f->partie.suite[k - 1]);
+        QTest::keyClicks(boite, nombre);
+        touche(f, Qt::Key_Return);
+        if (boite != aSaisir.last()) {
+            QCOMPARE(focus(f), aSaisir[aSaisir.indexOf(boite) + 1]);
+            QVERIFY(!QFile::exists(journal));
+            for (QLineEdit* autre : aSaisir)
+                QVERIFY(f->couleurCase(autre) != clFaux);
+        }
+    }
+    // Full: Enter checked it, only the wrong box is red, the journal has its one row.
+    QCOMPARE(f->partie.score, 0);
+    QCOMPARE(focus(f), aSaisir.first());
+    QCOMPARE(f->couleurCase(aSaisir.first()), clFaux);
+    QCOMPARE(f->couleurCase(aSaisir.last()), clJuste);
+    QVERIFY(!QString::fromUtf8(lireOctets(journal)).contains("vide"));
+    // A box emptied again: Enter goes to it; "Vérifier" still checks at any time.
+    aSaisir.last()->clear();
+    aSaisir.first()->setFocus(Qt::TabFocusReason);
+    touche(f, Qt::Key_Return);
+    QCOMPARE(focus(f), aSaisir.last());
+    f.ui().BitBtn6->click();
+    QCOMPARE(f->couleurCase(aSaisir.last()), clFaux);
+}
+
 void TestClavier::corrigerEnTapantPardessus() {
     // The focus comes back to the first red box with its text selected: the correction typed
     // replaces the wrong answer.
@@ -151,6 +192,9 @@ void TestClavier::corrigerEnTapantPardessus() {
     QString faux = juste;
     std::reverse(faux.begin(), faux.end());
     faux = faux == juste ? juste + "1" : faux;
+    repondreJuste(f);
+    premiere->setFocus(Qt::TabFocusReason);
+    premiere->clear();
     QTest::keyClicks(premiere, faux);
     touche(f, Qt::Key_Return);
     QCOMPARE(focus(f), premiere);

@@ -9,6 +9,7 @@
 #include "Outils.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -33,6 +34,10 @@ private slots:
     void choixGardeACote();
     void partieDite();
     void sansVoix();
+    void raisonEntiere_data();
+    void raisonEntiere();
+    void commandesDites();
+    void entreeVersLaCaseVide();
     void sansLeChoixRienNEstDit();
     void voixEncoreCherchee();
     void choixAuClavier();
@@ -78,7 +83,9 @@ void TestVoix::partieDite() {
     f->show(); // the keyboard's focus reaches the boxes of a window in front
     QApplication::setActiveWindow(f.f.get());
     f.ui().BitBtn1->click();
-    QCOMPARE(dites.last(), QStringLiteral("Tu es Léa et tu joues au niveau 1."));
+    // Who plays, at which level, and what Enter does now.
+    QCOMPARE(dites.last(), QStringLiteral("Tu es Léa et tu joues au niveau 1. Commencer : "
+                                          "appuie sur Entrée pour jouer."));
     f.ui().BitBtn8->click();
     // The row appears and is said at once; the focus in the first empty box says nothing more.
     QCOMPARE(dites.last(), phraseDeLaRangeeAffichee(f));
@@ -115,15 +122,101 @@ void TestVoix::partieDite() {
     QCOMPARE(dites.last(), phraseDeLaRangeeAffichee(f));
     QTest::keyClick(f->caseNumero(derniere), Qt::Key_F2);
     QCOMPARE(dites.size(), avant + 2);
-    // The end, with the points.
+    // The praise is heard whole: the next row, on screen at once, waits for it to end.
     repondreJuste(f);
     f.ui().BitBtn6->click();
     QCOMPARE(dites.last(), QStringLiteral("Bravo, toutes les cases sont justes !"));
+    QCOMPARE(f.parole->ditesEnsuite, QStringList{});
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    QCOMPARE(dites.last(), phraseDeLaRangeeAffichee(f));
+    QCOMPARE(f.parole->ditesEnsuite, QStringList{dites.last()});
+    // The end, with the points, after the praise too; then, the box closed with Enter, the
+    // choices of the end panel.
+    repondreJuste(f);
+    f.ui().BitBtn6->click();
     avancerJusquAvantLaFin(f);
     FermeBoites boites;
     tic(f->Timer2);
-    QCOMPARE(dites.last(), QStringLiteral("C'est fini pour cette fois. Tu as 1 point."));
+    QCOMPARE(dites.at(dites.size() - 2),
+             QStringLiteral("C'est fini pour cette fois. Tu as 2 points. Appuie sur Entrée."));
+    QCOMPARE(f.parole->ditesEnsuite.last(), dites.at(dites.size() - 2));
+    QCOMPARE(dites.last(), phraseDesChoixDeLaFin());
+    QCOMPARE(f->focusWidget(), f.ui().BitBtn2);
     QVERIFY(!!f->BoutonEcouter->isHidden());
+}
+
+void TestVoix::commandesDites() {
+    // Tab onto each control the child can reach says what it is and what Enter does there.
+    Fenetre f;
+    ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
+    inscrireEtChoisir(f, "Léa", fichierLea, parametresLea);
+    QStringList& dites = f.parole->dites;
+    f->show();
+    QApplication::setActiveWindow(f.f.get());
+    auto tabVers = [&](QWidget* depuis, QWidget* vers, Commande commande) {
+        depuis->setFocus(Qt::OtherFocusReason);
+        dites.clear();
+        QTest::keyClick(depuis, Qt::Key_Tab);
+        QCOMPARE(f->focusWidget(), vers);
+        QCOMPARE(dites, QStringList{phraseDeLaCommande(commande)});
+    };
+    tabVers(f.ui().BitBtn1, f->CheckLireAVoixHaute, Commande::LireAVoixHaute);
+    dites.clear();
+    QTest::keyClick(f->CheckLireAVoixHaute, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(dites, QStringList{phraseDeLaCommande(Commande::Jouer)});
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    QList<QLineEdit*> aRemplir;
+    for (QLineEdit* boite : f->casesDeLaRangee())
+        if (!boite->isReadOnly())
+            aRemplir << boite;
+    tabVers(aRemplir.last(), f.ui().BitBtn6, Commande::Verifier);
+    tabVers(f.ui().BitBtn6, f->BoutonEcouter, Commande::Ecouter);
+    // The end panel's three buttons.
+    avancerJusquAvantLaFin(f);
+    {
+        FermeBoites boites;
+        tic(f->Timer2);
+    }
+    QApplication::setActiveWindow(f.f.get()); // back from the end's box
+    tabVers(f.ui().BitBtn2, f.ui().BitBtn3, Commande::AutreJoueur);
+    tabVers(f.ui().BitBtn3, f.ui().BitBtn4, Commande::Quitter);
+    // Without the choice, nothing.
+    f->CheckLireAVoixHaute->setChecked(false);
+    f->CheckLireAVoixHauteClick(false);
+    dites.clear();
+    f.ui().BitBtn3->setFocus(Qt::TabFocusReason);
+    QCOMPARE(dites, QStringList{});
+}
+
+void TestVoix::entreeVersLaCaseVide() {
+    // Enter after a number goes on to the next empty box and says its place; the row is
+    // checked by Enter only once full.
+    Fenetre f;
+    ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
+    inscrireEtChoisir(f, "Léa", fichierLea, parametresLea);
+    f->show();
+    QApplication::setActiveWindow(f.f.get());
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    QList<int> aRemplir;
+    for (int k = 1; k <= f->partie.nbCases; ++k)
+        if (!f->partie.estDonnee(k))
+            aRemplir << k;
+    QVERIFY(aRemplir.size() >= 2);
+    for (int i = 0; i < aRemplir.size(); ++i) {
+        QLineEdit* boite = f->caseNumero(aRemplir[i]);
+        QCOMPARE(f->focusWidget(), boite);
+        QTest::keyClicks(boite, QString::number(f->partie.suite[aRemplir[i] - 1]));
+        QTest::keyClick(boite, Qt::Key_Return);
+        if (i + 1 < aRemplir.size()) {
+            QCOMPARE(f.parole->dites.last(), phraseDeLaCase(aRemplir[i + 1], false, 0, ""));
+            QCOMPARE(f->partie.score, 0);
+        }
+    }
+    QCOMPARE(f->partie.score, 1);
+    QCOMPARE(f.parole->dites.last(), QStringLiteral("Bravo, toutes les cases sont justes !"));
 }
 
 void TestVoix::sansVoix() {
@@ -134,8 +227,9 @@ void TestVoix::sansVoix() {
     ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
     inscrireEtChoisir(f, "Léa", fichierLea, parametresLea);
     QVERIFY(!f->CheckLireAVoixHaute->isEnabled());
-    QVERIFY2(f->CheckLireAVoixHaute->text().contains("aucune voix française"),
-             qPrintable(f->CheckLireAVoixHaute->text()));
+    QCOMPARE(f->LabelRaisonVoix->text(),
+             QStringLiteral("« Lire à voix haute » est impossible ici : aucune voix française."));
+    QVERIFY(f->LabelRaisonVoix->isVisibleTo(f.f.get()));
     FermeBoites boites;
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
@@ -146,6 +240,38 @@ void TestVoix::sansVoix() {
     QCOMPARE(boites.textes, QStringList{});
     QCOMPARE(lireOctets("Eleves/Voix/Léa.txt"),
              QByteArray("oui\r\n")); // kept for a computer with a voice
+}
+
+void TestVoix::raisonEntiere_data() {
+    QTest::addColumn<QString>("raison");
+    for (const char* raison :
+         {"aucun service de synthèse vocale", "le service de synthèse vocale ne répond pas",
+          "aucune voix française", "aucune sortie de son sur cet ordinateur"})
+        QTest::newRow(raison) << QString::fromUtf8(raison);
+}
+
+void TestVoix::raisonEntiere() {
+    // Each reason is shown whole, inside the entry panel, over no other control.
+    QFETCH(QString, raison);
+    Fenetre f;
+    f.parole->etatVoulu = Parole::Etat::Indisponible;
+    f.parole->raisonVoulue = raison;
+    ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
+    inscrireEtChoisir(f, "Léa", fichierLea, parametresLea);
+    f->show();
+    QLabel* etiquette = f->LabelRaisonVoix;
+    QVERIFY(etiquette->text().contains(raison));
+    QVERIFY(etiquette->isVisible());
+    QVERIFY2(etiquette->heightForWidth(etiquette->width()) <= etiquette->height(),
+             qPrintable(QStringLiteral("%1 px pour %2 px")
+                            .arg(etiquette->heightForWidth(etiquette->width()))
+                            .arg(etiquette->height())));
+    QVERIFY(f.ui().Entree->rect().contains(etiquette->geometry()));
+    for (QWidget* autre : f.ui().Entree->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (autre != etiquette && autre->isVisible())
+            QVERIFY2(!autre->geometry().intersects(etiquette->geometry()),
+                     qPrintable(autre->objectName()));
+    QVERIFY(f->CheckLireAVoixHaute->sizeHint().width() <= f->CheckLireAVoixHaute->width());
 }
 
 void TestVoix::choixAuClavier() {
