@@ -1,11 +1,36 @@
-// How soon the voice starts after a row appears, next to the row's own appearance: twenty rows
-// in the program's window with the computer's voice. Needs the speech service and an audio
-// output; run: bash tests/voix/parole_reelle.sh build/bench/bench_voix
+// How soon the voice starts after a row appears, next to the row's own appearance, and the
+// praise against the pause that follows a point: twenty rows in the program's window with the
+// computer's voice. Needs the speech service and an audio output; run:
+//     bash tests/voix/parole_reelle.sh build/bench/bench_voix
 #include "Outils.h"
+#include "TableNiveaux.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <algorithm>
+
+namespace {
+
+// Waits for the voice to start (true) or stop (false) speaking; the time it came, in ms.
+double attendre(QSignalSpy& parle, bool voulu, const QElapsedTimer& chrono) {
+    for (;;) {
+        while (!parle.isEmpty())
+            if (parle.takeFirst().at(0).toBool() == voulu)
+                return chrono.nsecsElapsed() / 1e6;
+        if (!parle.wait(30000))
+            return -1;
+    }
+}
+
+QString medianeEtPire(QVector<double> mesures, const char* unite) {
+    std::sort(mesures.begin(), mesures.end());
+    return QStringLiteral("médiane %1 %3, pire %2 %3")
+        .arg(mesures[mesures.size() / 2], 0, 'f', 1)
+        .arg(mesures.last(), 0, 'f', 1)
+        .arg(QString::fromUtf8(unite));
+}
+
+} // namespace
 
 class BenchVoix : public QObject {
     Q_OBJECT
@@ -26,27 +51,41 @@ void BenchVoix::delaiDeLaParole() {
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
     QSignalSpy parle(f->parole.get(), &Parole::parle);
-    QVector<double> apparitions, departs;
+    QVector<double> apparitions, departs, louanges, attentes;
+    const double pause = f->Timer4->interval() * ticsDePause;
     for (int rangee = 0; rangee < 20; ++rangee) {
-        // The row solved, the pause over: the next row appears, and is said.
-        repondreJuste(f);
-        f.ui().BitBtn6->click();
-        tic(f->Timer4);
-        tic(f->Timer4);
+        // The row said again with nothing else being said: from the click to the first word.
+        attendre(parle, false, QElapsedTimer());
+        QTest::qWait(200);
         parle.clear();
         QElapsedTimer chrono;
         chrono.start();
+        f->BoutonEcouter->click();
+        departs << attendre(parle, true, chrono);
+        // The row solved: the praise, the pause, the next row on screen at once, said once the
+        // praise has ended.
+        repondreJuste(f);
+        parle.clear();
+        chrono.restart();
+        f.ui().BitBtn6->click();
+        const double debutLouange = attendre(parle, true, chrono);
+        tic(f->Timer4);
+        tic(f->Timer4);
+        QElapsedTimer ecran;
+        ecran.start();
         tic(f->Timer4); // the row appears here
-        apparitions << chrono.nsecsElapsed() / 1e6;
-        while (parle.isEmpty() || !parle.last().at(0).toBool())
-            QVERIFY(parle.wait(10000));
-        departs << chrono.nsecsElapsed() / 1e6;
+        apparitions << ecran.nsecsElapsed() / 1e6;
+        const double finLouange = attendre(parle, false, chrono);
+        louanges << (finLouange - debutLouange) / 1000.0;
+        attentes << attendre(parle, true, chrono) - finLouange;
     }
-    std::sort(apparitions.begin(), apparitions.end());
-    std::sort(departs.begin(), departs.end());
-    qInfo("Rangée à l'écran : médiane %.2f ms, pire %.2f ms", apparitions[10], apparitions.last());
-    qInfo("Début de la parole après l'apparition : médiane %.1f ms, pire %.1f ms", departs[10],
-          departs.last());
+    qInfo("Rangée à l'écran : %s", qPrintable(medianeEtPire(apparitions, "ms")));
+    qInfo("Début de la parole après « Écouter » : %s", qPrintable(medianeEtPire(departs, "ms")));
+    std::sort(louanges.begin(), louanges.end());
+    qInfo("Louange entendue : médiane %.2f s, la plus courte %.2f s (pause de %.1f s : la rangée "
+          "est dite après la louange)",
+          louanges[louanges.size() / 2], louanges.first(), pause / 1000.0);
+    qInfo("Rangée dite après la fin de la louange : %s", qPrintable(medianeEtPire(attentes, "ms")));
 }
 
 QTEST_MAIN(BenchVoix)

@@ -6,7 +6,9 @@
 #include "Outils.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -76,17 +78,46 @@ Son lireWav(const QByteArray& octets) {
     return son;
 }
 
+// The speech service's processes of this test's account that are still running.
+QStringList servicesRestants() {
+    QStringList restants;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
+        if (QFile ligne(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            ligne.open(QIODevice::ReadOnly)) {
+            const QByteArray commande = ligne.readAll();
+            if (commande.contains("speech-dispatcher") && commande.contains(runtime))
+                restants << pid;
+        }
+    return restants;
+}
+
+double secondesDeParole(const QString& phrase) {
+    QProcess espeak;
+    espeak.start(QStringLiteral("espeak-ng"),
+                 {QStringLiteral("-v"), QStringLiteral("fr"), QStringLiteral("--stdout"), phrase});
+    espeak.waitForFinished(attenteMax);
+    return lireWav(espeak.readAllStandardOutput()).secondes;
+}
+
 } // namespace
 
 class TestParole : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
+    void init() {
+        if (qEnvironmentVariableIsSet("PAROLE_SANS_SON") !=
+            (QTest::currentTestFunction() == QByteArray("sansSortieDeSon")))
+            QSKIP("pas pour cette sortie son");
+        dossier_ = std::make_unique<DossierDeTravail>();
+    }
     void cleanup() { dossier_.reset(); }
 
     void uneRangeeEstDite();
     void uneNouvellePhraseInterrompt();
+    void louangeEntendueEntiere();
+    void sansSortieDeSon();
     void phrasesEnFrancais_data();
     void phrasesEnFrancais();
     void nombresEnMots_data();
@@ -147,6 +178,68 @@ void TestParole::uneNouvellePhraseInterrompt() {
     QVERIFY2(chrono.elapsed() < 20000, qPrintable(QString::number(chrono.elapsed())));
 }
 
+void TestParole::louangeEntendueEntiere() {
+    // The row after a point appears at once; its sentence waits for the praise to end.
+    Fenetre f;
+    f->parole.reset();
+    ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
+    inscrireEtChoisir(f, "Léa", "*_*\r\n1\r\nTes résultats :\r\n", {});
+    QSignalSpy connu(f->parole.get(), &Parole::etatConnu);
+    QVERIFY(f->parole->etat() != Parole::Etat::Recherche || connu.wait(attenteMax));
+    QVERIFY2(f->parole->etat() == Parole::Etat::Disponible, qPrintable(f->parole->raison()));
+    QSignalSpy parle(f->parole.get(), &Parole::parle);
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    QVERIFY(parleEtSeTait(parle)); // the start, cut by the row
+    QTRY_VERIFY_WITH_TIMEOUT(!parle.isEmpty() && !parle.last().at(0).toBool(), attenteMax);
+    parle.clear();
+    repondreJuste(f);
+    f.ui().BitBtn6->click(); // the praise
+    QVERIFY(parle.wait(attenteMax) && parle.first().at(0).toBool());
+    QElapsedTimer louange;
+    louange.start();
+    const QVector<int> avant = f->partie.suite;
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    QVERIFY(f->partie.suite != avant); // on screen at once
+    while (parle.size() < 2)
+        QVERIFY(parle.wait(attenteMax));
+    const double entendue = louange.elapsed() / 1000.0;
+    QVERIFY(!parle.at(1).at(0).toBool());
+    const double entiere =
+        secondesDeParole(QStringLiteral("Bravo, toutes les cases sont justes !"));
+    QVERIFY2(
+        entendue >= 0.8 * entiere,
+        qPrintable(QStringLiteral("louange entendue %1 s sur %2 s").arg(entendue).arg(entiere)));
+    // Then the row is said.
+    while (parle.size() < 3)
+        QVERIFY(parle.wait(attenteMax));
+    QVERIFY(parle.at(2).at(0).toBool());
+}
+
+void TestParole::sansSortieDeSon() {
+    // No audio output: the choice is greyed with the reason, and no speech service started
+    // by the program is left once it has ended.
+    QVERIFY(servicesRestants().isEmpty());
+    {
+        Fenetre f;
+        f->parole.reset();
+        ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
+        inscrireEtChoisir(f, "Léa", "*_*\r\n1\r\nTes résultats :\r\n", {});
+        QSignalSpy connu(f->parole.get(), &Parole::etatConnu);
+        QVERIFY(f->parole->etat() != Parole::Etat::Recherche || connu.wait(attenteMax));
+        QCOMPARE(f->parole->etat(), Parole::Etat::Indisponible);
+        QCOMPARE(f->parole->raison(), ParoleQt::raisonSansSon);
+        QVERIFY(!f->CheckLireAVoixHaute->isEnabled());
+        QVERIFY(f->LabelRaisonVoix->text().contains(ParoleQt::raisonSansSon));
+        // The game goes on, silently.
+        f.ui().BitBtn1->click();
+        f.ui().BitBtn8->click();
+        QVERIFY(f->caseNumero(1));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(servicesRestants().isEmpty(), 5000);
+}
+
 void TestParole::phrasesEnFrancais_data() {
     QTest::addColumn<QString>("phrase");
     QTest::newRow("rangée") << phraseDeLaRangee(
@@ -183,6 +276,13 @@ void TestParole::nombresEnMots_data() {
                         << "soixante et un";
     QTest::newRow("990") << "990"
                          << "neuf cent quatre-vingt-dix";
+    // The verdict with one right box, and the place of box 11.
+    QTest::newRow("une case juste") << phraseDuVerdict({true, false, true}, {true, false, false})
+                                    << "Une case juste sur deux. Regarde la deuxième case.";
+    QTest::newRow("sur une") << phraseDuVerdict({true, false}, {true, false})
+                             << "Aucune case juste sur une. Regarde la deuxième case.";
+    QTest::newRow("onzième") << phraseDeLaCase(11, false, 0, QString())
+                             << "Onzième case, à remplir.";
 }
 
 void TestParole::nombresEnMots() {
