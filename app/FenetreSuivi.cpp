@@ -220,9 +220,10 @@ void FenetreSuivi::actualiser() {
                 tableau_->setItem(ligne, c, cellule(QString()));
         }
         tableau_->setItem(ligne, 5, cellule(e.parametres));
-        tableau_->setItem(ligne, 6, cellule(nombre(pourcentFaux(e))));
-        tableau_->setItem(ligne, 7, cellule(e.erreurMarquante));
-        tableau_->setItem(ligne, 8, cellule(e.aide));
+        tableau_->setItem(ligne, 6, cellule(e.lectureAVoixHaute ? oui : non));
+        tableau_->setItem(ligne, 7, cellule(nombre(pourcentFaux(e))));
+        tableau_->setItem(ligne, 8, cellule(e.erreurMarquante));
+        tableau_->setItem(ligne, 9, cellule(e.aide));
     }
     tableau_->setSortingEnabled(true);
     tableau_->resizeColumnsToContents();

@@ -12,6 +12,7 @@ const QStringList& colonnesSuivi() {
                                       QStringLiteral("Derniers points"),
                                       QStringLiteral("Meilleurs points"),
                                       QStringLiteral("Paramètres individuels"),
+                                      QStringLiteral("Lire à voix haute"),
                                       QStringLiteral("Cases fausses (%)"),
                                       QStringLiteral("Erreur marquante"),
                                       QStringLiteral("Besoin d'aide")};
@@ -37,6 +38,10 @@ QString nombreOuVide(std::optional<int> n) {
     return n ? QString::number(*n) : QString();
 }
 
+QString ouiNon(bool choix) {
+    return choix ? oui : non;
+}
+
 } // namespace
 
 QByteArray exporterCsv(const QVector<SuiviEleve>& classe) {
@@ -50,8 +55,9 @@ QByteArray exporterCsv(const QVector<SuiviEleve>& classe) {
             cellules << celluleCsv(QStringLiteral("Fichier illisible")) << ""
                      << ""
                      << "";
-        cellules << celluleCsv(e.parametres) << nombreOuVide(pourcentFaux(e))
-                 << celluleCsv(e.erreurMarquante) << celluleCsv(e.aide);
+        cellules << celluleCsv(e.parametres) << ouiNon(e.lectureAVoixHaute)
+                 << nombreOuVide(pourcentFaux(e)) << celluleCsv(e.erreurMarquante)
+                 << celluleCsv(e.aide);
         lignes << cellules.join(u';');
     }
     return QByteArray("\xEF\xBB\xBF") + assemblerLignes(lignes);
@@ -72,9 +78,10 @@ QString tableauHtml(const QVector<SuiviEleve>& classe) {
                     nombreOuVide(e.meilleursPoints()) + "</td>";
         else
             html += QStringLiteral("<td colspan='4'>Fichier illisible</td>");
-        html += "<td>" + e.parametres.toHtmlEscaped() + "</td><td>" +
-                nombreOuVide(pourcentFaux(e)) + "</td><td>" + e.erreurMarquante.toHtmlEscaped() +
-                "</td><td>" + e.aide.toHtmlEscaped() + "</td></tr>";
+        html += "<td>" + e.parametres.toHtmlEscaped() + "</td><td>" + ouiNon(e.lectureAVoixHaute) +
+                "</td><td>" + nombreOuVide(pourcentFaux(e)) + "</td><td>" +
+                e.erreurMarquante.toHtmlEscaped() + "</td><td>" + e.aide.toHtmlEscaped() +
+                "</td></tr>";
     }
     return html + "</table>";
 }

@@ -6,6 +6,7 @@
 #include "FichierEleve.h"
 #include "FichierParametres.h"
 #include "FichierTexte.h"
+#include "LectureAVoixHaute.h"
 #include "NomEleve.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam
     } catch (const Erreur&) {
         // A journal that cannot be read leaves the rest of the overview as it is.
     }
+    suivi.lectureAVoixHaute = lectureAVoixHaute(dossierEleves, nom);
     const QString parametres = cheminParametres(dossierParam, nom);
     suivi.parametres = non;
     if (estFichierOrdinaire(parametres)) {

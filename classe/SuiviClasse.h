@@ -25,6 +25,7 @@ struct SuiviEleve {
     std::optional<GenreErreur> genreMarquant; // the cause that stands out against the class
     QString erreurMarquante;                  // the same in words, with its context
     QString aide;                             // why the pupil needs help; empty when all goes well
+    bool lectureAVoixHaute = false;           // the game is read aloud to this pupil
 
     bool lisible() const { return erreur.isEmpty(); }
     std::optional<int> derniersPoints() const;

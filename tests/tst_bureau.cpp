@@ -62,7 +62,7 @@ void TestBureau::aideDansLeSuivi() {
     auto* tableau = suivi.findChild<QTableWidget*>("tableauClasse");
     tableau->sortItems(8, Qt::DescendingOrder);
     QCOMPARE(tableau->item(0, 0)->text(), QStringLiteral("Léa"));
-    QCOMPARE(tableau->item(0, 8)->text(), QStringLiteral("6 parties au niveau 12 sans monter"));
+    QCOMPARE(tableau->item(0, 9)->text(), QStringLiteral("6 parties au niveau 12 sans monter"));
 }
 
 void TestBureau::retirerEtRemettre() {

@@ -459,14 +459,15 @@ void TestClasse::classe() {
 
 void TestClasse::csv() {
     classeDExemple();
+    ecrireOctets("Eleves/Voix/Zoé.txt", "oui\r\n"); // the game is read aloud to Zoé
     const QByteArray octets = exporterCsv(suivreClasse("Eleves/KORALI/", "Eleves/KORALI/Param/"));
     QCOMPARE(octets, QByteArray("\xEF\xBB\xBF"
                                 "Nom;Niveau;Parties;Derniers points;Meilleurs points;"
-                                "Param\xC3\xA8tres individuels;Cases fausses (%);Erreur marquante;"
-                                "Besoin d'aide\r\n"
-                                "\"'=1+1\";2;0;;;oui;;;\r\n"
-                                "Ab\xC3\xAEm\xC3\xA9;Fichier illisible;;;;non;;;\r\n"
-                                "Zo\xC3\xA9;7;2;4;11;non;;;\r\n"));
+                                "Param\xC3\xA8tres individuels;Lire \xC3\xA0 voix haute;"
+                                "Cases fausses (%);Erreur marquante;Besoin d'aide\r\n"
+                                "\"'=1+1\";2;0;;;oui;non;;;\r\n"
+                                "Ab\xC3\xAEm\xC3\xA9;Fichier illisible;;;;non;non;;;\r\n"
+                                "Zo\xC3\xA9;7;2;4;11;non;oui;;;\r\n"));
 }
 
 void TestClasse::cellules_data() {

@@ -2,6 +2,7 @@
 // speaker button and F2, and a computer without a voice. The voice here only writes down what
 // it is asked to say.
 #include "BureauEnseignant.h"
+#include "ExportClasse.h"
 #include "FenetreSuivi.h"
 #include "Lecture.h"
 #include "LectureAVoixHaute.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -377,6 +379,16 @@ void TestVoix::pourUnGroupe() {
             lectureAVoixHaute("Eleves/KORALI/", "Tom"));
     QVERIFY(!lectureAVoixHaute("Eleves/KORALI/", "Zoé"));
     QCOMPARE(lireOctets("Eleves/KORALI/Param/Léa.param"), parametresLea);
+    // The overview says who hears the game.
+    suivi.actualiser();
+    auto* tableau = suivi.findChild<QTableWidget*>("tableauClasse");
+    const int colonne = int(colonnesSuivi().indexOf("Lire à voix haute"));
+    QVERIFY(colonne > 0);
+    QCOMPARE(tableau->horizontalHeaderItem(colonne)->text(), QStringLiteral("Lire à voix haute"));
+    QStringList entendent;
+    for (int ligne = 0; ligne < tableau->rowCount(); ++ligne)
+        entendent << tableau->item(ligne, 0)->text() + ":" + tableau->item(ligne, colonne)->text();
+    QCOMPARE(entendent, (QStringList{"Léa:oui", "Tom:oui", "Zoé:non"}));
     Fenetre f;
     for (int i = 0; i < 3; ++i)
         tic(f->Timer4);
