@@ -5,17 +5,23 @@
 #include "FichierTexte.h"
 #include "JournalEleve.h"
 #include "NomEleve.h"
+#include "TableNiveaux.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 std::optional<QString> besoinDAide(const QVector<ResultatPartie>& parties, bool surParametres,
-                                   const BilanErreurs& erreurs) {
+                                   const BilanErreurs& erreurs, int niveauTenu) {
     const qsizetype n = parties.size();
     if (!surParametres && n >= partiesSansMonter) {
         const auto niveau = parties.last().niveau;
-        bool memeNiveau = niveau.has_value();
+        // A line names the level the game was played at: a pupil who climbed with the last
+        // game, or holds a level above the run's, is climbing.
+        const bool aMonte =
+            niveau && (niveauTenu > *niveau ||
+                       niveauApresPartie(*niveau, parties.last().points, true, false) > *niveau);
+        bool memeNiveau = niveau.has_value() && !aMonte;
         for (qsizetype i = n - partiesSansMonter; i < n && memeNiveau; ++i)
             memeNiveau = parties[i].niveau == niveau;
         if (memeNiveau) {

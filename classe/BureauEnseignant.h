@@ -15,13 +15,14 @@
 // Why a pupil needs help, in words, from the last recorded games and the journal; none when
 // all goes well. A pupil on the level table who played the last games (5 at least) at one
 // level without climbing: "5 parties au niveau 12 sans monter" (never said of a pupil on
-// individual parameters, whose level does not change). Points that fell over the last three
+// individual parameters, whose level does not change, nor of one who climbed with the last game
+// or holds, niveauTenu, a level above the run's). Points that fell over the last three
 // games: "les points baissent : 9, 6, 3". Many wrong boxes: "beaucoup de cases fausses : 45 %".
 constexpr int partiesSansMonter = 5;
 constexpr int casesPourJuger = 20; // boxes to fill before the share of wrong boxes says much
 constexpr int pourcentBeaucoupDeFautes = 40;
 std::optional<QString> besoinDAide(const QVector<ResultatPartie>& parties, bool surParametres,
-                                   const BilanErreurs& erreurs);
+                                   const BilanErreurs& erreurs, int niveauTenu);
 
 // The school year a date belongs to: "2026-2027" from September to August.
 QString anneeScolaire(const QDate& jour);

@@ -59,7 +59,8 @@ SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam
     }
     if (suivi.lisible())
         suivi.aide =
-            besoinDAide(suivi.parties, suivi.parametres == oui, suivi.erreurs).value_or(QString());
+            besoinDAide(suivi.parties, suivi.parametres == oui, suivi.erreurs, suivi.niveau)
+                .value_or(QString());
     return suivi;
 }
 

@@ -119,14 +119,14 @@ std::optional<GenreErreur> causeDErreur(const CaseAJuger& c, int ecart, Sens sen
         return std::nullopt;
     if (c.vide)
         return GenreErreur::CaseVide;
-    if (!c.nombre)
-        return GenreErreur::Autre; // "07", "4.5": no number the game reads
+    if (!c.nombre) // "05" for 50 is the digits swapped; "07", "4.5" read as no number
+        return c.aLEnvers ? GenreErreur::ChiffresInverses : GenreErreur::Autre;
     const long long a = c.attendu;
     const long long t = c.tape;
     const long long pas = sens == Sens::decroissant ? -static_cast<long long>(ecart) : ecart;
     if (c.causeAvant && c.aUnAvant && t == c.avantVu + pas)
         return c.causeAvant;
-    if (inverse(c.attendu) == c.tape)
+    if (c.aLEnvers || inverse(c.attendu) == c.tape)
         return GenreErreur::ChiffresInverses;
     if (ecart != 0 && std::llabs(t - a) == std::llabs(ecart))
         return GenreErreur::DecaleDUnPas;
@@ -163,6 +163,7 @@ std::optional<GenreErreur> causeDeLaCase(const RangeeVerifiee& r, int indice) {
         const auto tape = nombreDeLaCase(texte);
         c.nombre = tape.has_value();
         c.tape = tape.value_or(0);
+        c.aLEnvers = ecritALEnvers(texte, c.attendu);
         c.causeAvant = cause;
         cause = causeDErreur(c, r.ecart, r.sens);
     }

@@ -64,6 +64,7 @@ struct CaseAJuger {
     bool vide = false;
     bool nombre = false; // a number was typed, as the game's judgement reads a box
     int tape = 0;
+    bool aLEnvers = false; // the number asked with its digits as typed the other way round
     // The cause of the box before when it was a wrong box to fill: a box that goes on rightly
     // from the pupil's own wrong number shares its cause, not one of its own.
     std::optional<GenreErreur> causeAvant;

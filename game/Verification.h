@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <limits>
 #include <optional>
@@ -42,4 +43,24 @@ template <typename Texte> std::optional<int> nombreDeLaCase(const Texte& texte) 
 // wrong.
 inline bool caseJuste(const QString& texte, int attendu) {
     return nombreDeLaCase(texte) == attendu;
+}
+
+// Whether the text of a box is the number expected written the other way round, digit for
+// digit as typed, a leading zero included: "74" for 47, "05" for 50, "15" for 51. A text of one
+// digit, or that reads the same both ways, is no inversion.
+template <typename Texte> bool ecritALEnvers(const Texte& texte, int attendu) {
+    if (attendu < 0)
+        return false;
+    const QByteArray chiffres = QByteArray::number(attendu);
+    const auto n = texte.size();
+    if (n < 2 || n != chiffres.size())
+        return false;
+    bool different = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const int c = detail::code(texte[i]);
+        if (c != chiffres[n - 1 - i])
+            return false;
+        different = different || c != chiffres[i];
+    }
+    return different;
 }

@@ -110,6 +110,7 @@ BilanErreurs lireBilanDuJournal(const QString& chemin) {
             c.vide = vides[k];
             c.nombre = lues[k];
             c.tape = reponses[k];
+            c.aLEnvers = ecritALEnvers(champs.reponses[k], c.attendu);
             c.causeAvant = causeAvant;
             const auto cause = causeDErreur(c, ecart, sens);
             causeAvant = cause;

@@ -106,10 +106,20 @@ void TestClasse::aide_data() {
     QTest::addColumn<bool>("surParametres");
     QTest::addColumn<int>("fausses");
     QTest::addColumn<int>("aRemplir");
+    QTest::addColumn<int>("niveauTenu"); // 0: the level of the last game
     auto ligne = [](const char* nom, const Parties& jeu, const QString& raison,
-                    bool surParametres = false, int fausses = 0, int aRemplir = 40) {
-        QTest::newRow(nom) << jeu << raison << surParametres << fausses << aRemplir;
+                    bool surParametres = false, int fausses = 0, int aRemplir = 40,
+                    int niveauTenu = 0) {
+        QTest::newRow(nom) << jeu << raison << surParametres << fausses << aRemplir << niveauTenu;
     };
+    // Five short games at level 1, then a whole game of 26 points: level 3 now.
+    const Parties monteALaDerniere{{2, 1}, {3, 1}, {1, 1}, {4, 1}, {2, 1}, {26, 1}};
+    ligne("monte avec la dernière partie", monteALaDerniere, "", false, 0, 40, 3);
+    ligne("11 points : monte même partie écourtée", monteALaDerniere, "", false, 0, 40, 1);
+    ligne("niveau tenu au-dessus de la série", {{3, 1}, {4, 1}, {5, 1}, {3, 1}, {5, 1}}, "", false,
+          0, 40, 2);
+    ligne("6 à 10 points : le niveau tenu le dit", {{3, 1}, {4, 1}, {5, 1}, {3, 1}, {8, 1}},
+          "5 parties au niveau 1 sans monter", false, 0, 40, 1);
     ligne("5 parties au même niveau", {{3, 11}, {4, 12}, {5, 12}, {3, 12}, {5, 12}, {4, 12}},
           "5 parties au niveau 12 sans monter");
     ligne("4 seulement", {{3, 11}, {4, 12}, {5, 12}, {3, 12}, {5, 12}}, "");
@@ -135,10 +145,15 @@ void TestClasse::aide() {
     QFETCH(bool, surParametres);
     QFETCH(int, fausses);
     QFETCH(int, aRemplir);
+    QFETCH(int, niveauTenu);
     BilanErreurs erreurs;
     erreurs.casesFausses = fausses;
     erreurs.casesARemplir = aRemplir;
-    QCOMPARE(besoinDAide(parties(jeu), surParametres, erreurs).value_or(QString()), raison);
+    const Parties& p = jeu;
+    if (niveauTenu == 0 && !p.isEmpty())
+        niveauTenu = p.last().second;
+    QCOMPARE(besoinDAide(parties(jeu), surParametres, erreurs, niveauTenu).value_or(QString()),
+             raison);
 }
 
 void TestClasse::anneeScolaire_data() {

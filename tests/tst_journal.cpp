@@ -125,6 +125,16 @@ void TestJournal::genres_data() {
                                 << juste;
     QTest::newRow("case donnée") << rangee({1, 2, 3, 4, 5}, {"1", "=", "=", "4", "5"}, 1) << 1
                                  << juste;
+    // The digits as the pupil wrote them, a leading zero included.
+    QTest::newRow("05 pour 50") << rangee({30, 40, 50, 60, 70}, {"=", "=", "05", "=", "70"}, 10)
+                                << 2 << cause(G::ChiffresInverses);
+    QTest::newRow("15 pour 51") << rangee({49, 50, 51, 52, 53}, {"=", "=", "15", "=", "53"}, 1) << 2
+                                << cause(G::ChiffresInverses);
+    QTest::newRow("001 pour 100") << rangee({80, 90, 100, 110, 120}, {"=", "=", "001", "=", "120"},
+                                            10)
+                                  << 2 << cause(G::ChiffresInverses);
+    QTest::newRow("0 pour 0 n'est pas écrit à l'envers")
+        << rangee({2, 1, 0}, {"=", "=", "00"}, 1, Sens::decroissant) << 2 << cause(G::Autre);
     QTest::newRow("11 n'a pas d'inverse")
         << rangee({9, 10, 11, 12, 13}, {"=", "10", "17", "=", "13"}, 1) << 2 << cause(G::Autre);
 }
@@ -135,6 +145,16 @@ void TestJournal::genres() {
     QFETCH(int, cause);
     const auto trouvee = causeDeLaCase(r, indice);
     QCOMPARE(trouvee ? int(*trouvee) : juste, cause);
+    // The overview, reading the row back from a journal, finds every box's cause the same.
+    std::array<int, nombreDeGenres> attendus{};
+    for (int k = 0; k < r.nombres.size(); ++k)
+        if (const auto c = causeDeLaCase(r, k))
+            ++attendus[int(*c)];
+    const QString j = chemin("Journal/Léa.csv");
+    ajouterAuJournal(j, {QDateTime(QDate(2026, 12, 15), QTime(9, 30)), "3", r});
+    const BilanErreurs bilan = lireBilanDuJournal(j);
+    for (int g = 0; g < nombreDeGenres; ++g)
+        QCOMPARE(bilan.parGenre[g], attendus[g]);
 }
 
 void TestJournal::exemple() {
