@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
@@ -72,6 +73,11 @@ InscriptionClasse::InscriptionClasse(QString dossierEleves, QString dossierParam
     connect(forme_, &QComboBox::currentIndexChanged, this, &InscriptionClasse::actualiserApercu);
     connect(fichier, &QPushButton::clicked, this, &InscriptionClasse::demanderFichier);
     connect(boutons, &QDialogButtonBox::accepted, this, &InscriptionClasse::confirmer);
+    connect(tableau_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* ce) {
+        const int i = ce->row();
+        if (ce->column() == 1 && i < apercu_.size() && apercu_[i].issue == LigneImport::Ressemble)
+            accepterRessemblance(apercu_[i].nom, ce->checkState() == Qt::Checked);
+    });
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
@@ -94,8 +100,9 @@ void InscriptionClasse::actualiserApercu() {
     const QVector<EleveImporte> eleves = elevesImportes(texte_->toPlainText());
     apercu_ = preparerImport(eleves, forme, listerEleves(dossierEleves_));
     avis_ = avisHomonymes(eleves, forme);
+    const QSignalBlocker calme(tableau_);
     tableau_->setRowCount(int(apercu_.size()));
-    int nouveaux = 0;
+    int nouveaux = 0, ressemblants = 0;
     for (int i = 0; i < apercu_.size(); ++i) {
         const LigneImport& l = apercu_[i];
         QString issue;
@@ -110,14 +117,35 @@ void InscriptionClasse::actualiserApercu() {
         case LigneImport::Refuse:
             issue = QStringLiteral("refusé : ") + l.raison;
             break;
+        case LigneImport::Ressemble:
+            issue = l.raison + QStringLiteral(" (cochez pour l'inscrire quand même)");
+            ++ressemblants;
+            break;
         }
         tableau_->setItem(i, 0, new QTableWidgetItem(l.nom));
-        tableau_->setItem(i, 1, new QTableWidgetItem(issue));
+        auto* ce = new QTableWidgetItem(issue);
+        if (l.issue == LigneImport::Ressemble) {
+            ce->setFlags(ce->flags() | Qt::ItemIsUserCheckable);
+            ce->setCheckState(ressemblancesAcceptees_.contains(l.nom) ? Qt::Checked
+                                                                      : Qt::Unchecked);
+        }
+        tableau_->setItem(i, 1, ce);
     }
     QString resume = QStringLiteral("Élèves à inscrire : %1.").arg(nouveaux);
+    if (ressemblants > 0)
+        resume += QStringLiteral(" Noms qui ressemblent à un autre, pas inscrits sans votre "
+                                 "accord : %1.")
+                      .arg(ressemblants);
     if (!avis_.isEmpty())
         resume += u' ' + avis_;
     resume_->setText(resume);
+}
+
+void InscriptionClasse::accepterRessemblance(const QString& nom, bool oui) {
+    if (oui)
+        ressemblancesAcceptees_.insert(nom);
+    else
+        ressemblancesAcceptees_.remove(nom);
 }
 
 void InscriptionClasse::demanderFichier() {
@@ -141,7 +169,10 @@ QStringList InscriptionClasse::inscrire() {
     QStringList echecs;
     QDir().mkpath(dossierParam_);
     for (const LigneImport& l : apercu_) {
-        if (l.issue != LigneImport::Inscrit)
+        const bool accepte =
+            l.issue == LigneImport::Inscrit ||
+            (l.issue == LigneImport::Ressemble && ressemblancesAcceptees_.contains(l.nom));
+        if (!accepte)
             continue;
         try {
             echecs << inscrireNouvelEleve(dossierEleves_, dossierParam_, l.nom,

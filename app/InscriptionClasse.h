@@ -3,6 +3,7 @@
 #include "ImportClasse.h"
 
 #include <QDialog>
+#include <QSet>
 
 class QComboBox;
 class QLabel;
@@ -26,6 +27,8 @@ public:
     const QVector<LigneImport>& apercu() const { return apercu_; }
     // The warning when the chosen form gives one name to different pupils; empty otherwise.
     const QString& avis() const { return avis_; }
+    // A name that looks like another pupil's is registered only once the teacher ticks it.
+    void accepterRessemblance(const QString& nom, bool oui);
     // Registers every name the preview accepts; a line of report for each failure.
     QStringList inscrire();
 
@@ -42,5 +45,6 @@ private:
     QLabel* resume_;
     QVector<LigneImport> apercu_;
     QString avis_;
+    QSet<QString> ressemblancesAcceptees_; // the look-alike names the teacher ticked
     QTimer* pause_ = nullptr; // the pause in typing after which the preview is recomputed
 };

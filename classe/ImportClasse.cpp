@@ -254,7 +254,11 @@ QVector<LigneImport> preparerImport(const QVector<EleveImporte>& eleves, FormeDu
     lignes.reserve(eleves.size());
     // Sets, not lists: a class of thousands is checked name by name in one pass.
     const QSet<QString> dansLaClasse(inscrits.cbegin(), inscrits.cend());
-    QHash<QString, QString> pris; // name -> the pupil of the list who takes it
+    QHash<QString, QString> pris;          // name -> the pupil of the list who takes it
+    QHash<QString, QString> ressemblances; // look-alike key -> the name of the class
+    for (const QString& nom : inscrits)
+        ressemblances.insert(cleDeRessemblance(nom), nom);
+    QHash<QString, QString> ressemblancesDeLaListe; // the same for the names of lines above
     for (const EleveImporte& e : eleves) {
         LigneImport ligne;
         ligne.nom = nomDansLaClasse(e, forme);
@@ -281,7 +285,24 @@ QVector<LigneImport> preparerImport(const QVector<EleveImporte>& eleves, FormeDu
                                : QStringLiteral("nom refusé : vide, « / », « \\ », « . » ou "
                                                 "« .. »");
         } else {
+            const QString cle = cleDeRessemblance(nom);
             pris.insert(nom, identite(e));
+            if (const auto classe = ressemblances.constFind(cle); classe != ressemblances.cend()) {
+                ligne.issue = LigneImport::Ressemble;
+                ligne.ressembleA = *classe;
+                ligne.raison = QStringLiteral("ressemble à « %1 », déjà dans la classe : pas "
+                                              "d'inscription sans votre accord")
+                                   .arg(*classe);
+            } else if (const auto liste = ressemblancesDeLaListe.constFind(cle);
+                       liste != ressemblancesDeLaListe.cend()) {
+                ligne.issue = LigneImport::Ressemble;
+                ligne.ressembleA = *liste;
+                ligne.raison = QStringLiteral("ressemble à « %1 », plus haut dans la liste : pas "
+                                              "d'inscription sans votre accord")
+                                   .arg(*liste);
+            } else {
+                ressemblancesDeLaListe.insert(cle, nom);
+            }
         }
         lignes << ligne;
     }

@@ -45,15 +45,19 @@ QString nomDeLaForme(FormeDuNom forme); // "Prénom N."
 
 // What registering a name would do.
 struct LigneImport {
-    enum Issue { Inscrit, DejaInscrit, Refuse };
+    // Ressemble: the name looks like a pupil's of the class, or of a line above, apostrophes,
+    // case, accents and spaces aside: most likely the same child typed otherwise. Registered
+    // only when the teacher says so.
+    enum Issue { Inscrit, DejaInscrit, Refuse, Ressemble };
     QString nom;
     Issue issue = Inscrit;
-    QString raison; // for a pupil not registered, in words
+    QString raison;     // for a pupil not registered, in words
+    QString ressembleA; // the name it looks like
 };
 
 // The preview: each pupil with what would happen, by the same rule as "Inscrire". inscrits: the
 // pupils of the class. Of several different pupils of the list that the form gives one name,
-// the first is registered.
+// the first is registered; a name that looks like another is not, unless the teacher says so.
 QVector<LigneImport> preparerImport(const QVector<EleveImporte>& eleves, FormeDuNom forme,
                                     const QStringList& inscrits);
 

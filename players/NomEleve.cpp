@@ -66,3 +66,17 @@ QStringList elevesParmi(QStringList noms) {
 bool estEleveInscrit(const QString& dossier, const QString& nom) {
     return estNomDeFichierSimple(nom) && estFichierOrdinaire(cheminEleve(dossier, nom));
 }
+
+QString cleDeRessemblance(const QString& nom) {
+    static const QString apostrophes = QStringLiteral("'\u2019\u2018\u02BC\u00B4\u0060\u2032");
+    QString cle;
+    for (QChar c : nom.normalized(QString::NormalizationForm_KD)) {
+        const auto categorie = c.category();
+        if (categorie == QChar::Mark_NonSpacing || categorie == QChar::Mark_SpacingCombining ||
+            categorie == QChar::Mark_Enclosing || c.isSpace() ||
+            categorie == QChar::Punctuation_Dash)
+            continue;
+        cle += apostrophes.contains(c) ? QChar(u'\'') : c.toCaseFolded();
+    }
+    return cle;
+}

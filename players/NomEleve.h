@@ -39,6 +39,11 @@ QStringList fichiersDuDossier(const QString& dossier);
 // the one order of names, in "Qui joue ?", the overview and its exports.
 bool avantEnFrancais(const QString& a, const QString& b);
 
+// What two names of one pupil typed twice share: apostrophes of any kind (’ as word processors
+// write it, '), case, accents, spaces and hyphens aside. "Léa D’Almeida" and "lea d'almeida" look
+// alike; they are still two names to the file system.
+QString cleDeRessemblance(const QString& nom);
+
 // The pupils: every regular file of the players' directory, sorted by name as a French reader
 // expects. A save never leaves a file of its own there.
 QStringList elevesParmi(QStringList fichiers);

@@ -8,6 +8,7 @@
 #include "FicheExercices.h"
 #include "ImportClasse.h"
 #include "InscriptionClasse.h"
+#include "NomEleve.h"
 #include "ParametresGroupe.h"
 
 #include "TableNiveaux.h"
@@ -40,6 +41,7 @@ private slots:
     void retirerUnEleveQuiJoue();
     void fichesDeTroisEleves();
     void importCommeInscrire();
+    void ressemblancesAccepteesUneAUne();
     void homonymesSelonLaForme();
     void importPendantUneInscription();
     void apercuUneFoisParPause();
@@ -153,6 +155,23 @@ void TestBureau::importCommeInscrire() {
     }
     // Imported again: already registered, nothing written twice.
     QCOMPARE(dialogue.apercu()[0].issue, LigneImport::DejaInscrit);
+}
+
+void TestBureau::ressemblancesAccepteesUneAUne() {
+    // The teacher ticks one look-alike: only that one is registered.
+    inscrireEleve("Léa D'Almeida");
+    inscrireEleve("Chloé M.");
+    InscriptionClasse dialogue("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    dialogue.choisirForme(FormeDuNom::Prenom);
+    dialogue.prendreTexte(QStringLiteral("Léa D\u2019Almeida\nchloé m.\nHugo\n"));
+    auto* tableau = dialogue.findChild<QTableWidget*>("apercuImport");
+    QCOMPARE(tableau->item(1, 1)->checkState(), Qt::Unchecked);
+    tableau->item(1, 1)->setCheckState(Qt::Checked); // "chloé m." is another Chloé after all
+    QCOMPARE(dialogue.inscrire(), QStringList{});
+    QVERIFY(QFile::exists("Eleves/KORALI/chloé m."));
+    QVERIFY(QFile::exists("Eleves/KORALI/Hugo"));
+    QVERIFY(!QFile::exists(QStringLiteral("Eleves/KORALI/Léa D\u2019Almeida")));
+    QCOMPARE(listerEleves("Eleves/KORALI/").size(), 4);
 }
 
 void TestBureau::homonymesSelonLaForme() {

@@ -12,6 +12,7 @@
 #include "GenresErreurs.h"
 #include "ImportClasse.h"
 #include "LigneJournal.h"
+#include "NomEleve.h"
 #include "SuiviClasse.h"
 #include "TableNiveaux.h"
 #include "VerrouEleve.h"
@@ -86,6 +87,9 @@ private slots:
     void nomsQuiNeSontPasDesNoms();
     void deuxPrenomsPareils_data();
     void deuxPrenomsPareils();
+    void nomsQuiSeRessemblent_data();
+    void nomsQuiSeRessemblent();
+    void ressemblancesDansLImport();
     void fichesSansRangeePerdue();
     void ficheCiblee_data();
     void ficheCiblee();
@@ -264,6 +268,56 @@ void TestClasse::apercuDeLImport() {
     // A plain list keeps each line whole, whatever the form: nobody collides.
     QCOMPARE(lignes[4].issue, LigneImport::Inscrit);
     QVERIFY(avisHomonymes(liste({"Léa M.", "Léa P."}), FormeDuNom::Prenom).isEmpty());
+}
+
+void TestClasse::nomsQuiSeRessemblent_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("pareils");
+    QTest::newRow("apostrophe typographique") << "Léa D'Almeida"
+                                              << "Léa D\u2019Almeida" << true;
+    QTest::newRow("casse") << "Chloé M."
+                           << "chloé m." << true;
+    QTest::newRow("accent") << "Chloé M."
+                            << "Chloe M." << true;
+    QTest::newRow("espaces") << "Léa D'Almeida"
+                             << "Léa  D' Almeida" << true;
+    QTest::newRow("trait d'union") << "Jean-Marc"
+                                   << "Jean Marc" << true;
+                              << "coeur" << true;
+    QTest::newRow("deux élèves") << "Chloé M."
+                                 << "Chloé P." << false;
+    QTest::newRow("une lettre de plus") << "Léa"
+                                        << "Léo" << false;
+}
+
+void TestClasse::nomsQuiSeRessemblent() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QTEST(cleDeRessemblance(a) == cleDeRessemblance(b), "pareils");
+}
+
+void TestClasse::ressemblancesDansLImport() {
+    // "Léa D'Almeida" and "Chloé M." are in the class; a pasted list brings them back typed
+    // otherwise: none is registered without the teacher's word, and each says whom it looks
+    // like. A new pupil typed twice otherwise is caught within the list.
+    QVector<EleveImporte> eleves;
+    for (const QString& n : {QStringLiteral("Léa D\u2019Almeida"), QStringLiteral("chloé m."),
+                             QStringLiteral("Chloe M."), QStringLiteral("Noé"),
+                             QStringLiteral("Noe"), QStringLiteral("Hugo")})
+        eleves.append({n, QString(), false});
+    const QVector<LigneImport> lignes =
+        preparerImport(eleves, FormeDuNom::Prenom, {"Léa D'Almeida", "Chloé M."});
+    QCOMPARE(lignes[0].issue, LigneImport::Ressemble);
+    QCOMPARE(lignes[0].ressembleA, QStringLiteral("Léa D'Almeida"));
+    QVERIFY(lignes[0].raison.contains("déjà dans la classe"));
+    QCOMPARE(lignes[1].ressembleA, QStringLiteral("Chloé M."));
+    QCOMPARE(lignes[2].ressembleA, QStringLiteral("Chloé M."));
+    QCOMPARE(lignes[3].issue, LigneImport::Inscrit);
+    QCOMPARE(lignes[4].issue, LigneImport::Ressemble);
+    QCOMPARE(lignes[4].ressembleA, QStringLiteral("Noé"));
+    QVERIFY(lignes[4].raison.contains("plus haut dans la liste"));
+    QCOMPARE(lignes[5].issue, LigneImport::Inscrit);
 }
 
 void TestClasse::fichesSansRangeePerdue() {
