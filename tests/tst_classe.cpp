@@ -284,7 +284,6 @@ void TestClasse::nomsQuiSeRessemblent_data() {
                              << "Léa  D' Almeida" << true;
     QTest::newRow("trait d'union") << "Jean-Marc"
                                    << "Jean Marc" << true;
-                              << "coeur" << true;
     QTest::newRow("deux élèves") << "Chloé M."
                                  << "Chloé P." << false;
     QTest::newRow("une lettre de plus") << "Léa"
