@@ -62,8 +62,9 @@ bool vaSurLaFiche(const RangeeFiche& rangee, int depart, const QVector<RangeeFic
                   const QVector<int>& departs) {
     if (depart == 0 && departs.contains(0))
         return false;
+    // Two rows are alike when their numbers are, whichever boxes they give.
     return std::none_of(deja.cbegin(), deja.cend(), [&](const RangeeFiche& autre) {
-        return autre.nombres == rangee.nombres && autre.donnees == rangee.donnees;
+        return autre.nombres == rangee.nombres;
     });
 }
 

@@ -320,15 +320,20 @@ void TestClasse::ressemblancesDansLImport() {
 }
 
 void TestClasse::fichesSansRangeePerdue() {
-    // At every level, with several draws: a sheet has no two identical rows and at most one
-    // row that starts at 0.
+    // At every level, with several draws, plain and aimed at each cause: a sheet has no two
+    // rows of the same numbers (whichever boxes they give) and at most one row that starts at 0.
     for (int niveau = 1; niveau <= niveauMax; ++niveau) {
         const ReglagesFiche r = reglagesDuNiveauPourFiche(niveau);
-        for (unsigned graine : {1u, 7u, 2026u}) {
+        for (unsigned graine : {1u, 7u, 2026u, 3u, 4u, 5u, 6u, 8u, 9u, 10u}) {
             Generateur g;
             g.changerSource([graine] { return graine; });
             g.resemer();
-            const QVector<RangeeFiche> rangees = tirerRangees(r.rangee, rangeesParFiche, g);
+            // Plain for the first seeds, then aimed at one cause after another.
+            const QVector<RangeeFiche> rangees =
+                graine < 3 || graine == 2026
+                    ? tirerRangees(r.rangee, rangeesParFiche, g)
+                    : tirerRangeesVisant(r.rangee, rangeesParFiche,
+                                         GenreErreur(int(graine) % nombreDeGenres), g);
             QCOMPARE(rangees.size(), rangeesParFiche);
             int aZero = 0;
             for (int i = 0; i < rangees.size(); ++i) {
@@ -336,7 +341,7 @@ void TestClasse::fichesSansRangeePerdue() {
                 aZero += r.rangee.typeSuite == Sens::croissant ? a.nombres.first() == 0
                                                                : a.nombres.last() == 0;
                 for (int j = 0; j < i; ++j)
-                    QVERIFY2(a.nombres != rangees[j].nombres || a.donnees != rangees[j].donnees,
+                    QVERIFY2(a.nombres != rangees[j].nombres,
                              qPrintable(QStringLiteral("niveau %1, rangées %2 et %3")
                                             .arg(niveau)
                                             .arg(j + 1)
