@@ -18,6 +18,10 @@ ConfigurationEcole lireConfigurationEcole(const QString& texte) {
         const QString ligne = lignes[i].trimmed();
         if (ligne.isEmpty() || ligne.startsWith(u'#'))
             continue;
+        if (ligne.startsWith(QStringLiteral("contact:"), Qt::CaseInsensitive)) {
+            configuration.contact = ligne.mid(8).trimmed();
+            continue;
+        }
         const qsizetype egal = ligne.indexOf(u'=');
         const Classe classe{ligne.left(egal).trimmed(), ligne.mid(egal + 1).trimmed()};
         if (egal < 0 || classe.nom.isEmpty() || classe.dossier.isEmpty())
@@ -27,6 +31,16 @@ ConfigurationEcole lireConfigurationEcole(const QString& texte) {
             configuration.classes << classe;
     }
     return configuration;
+}
+
+QString contactDeLEcole(const QString& chemin) {
+    if (!QFileInfo::exists(chemin))
+        return QString();
+    try {
+        return lireConfigurationEcole(QString::fromUtf8(lireFichier(chemin))).contact;
+    } catch (const Erreur&) {
+        return QString(); // the launcher says what is wrong with the file
+    }
 }
 
 QString cheminConfigurationEcole(const QProcessEnvironment& environnement) {
@@ -68,6 +82,10 @@ ChoixDuDossier choisirLeDossier(const QProcessEnvironment& environnement) {
                 QStringLiteral("Le fichier de configuration de l'école ne peut pas être lu.\n") +
                     e.texte()};
     }
+    // A file that only gives the school's contact leaves each account its own folder.
+    if (configuration.erreurs.isEmpty() && configuration.classes.isEmpty() &&
+        !configuration.contact.isEmpty())
+        return {dossierDuCompte(environnement), {}, {}};
     if (!configuration.erreurs.isEmpty() || configuration.classes.isEmpty())
         return {{},
                 {},

@@ -14,12 +14,17 @@ struct Classe {
 
 // The school's configuration file, where an administrator names the class folders for every
 // account of the computer: one class a line, "name = folder"; empty lines and lines starting
-// with "#" say nothing. Lines that are not of that form are returned in erreurs.
+// with "#" say nothing. A line "contact: ..." gives whom to write to, shown by "A propos ...".
+// Lines that are not of those forms are returned in erreurs.
 struct ConfigurationEcole {
     QList<Classe> classes;
+    QString contact; // "Mme Durand, directrice : ecole.jaures@exemple.fr"; empty when unsaid
     QStringList erreurs;
 };
 ConfigurationEcole lireConfigurationEcole(const QString& texte);
+// The school's contact from its configuration file; empty when the file names none, is absent
+// or cannot be read.
+QString contactDeLEcole(const QString& chemin);
 
 // Where it lies: /etc/suites-numeriques/classes.conf, or the file SUITES_NUMERIQUES_CLASSES
 // names.

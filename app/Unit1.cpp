@@ -5,6 +5,7 @@
 #include "Cases.h"
 #include "CheminsEleve.h"
 #include "CodeEnseignant.h"
+#include "DossierClasse.h"
 #include "DroitsDuGroupe.h"
 #include "FenetreSuivi.h"
 #include "NomEleve.h"
@@ -28,6 +29,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     maintenant = [] { return QDateTime::currentDateTime(); };
     session.maintenant = [this] { return maintenant(); };
     fichierCode = fichierCodeEnseignant;
+    fichierConfigurationEcole = cheminConfigurationEcole(QProcessEnvironment::systemEnvironment());
     demanderCode = [this]() -> std::optional<QString> {
         bool ok = false;
         const QString code = QInputDialog::getText(
@@ -235,13 +237,15 @@ void TForm1::ComboBox5Change() {
 namespace {
 
 const QString auteur = QStringLiteral("l'équipe du projet Suites numériques");
-const QString contact = QStringLiteral("suites-numeriques@example.org");
 
 } // namespace
 
 void TForm1::MenuItem2Click() {
-    afficherMessage(QStringLiteral("Ce logiciel vous est proposé par ") + auteur + "\n" + contact,
-                    QStringLiteral(":/information.svg"));
+    // Whom to write to is the school's to say; no address is made up where it says none.
+    QString texte = QStringLiteral("Ce logiciel vous est proposé par ") + auteur + u'.';
+    if (const QString contact = contactDeLEcole(fichierConfigurationEcole); !contact.isEmpty())
+        texte += QStringLiteral("\nContact de l'école : ") + contact;
+    afficherMessage(texte, QStringLiteral(":/information.svg"));
 }
 
 bool TForm1::codeEnseignantDonne() {

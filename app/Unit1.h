@@ -47,6 +47,8 @@ public:
     // (tests put an answer in place of the box). Asked once per run of the program.
     QString fichierCode;
     std::function<std::optional<QString>()> demanderCode;
+    // The school's configuration, which may name whom to write to ("A propos ...").
+    QString fichierConfigurationEcole;
     // True when the teacher's commands may open: no code set, or the code given this run.
     bool codeEnseignantDonne();
     // The code given is forgotten once no window of the teacher's is open: neither the overview

@@ -42,6 +42,7 @@ class TestClasses : public QObject {
 private slots:
     void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
     void cleanup() { dossier_.reset(); }
+    void contactSeul();
 
     void lecture_data();
     void lecture();
@@ -97,6 +98,20 @@ void TestClasses::plusieursClasses() {
     const ChoixDuDossier choix = choisirLeDossier(environnement(dossier_->chemin("classes.conf")));
     QVERIFY(choix.dossier.isEmpty());
     QCOMPARE(choix.classes.size(), 2);
+}
+
+void TestClasses::contactSeul() {
+    // A file that gives the school's contact and no class: each account keeps its own folder;
+    // the contact line is no class.
+    ecrireOctets("classes.conf", "contact: secretariat@ecole.fr\n");
+    const ChoixDuDossier choix = choisirLeDossier(environnement(dossier_->chemin("classes.conf")));
+    QCOMPARE(choix.dossier, QStringLiteral("/home/eleve1/.local/share/suites-numeriques"));
+    QVERIFY(choix.message.isEmpty());
+    const ConfigurationEcole c = lireConfigurationEcole("CM1 = /srv/cm1\nCONTACT : x\n"
+                                                        "Contact:   M. Petit  \n");
+    QCOMPARE(c.contact, QStringLiteral("M. Petit"));
+    QCOMPARE(c.classes.size(), 1);
+    QCOMPARE(c.erreurs.size(), 1); // "CONTACT : x" is neither form
 }
 
 void TestClasses::sansConfiguration() {

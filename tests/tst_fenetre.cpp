@@ -384,11 +384,22 @@ void TestFenetre::aPropos() {
     DossierDeTravail dossier;
     Fenetre f;
     FermeBoites boites;
+    // No school contact: no address at all, no made-up one.
+    f->fichierConfigurationEcole = "absent.conf";
     f.ui().MenuItem2->trigger();
     QCOMPARE(boites.textes.size(), 1);
     QVERIFY(boites.textes[0].startsWith("Ce logiciel vous est proposé par "));
-    QVERIFY(boites.textes[0].contains('\n'));
-    QVERIFY(boites.textes[0].contains('@'));
+    QVERIFY(!boites.textes[0].contains('@'));
+    QVERIFY(!boites.textes[0].contains("example"));
+    // The school's, where its configuration names one.
+    ecrireOctets("classes.conf", "# l'école\nCM1 = /srv/cm1\nContact: Mme Durand, directrice : "
+                                 "ecole.jaures@ac-exemple.fr\n");
+    f->fichierConfigurationEcole = "classes.conf";
+    f.ui().MenuItem2->trigger();
+    QCOMPARE(boites.textes.size(), 2);
+    QVERIFY2(boites.textes[1].endsWith(
+                 "\nContact de l'école : Mme Durand, directrice : ecole.jaures@ac-exemple.fr"),
+             qPrintable(boites.textes[1]));
 }
 
 void TestFenetre::tailleParLongueur_data() {
