@@ -24,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -112,16 +113,29 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
 
     tableau_ = new QTableWidget(0, colonnesSuivi().size(), this);
     tableau_->setObjectName(QStringLiteral("tableauClasse"));
-    tableau_->setHorizontalHeaderLabels(colonnesSuivi());
+    // Headings of several words on two lines: every column shows its heading whole without
+    // widening the table beyond the window.
+    QStringList entetes;
+    for (QString entete : colonnesSuivi()) {
+        if (const qsizetype espace = entete.indexOf(u' '); espace > 0)
+            entete[espace] = u'\n';
+        entetes << entete;
+    }
+    tableau_->setHorizontalHeaderLabels(entetes);
+    tableau_->setWordWrap(true);
     tableau_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Several pupils can be chosen at once, for the commands of the teacher's desk.
     tableau_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tableau_->verticalHeader()->hide();
     tableau_->horizontalHeader()->setStretchLastSection(true);
+    // Once the columns have their widths (the last one stretched to the window's).
+    connect(tableau_->horizontalHeader(), &QHeaderView::sectionResized, tableau_,
+            &QTableWidget::resizeRowsToContents, Qt::QueuedConnection);
     // Sorted by name, A to Z, until the teacher sorts otherwise.
     tableau_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
 
     titreEleve_ = new QLabel(QStringLiteral("Choisissez un élève dans le tableau."), this);
+    titreEleve_->setObjectName(QStringLiteral("titreEleve"));
     graphique_ = new GraphiquePoints(this);
     historique_ = new QPlainTextEdit(this);
     historique_->setObjectName(QStringLiteral("historiqueSuivi"));
@@ -198,7 +212,27 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
 }
 
 void FenetreSuivi::actualiser() {
+    // The teacher's choice outlives the refresh: the same pupils stay chosen, and what is shown
+    // of them is read again; a pupil gone from the class is no longer named.
+    QStringList choisis;
+    for (const QModelIndex& rang : tableau_->selectionModel()->selectedRows())
+        choisis << classe_.at(tableau_->item(rang.row(), 0)->data(Qt::UserRole).toInt()).nom;
     classe_ = suivreClasse(dossierEleves_, dossierParam_);
+    {
+        const QSignalBlocker calme(tableau_);
+        remplirTableau();
+        for (int rang = 0; rang < tableau_->rowCount(); ++rang) {
+            const int ligne = tableau_->item(rang, 0)->data(Qt::UserRole).toInt();
+            if (choisis.contains(classe_.at(ligne).nom))
+                tableau_->selectionModel()->select(tableau_->model()->index(rang, 0),
+                                                   QItemSelectionModel::Select |
+                                                       QItemSelectionModel::Rows);
+        }
+    }
+    choisirEleve();
+}
+
+void FenetreSuivi::remplirTableau() {
     tableau_->setSortingEnabled(false);
     tableau_->clearContents();
     tableau_->setRowCount(int(classe_.size()));
@@ -227,16 +261,22 @@ void FenetreSuivi::actualiser() {
     }
     tableau_->setSortingEnabled(true);
     tableau_->resizeColumnsToContents();
-    graphique_->montrer({});
-    historique_->clear();
-    erreurs_->clear();
+    // The sentences (the cause that stands out, why help is needed) wrap in a column of a
+    // reasonable width; the last one takes the room left; rows grow to show them whole.
+    tableau_->setColumnWidth(8, std::min(tableau_->columnWidth(8), largeurDesPhrases));
+    tableau_->resizeRowsToContents();
 }
 
 void FenetreSuivi::choisirEleve() {
-    const auto choisies = tableau_->selectedItems();
-    if (choisies.isEmpty())
+    const QModelIndexList choisies = tableau_->selectionModel()->selectedRows();
+    if (choisies.isEmpty()) {
+        titreEleve_->setText(QStringLiteral("Choisissez un élève dans le tableau."));
+        graphique_->montrer({});
+        historique_->clear();
+        erreurs_->clear();
         return;
-    const int ligne = tableau_->item(choisies.first()->row(), 0)->data(Qt::UserRole).toInt();
+    }
+    const int ligne = tableau_->item(choisies.first().row(), 0)->data(Qt::UserRole).toInt();
     const SuiviEleve& e = classe_.at(ligne);
     titreEleve_->setText(
         e.lisible() ? QStringLiteral("%1 : %2.")

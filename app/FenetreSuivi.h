@@ -70,6 +70,8 @@ public:
     }
 
 private:
+    static constexpr int largeurDesPhrases = 200; // px: the widest a column of sentences starts
+    void remplirTableau();
     void imprimer(QPrinter& imprimante) const;
     // The pupils chosen in the table; none, after saying to choose some first.
     QStringList elevesChoisisOuRappel();

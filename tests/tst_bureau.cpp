@@ -17,9 +17,12 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace {
@@ -37,6 +40,8 @@ private slots:
     void cleanup() { dossier_.reset(); }
 
     void aideDansLeSuivi();
+    void choixGardeParActualiser();
+    void colonnesEntieres();
     void retirerEtRemettre();
     void retirerUnEleveQuiJoue();
     void fichesDeTroisEleves();
@@ -65,6 +70,73 @@ void TestBureau::aideDansLeSuivi() {
     tableau->sortItems(8, Qt::DescendingOrder);
     QCOMPARE(tableau->item(0, 0)->text(), QStringLiteral("Léa"));
     QCOMPARE(tableau->item(0, 9)->text(), QStringLiteral("6 parties au niveau 12 sans monter"));
+}
+
+void TestBureau::choixGardeParActualiser() {
+    // Noé chosen; another game is saved; "Actualiser" keeps Noé chosen and redraws the line, the
+    // chart and the history; once Noé has left the class, nothing names Noé any more.
+    QByteArray fichier = "*_*\r\n1\r\nTes résultats :\r\n";
+    for (int i = 0; i < 5; ++i)
+        fichier += "Niveau 1 : 3 point(s).\r\n";
+    inscrireEleve("Noé L.", fichier);
+    inscrireEleve("Tom");
+    FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    auto* tableau = suivi.findChild<QTableWidget*>("tableauClasse");
+    auto* titre = suivi.findChild<QLabel*>("titreEleve");
+    auto* historique = suivi.findChild<QPlainTextEdit*>("historiqueSuivi");
+    tableau->selectRow(0);
+    QCOMPARE(titre->text(), QStringLiteral("Noé L. : 5 parties enregistrées."));
+    ecrireOctets("Eleves/KORALI/Noé L.", fichier + "Niveau 1 : 26 point(s).\r\n");
+    suivi.actualiser();
+    QCOMPARE(suivi.elevesChoisis(), QStringList{"Noé L."});
+    QCOMPARE(titre->text(), QStringLiteral("Noé L. : 6 parties enregistrées."));
+    QVERIFY(historique->toPlainText().endsWith("26 point(s)."));
+    QCOMPARE(suivi.retirerDeLaClasse({"Noé L."}, "2026-2027").size(), 1);
+    QCOMPARE(suivi.elevesChoisis(), QStringList{});
+    QVERIFY2(!titre->text().contains("Noé"), qPrintable(titre->text()));
+    QCOMPARE(historique->toPlainText(), QString());
+}
+
+void TestBureau::colonnesEntieres() {
+    // At the window's first size, every heading and every cell shows its text whole.
+    QByteArray fichier = "*_*\r\n1\r\nTes résultats :\r\n";
+    for (int i = 0; i < 6; ++i)
+        fichier += "Niveau 1 : 3 point(s).\r\n";
+    inscrireEleve("Anne-Sophie Delacroix-Martin", fichier);
+    inscrireEleve("Tom");
+    FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    suivi.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&suivi));
+    QCoreApplication::processEvents();
+    auto* tableau = suivi.findChild<QTableWidget*>("tableauClasse");
+    QHeaderView* entetes = tableau->horizontalHeader();
+    for (int c = 0; c < tableau->columnCount(); ++c) {
+        QVERIFY2(entetes->sectionSize(c) >= entetes->sectionSizeHint(c),
+                 qPrintable(tableau->horizontalHeaderItem(c)->text()));
+        QVERIFY2(entetes->sectionViewportPosition(c) + entetes->sectionSize(c) <=
+                     tableau->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 : %2 + %3 > %4")
+                                .arg(tableau->horizontalHeaderItem(c)->text())
+                                .arg(entetes->sectionViewportPosition(c))
+                                .arg(entetes->sectionSize(c))
+                                .arg(tableau->viewport()->width())));
+    }
+    const int marges = 2 * (tableau->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int r = 0; r < tableau->rowCount(); ++r)
+        for (int c = 0; c < tableau->columnCount(); ++c) {
+            const QTableWidgetItem* ce = tableau->item(r, c);
+            const QRect texte = tableau->fontMetrics().boundingRect(
+                QRect(0, 0, tableau->columnWidth(c) - marges, 10000), Qt::TextWordWrap, ce->text());
+            QVERIFY2(texte.width() <= tableau->columnWidth(c) - marges &&
+                         texte.height() <= tableau->rowHeight(r),
+                     qPrintable(QStringLiteral("%1 : %2x%3 dans %4x%5")
+                                    .arg(ce->text())
+                                    .arg(texte.width())
+                                    .arg(texte.height())
+                                    .arg(tableau->columnWidth(c))
+                                    .arg(tableau->rowHeight(r))));
+        }
+    QCOMPARE(tableau->item(0, 9)->text(), QStringLiteral("6 parties au niveau 1 sans monter"));
 }
 
 void TestBureau::retirerEtRemettre() {

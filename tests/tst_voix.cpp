@@ -384,7 +384,8 @@ void TestVoix::pourUnGroupe() {
     auto* tableau = suivi.findChild<QTableWidget*>("tableauClasse");
     const int colonne = int(colonnesSuivi().indexOf("Lire à voix haute"));
     QVERIFY(colonne > 0);
-    QCOMPARE(tableau->horizontalHeaderItem(colonne)->text(), QStringLiteral("Lire à voix haute"));
+    QCOMPARE(tableau->horizontalHeaderItem(colonne)->text().replace(u'\n', u' '),
+             QStringLiteral("Lire à voix haute"));
     QStringList entendent;
     for (int ligne = 0; ligne < tableau->rowCount(); ++ligne)
         entendent << tableau->item(ligne, 0)->text() + ":" + tableau->item(ligne, colonne)->text();
