@@ -7,6 +7,7 @@
 #include "FichierParametres.h"
 #include "FichierTexte.h"
 #include "Generateur.h"
+#include "Lecture.h"
 #include "TableNiveaux.h"
 
 #include <QDir>
@@ -29,13 +30,45 @@ QString description(const QString& debut, const ReglagesRangee& r) {
         .arg(r.maximum);
 }
 
+QString consigneDeLaFiche(const ReglagesRangee& r) {
+    return QStringLiteral("Complète les suites. ") + phraseDuPas(r.ecart, r.typeSuite);
+}
+
 } // namespace
+
+QString conseilALEleve(GenreErreur genre) {
+    switch (genre) {
+    case GenreErreur::CaseVide:
+        return QStringLiteral("Écris un nombre dans chaque case, jusqu'à la dernière.");
+    case GenreErreur::ChiffresInverses:
+        return QStringLiteral("Écris les chiffres dans le bon ordre : 47, ce n'est pas 74.");
+    case GenreErreur::DecaleDUnPas:
+        return QStringLiteral("Avance d'un seul pas à chaque case, sans en sauter.");
+    case GenreErreur::PassageCentaine:
+        return QStringLiteral("Attention quand tu passes une centaine, comme de 199 à 200.");
+    case GenreErreur::PassageDizaine:
+        return QStringLiteral("Attention quand tu passes une dizaine, comme de 39 à 40.");
+    case GenreErreur::MonteAuLieuDeDescendre:
+        return QStringLiteral("Ces suites descendent : chaque nombre est plus petit que celui "
+                              "d'avant.");
+    case GenreErreur::GrandEcart:
+        return QStringLiteral("Regarde bien de combien on avance à chaque case.");
+    case GenreErreur::Autre:
+        break;
+    }
+    return QString();
+}
+
+QString enTeteDesReponses(const Fiche& fiche) {
+    return fiche.eleve.isEmpty() ? fiche.reglages.description
+                                 : fiche.eleve + QStringLiteral(" — ") + fiche.reglages.description;
+}
 
 ReglagesFiche reglagesDuNiveauPourFiche(int niveau) {
     const int joue = niveauJoue(std::max(niveau, 1));
     const ReglagesRangee r = reglagesRangeeDuNiveau(*reglagesDuNiveau(joue));
     const QString origine = QStringLiteral("Niveau %1").arg(joue);
-    return {r, origine, description(origine, r)};
+    return {r, origine, description(origine, r), consigneDeLaFiche(r)};
 }
 
 ReglagesFiche reglagesDeLEleve(const QString& dossierEleves, const QString& dossierParam,
@@ -46,7 +79,7 @@ ReglagesFiche reglagesDeLEleve(const QString& dossierEleves, const QString& doss
         if (!surLaTableDesNiveaux(p)) {
             const ReglagesRangee r = reglagesRangeeDesParametres(p);
             const QString origine = QStringLiteral("Paramètres individuels");
-            return {r, origine, description(origine, r)};
+            return {r, origine, description(origine, r), consigneDeLaFiche(r)};
         }
     }
     return reglagesDuNiveauPourFiche(lireFichierEleve(cheminEleve(dossierEleves, nom)).niveau);
@@ -63,9 +96,8 @@ bool vaSurLaFiche(const RangeeFiche& rangee, int depart, const QVector<RangeeFic
     if (depart == 0 && departs.contains(0))
         return false;
     // Two rows are alike when their numbers are, whichever boxes they give.
-    return std::none_of(deja.cbegin(), deja.cend(), [&](const RangeeFiche& autre) {
-        return autre.nombres == rangee.nombres;
-    });
+    return std::none_of(deja.cbegin(), deja.cend(),
+                        [&](const RangeeFiche& autre) { return autre.nombres == rangee.nombres; });
 }
 
 // The rows, each the first of up to essaisParRangee draws that follows the game's rules and the
@@ -129,6 +161,9 @@ ReglagesFiche reglagesVisant(ReglagesFiche reglages, GenreErreur genre, const Bi
         reglages.rangee.typeSuite = Sens::decroissant;
     reglages.description = description(reglages.origine, reglages.rangee) +
                            QStringLiteral(" — pour s'exercer : ") + genreEnContexte(eleve, genre);
+    reglages.consigne = consigneDeLaFiche(reglages.rangee);
+    if (const QString conseil = conseilALEleve(genre); !conseil.isEmpty())
+        reglages.consigne += u' ' + conseil;
     return reglages;
 }
 
@@ -175,7 +210,7 @@ qreal dessinerEnTete(QPainter& p, const QRectF& corps, const Fiche& f, const QSt
     if (mesure.horizontalAdvance(nom) + espace + mesure.horizontalAdvance(date) > corps.width())
         zone.translate(0, ligne);
     p.drawText(zone, Qt::AlignRight | Qt::AlignVCenter, date);
-    const QString consigne = QStringLiteral("Complète les suites. ") + f.reglages.description;
+    const QString& consigne = f.reglages.consigne;
     const QRectF libre(corps.left(), zone.bottom() + ligne * 0.3, corps.width(),
                        corps.bottom() - zone.bottom());
     const QRectF utilise = p.boundingRect(libre, Qt::AlignLeft | Qt::TextWordWrap, consigne);
@@ -247,7 +282,7 @@ void dessinerFiches(QPagedPaintDevice& support, const QVector<Fiche>& fiches, co
         int colonnes = 0;
         for (const RangeeFiche& r : f.rangees)
             colonnes = std::max(colonnes, int(r.nombres.size()));
-        const QString qui = f.eleve.isEmpty() ? f.reglages.description : f.eleve;
+        const QString qui = enTeteDesReponses(f);
         p.setFont(titre);
         const QRectF place(corps.left(), y, corps.width(), corps.bottom() - y);
         qreal hautQui = p.boundingRect(place, Qt::AlignLeft | Qt::TextWordWrap, qui).height();

@@ -19,7 +19,9 @@ class QPagedPaintDevice;
 struct ReglagesFiche {
     ReglagesRangee rangee;
     QString origine;     // "Niveau 12" or "Paramètres individuels"
-    QString description; // "Niveau 12 : suites croissantes, écart 2, nombres de 0 à 99"
+    QString description; // the teacher's: "Niveau 12 : suites croissantes, écart 2, nombres de
+                         // 0 à 99", with the cause aimed at; on the answers' page
+    QString consigne;    // the pupil's, on the sheet: "Complète les suites. On avance de 2 en 2."
 };
 
 // The settings of a level of the table (a level above it is played as the last).
@@ -62,7 +64,15 @@ struct Fiche {
     QVector<RangeeFiche> rangees;
 };
 
-// Draws the sheets, one page each, and the answers on a last page.
+// What to look at on a sheet aimed at a cause, in a child's words: "Écris les chiffres dans le
+// bon ordre : 47, ce n'est pas 74."; empty for a cause with no advice of its own.
+QString conseilALEleve(GenreErreur genre);
+// The heading of a sheet's answers, for the teacher: the pupil and the settings, or the
+// settings alone for a sheet with no name.
+QString enTeteDesReponses(const Fiche& fiche);
+
+// Draws the sheets, one page each (the pupil's instruction only), and the answers on a last page
+// (with the teacher's words).
 void dessinerFiches(QPagedPaintDevice& support, const QVector<Fiche>& fiches, const QDate& jour);
 // The same into a PDF file; throws ErreurFichier when it cannot be written.
 void ecrireFichesPdf(const QString& chemin, const QVector<Fiche>& fiches, const QDate& jour);

@@ -101,10 +101,14 @@ QString phraseDeLaRangee(const QVector<int>& nombres, const QVector<bool>& donne
     QStringList cases;
     for (qsizetype k = 0; k < nombres.size(); ++k)
         cases << (donnees.value(k) ? QString::number(nombres[k]) : QStringLiteral("case vide"));
-    const QString pas = QStringLiteral("%1 en %1").arg(ecart);
-    return QStringLiteral("Complète la suite : %1. On %2 de %3.")
-        .arg(cases.join(QStringLiteral(", ")),
-             sens == Sens::croissant ? QStringLiteral("avance") : QStringLiteral("recule"), pas);
+    return QStringLiteral("Complète la suite : %1. ").arg(cases.join(QStringLiteral(", "))) +
+           phraseDuPas(ecart, sens);
+}
+
+QString phraseDuPas(int ecart, Sens sens) {
+    return QStringLiteral("On %1 de %2 en %2.")
+        .arg(sens == Sens::croissant ? QStringLiteral("avance") : QStringLiteral("recule"))
+        .arg(ecart);
 }
 
 QString phraseDuVerdict(const QVector<bool>& justes, const QVector<bool>& donnees) {

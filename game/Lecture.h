@@ -34,6 +34,10 @@ QString phraseDeLaCommande(Commande commande);
 // The end panel with "Continuer" under the pupil's finger: that choice, then the others.
 QString phraseDesChoixDeLaFin();
 
+// "On avance de 2 en 2." or "On recule de 5 en 5.": the step of a row, as a child hears it and
+// reads it on a worksheet.
+QString phraseDuPas(int ecart, Sens sens);
+
 // "Complète la suite : 59, 61, 63, case vide, case vide. On avance de 2 en 2."
 // donnees[k] tells whether box k + 1 shows its number.
 QString phraseDeLaRangee(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart,

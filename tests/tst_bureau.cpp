@@ -54,6 +54,7 @@ private slots:
     void groupeCommeLePanneau();
     void ficheCibleeDUnEleve();
     void ficheCibleeDecroissante();
+    void pagesDeLEleveEtDuMaitre();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -384,6 +385,46 @@ void TestBureau::ficheCibleeDUnEleve() {
              qPrintable(fiches[0].reglages.description));
     for (const RangeeFiche& rangee : fiches[0].rangees)
         QVERIFY(rangeeVise(rangee, fiches[0].reglages.rangee, GenreErreur::PassageDizaine));
+}
+
+void TestBureau::pagesDeLEleveEtDuMaitre() {
+    // Tom, on individual parameters, leaves the last box empty: his page says, in a child's
+    // words, what to do; the teacher's words (the settings, the cause) are on the answers' page.
+    inscrireEleve("Tom", "*_*\r\n1\r\n", "oui\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
+    QByteArray journal = "date;niveau;sens;\xC3\xA9"
+                         "cart;nombres;donn\xC3\xA9"
+                         "es;r\xC3\xA9ponses;justes\r\n";
+    for (int i = 0; i < 6; ++i)
+        journal += "2026-12-15T09:30:0" + QByteArray::number(i) + ";p;croissante;1;" +
+                   QByteArray::number(10 + i) + " " + QByteArray::number(11 + i) + " " +
+                   QByteArray::number(12 + i) + " " + QByteArray::number(13 + i) + " " +
+                   QByteArray::number(14 + i) + ";1 0 1 0 0;= " + QByteArray::number(11 + i) +
+                   " = " + QByteArray::number(13 + i) + " _;= 1 = 1 0\r\n";
+    ecrireOctets("Eleves/Journal/Tom.csv", journal);
+    FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    QStringList rapport;
+    const QVector<Fiche> fiches = suivi.fichesPour({"Tom"}, 1, rapport, true);
+    QCOMPARE(fiches.size(), 1);
+    QCOMPARE(fiches[0].reglages.consigne,
+             QStringLiteral("Complète les suites. On avance de 1 en 1. Écris un nombre dans "
+                            "chaque case, jusqu'à la dernière."));
+    QVERIFY(enTeteDesReponses(fiches[0]).startsWith("Tom — Paramètres individuels : "));
+    QVERIFY(enTeteDesReponses(fiches[0]).contains("pour s'exercer : case laissée vide"));
+    // Read back from the PDF, page by page.
+    ecrireFichesPdf("fiches.pdf", fiches, QDate(2026, 12, 15));
+    QProcess texte;
+    texte.start("pdftotext", {"-layout", "fiches.pdf", "-"});
+    if (!texte.waitForFinished(20000) || texte.exitCode() != 0)
+        QSKIP("pdftotext (poppler-utils) absent");
+    const QStringList pages = QString::fromUtf8(texte.readAllStandardOutput()).split(u'\f');
+    const QString eleve = pages.value(0).simplified();
+    const QString maitre = pages.value(1).simplified();
+    QVERIFY2(eleve.contains("Écris un nombre dans chaque case"), qPrintable(eleve));
+    for (const char* motDuMaitre :
+         {"Paramètres", "pour s'exercer", "laissée vide", "écart", "croissantes"})
+        QVERIFY2(!eleve.contains(QString::fromUtf8(motDuMaitre)), motDuMaitre);
+    QVERIFY2(maitre.contains("Paramètres individuels") && maitre.contains("case laissée vide"),
+             qPrintable(maitre));
 }
 
 void TestBureau::ficheCibleeDecroissante() {
