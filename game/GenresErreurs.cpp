@@ -3,6 +3,8 @@
 #include "EnFrancais.h"
 #include "Verification.h"
 
+#include <algorithm>
+
 #include <QStringList>
 #include <cstdlib>
 #include <limits>
@@ -170,43 +172,62 @@ std::optional<GenreErreur> causeDeLaCase(const RangeeVerifiee& r, int indice) {
     return cause;
 }
 
+std::optional<QString> reponseDuGenre(const QVector<int>& nombres, const QVector<bool>& donnees,
+                                      int ecart, Sens sens, int indice, GenreErreur genre) {
+    const int taille = int(nombres.size());
+    if (indice < 0 || indice >= taille || donnees.value(indice))
+        return std::nullopt;
+    CaseAJuger c = caseAJuger(nombres.constData(), nombres.constData(), taille, indice);
+    const QString juste = QString::number(c.attendu);
+    auto donne = [&](const QString& texte) {
+        if (texte == juste)
+            return false;
+        const auto tape = nombreDeLaCase(texte);
+        c.vide = texte.isEmpty();
+        c.nombre = tape.has_value();
+        c.tape = tape.value_or(0);
+        c.aLEnvers = ecritALEnvers(texte, c.attendu);
+        return causeDErreur(c, ecart, sens) == genre;
+    };
+    QString aLEnvers = juste;
+    std::reverse(aLEnvers.begin(), aLEnvers.end());
+    if (donne(QString()))
+        return QString();
+    if (donne(aLEnvers))
+        return aLEnvers;
+    const long long a = c.attendu;
+    const long long pas = std::llabs(ecart);
+    const long long essais[] = {a + pas,
+                                a - pas,
+                                a + 10,
+                                a - 10,
+                                a + 100,
+                                a - 100,
+                                c.aUnAvant ? c.avant + pas : a,
+                                c.aUnApres ? c.apres - pas : a,
+                                a + 1,
+                                a - 1,
+                                a + 3};
+    for (const long long essai : essais) {
+        if (essai < std::numeric_limits<int>::min() || essai > std::numeric_limits<int>::max())
+            continue;
+        const QString texte = QString::number(essai);
+        if (donne(texte))
+            return texte;
+    }
+    return std::nullopt;
+}
+
+bool caseDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
+                 int indice, GenreErreur genre) {
+    return reponseDuGenre(nombres, donnees, ecart, sens, indice, genre).has_value();
+}
+
 bool rangeeDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
                    GenreErreur genre) {
-    const int taille = int(nombres.size());
-    for (int k = 0; k < taille; ++k) {
-        if (donnees.value(k))
-            continue;
-        CaseAJuger c = caseAJuger(nombres.constData(), nombres.constData(), taille, k);
-        auto donne = [&](std::optional<long long> tape) {
-            if (tape && (*tape < std::numeric_limits<int>::min() ||
-                         *tape > std::numeric_limits<int>::max() || *tape == c.attendu))
-                return false;
-            c.vide = !tape;
-            c.nombre = tape.has_value();
-            c.tape = tape ? int(*tape) : 0;
-            return causeDErreur(c, ecart, sens) == genre;
-        };
-        const long long a = c.attendu;
-        const long long pas = std::llabs(ecart);
-        const auto inverse = ::inverse(c.attendu);
-        const std::optional<long long> essais[] = {std::nullopt,
-                                                   inverse ? std::optional<long long>(*inverse)
-                                                           : std::optional<long long>(a),
-                                                   a + pas,
-                                                   a - pas,
-                                                   a + 10,
-                                                   a - 10,
-                                                   a + 100,
-                                                   a - 100,
-                                                   c.aUnAvant ? c.avant + pas : a,
-                                                   c.aUnApres ? c.apres - pas : a,
-                                                   a + 1,
-                                                   a - 1,
-                                                   a + 3};
-        for (const auto& essai : essais)
-            if (donne(essai))
-                return true;
-    }
+    for (int k = 0; k < nombres.size(); ++k)
+        if (caseDemande(nombres, donnees, ecart, sens, k, genre))
+            return true;
     return false;
 }
 

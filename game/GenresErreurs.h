@@ -80,6 +80,12 @@ CaseAJuger caseAJuger(const int* nombres, const int* vus, int taille, int indice
 // that ask for it.
 bool rangeeDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
                    GenreErreur genre);
+// The same for one box to fill (indice 0 for box 1): whether a wrong answer there could be
+// classed so, and one such answer as typed ("" for a box left empty, "74" for 47, "05" for 50).
+bool caseDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
+                 int indice, GenreErreur genre);
+std::optional<QString> reponseDuGenre(const QVector<int>& nombres, const QVector<bool>& donnees,
+                                      int ecart, Sens sens, int indice, GenreErreur genre);
 
 // "38, 40, __, 44 : a écrit 32 au lieu de 42" (the box's own place shown as "__").
 QString exempleDErreur(const RangeeVerifiee& rangee, int indice);

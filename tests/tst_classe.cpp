@@ -404,8 +404,12 @@ void TestClasse::uneRangeeDemandeCeQueLeSuiviClasse_data() {
     QTest::newRow("121 ne s'inverse pas")
         << QVector<int>{119, 120, 121, 122, 123} << QVector<bool>{true, true, false, true, true}
         << 1 << Sens::croissant << G::ChiffresInverses << false;
-    QTest::newRow("100 ne s'inverse pas en 1")
+    // Written the other way round digit for digit, 100 is "001": the digits swapped.
+    QTest::newRow("100 s'écrit 001 à l'envers")
         << QVector<int>{98, 99, 100, 101, 102} << QVector<bool>{true, true, false, true, true} << 1
+        << Sens::croissant << G::ChiffresInverses << true;
+    QTest::newRow("7 ne s'inverse pas")
+        << QVector<int>{5, 6, 7, 8, 9} << QVector<bool>{true, true, false, true, true} << 1
         << Sens::croissant << G::ChiffresInverses << false;
     QTest::newRow("102 s'inverse en 201")
         << QVector<int>{100, 101, 102, 103, 104} << QVector<bool>{true, true, false, true, true}
