@@ -37,6 +37,13 @@ QString nomDuGenre(GenreErreur genre) {
     return {};
 }
 
+std::optional<GenreErreur> genreNomme(const QString& nom) {
+    for (int g = 0; g < nombreDeGenres; ++g)
+        if (nomDuGenre(GenreErreur(g)) == nom)
+            return GenreErreur(g);
+    return std::nullopt;
+}
+
 QString genreCompte(GenreErreur genre, int n) {
     auto dit = [n](const char* un, const char* plusieurs) {
         return compte(n, QString::fromUtf8(un), QString::fromUtf8(plusieurs));

@@ -8,12 +8,14 @@
 
 // One checked row as the pupil left it: the numbers asked, which boxes were given, and what
 // the pupil had typed in each box (given boxes hold their number).
+enum class GenreErreur;
 struct RangeeVerifiee {
     QVector<int> nombres;      // box 1 first
     QVector<bool> donnees;     // true for a given box
     QVector<QString> reponses; // what each box held when "Vérifier" was pressed
     int ecart = 1;
     Sens sens = Sens::croissant;
+    std::optional<GenreErreur> visee; // the cause the row was drawn for, in aimed practice
 };
 
 // Why a box is wrong, in the teacher's words: one cause a box, the first of this order that
@@ -38,6 +40,8 @@ constexpr int nombreDePlaces = 3;
 PlaceDeLaCase placeDeLaCase(int indice, int taille);
 
 QString nomDuGenre(GenreErreur genre);
+// The kind of mistake of that name; none for any other text.
+std::optional<GenreErreur> genreNomme(const QString& nom);
 // "1 passage de la dizaine", "3 passages de la dizaine".
 QString genreCompte(GenreErreur genre, int n);
 

@@ -1,5 +1,6 @@
 #include "Partie.h"
 
+#include "EntrainementCible.h"
 #include "Erreurs.h"
 #include "Verification.h"
 
@@ -85,6 +86,7 @@ void Partie::commencer() {
 }
 
 void Partie::reinitialiser() {
+    rangeesDeLaPartie = 0;
     libelleType = libelleDuType(typeSuite);
     couleurJauge = 0x00AA10AA;
     score = 0;
@@ -95,18 +97,43 @@ bool Partie::proposer1() {
     if (!rangeeEnPlace || defautDesReglages(reglagesRangee()))
         return false;
     nbVisibles = nbVisiblesPour(pourcentVides, nbCases);
-    depart = choisirDepart(historiqueDeparts, reglagesRangee(), hasard_);
-    decalerHistorique(historiqueDeparts, depart);
-    suite = valeursDeLaSuite(depart, ecart, nbCases, typeSuite);
-    couleurs = QVector<TColor>(nbCases, clBlanc);
-    positionsVisibles = choisirCasesDonnees(nbVisibles, nbCases, hasard_);
-    for (int p : positionsVisibles)
-        if (p >= 1 && p <= nbCases)
-            couleurs[p - 1] = couleurDonnee;
-    positionsVisibles.clear();
+    ++rangeesDeLaPartie;
+    if (!proposerRangeeVisee()) {
+        viseeDeLaRangee.reset();
+        depart = choisirDepart(historiqueDeparts, reglagesRangee(), hasard_);
+        decalerHistorique(historiqueDeparts, depart);
+        suite = valeursDeLaSuite(depart, ecart, nbCases, typeSuite);
+        couleurs = QVector<TColor>(nbCases, clBlanc);
+        positionsVisibles = choisirCasesDonnees(nbVisibles, nbCases, hasard_);
+        for (int p : positionsVisibles)
+            if (p >= 1 && p <= nbCases)
+                couleurs[p - 1] = couleurDonnee;
+        positionsVisibles.clear();
+    }
     libelleEcart = libelleEcartPour(typeSuite, ecart);
     rangeeComptee = false;
     return true;
+}
+
+bool Partie::proposerRangeeVisee() {
+    if (!rangeeVisee(rangeesDeLaPartie))
+        return false;
+    while (!ciblesEntrainement.isEmpty()) {
+        const GenreErreur cible = ciblesEntrainement.first();
+        if (const auto t = tirerRangeeVisee(historiqueDeparts, reglagesRangee(), cible, hasard_)) {
+            depart = t->depart;
+            decalerHistorique(historiqueDeparts, depart);
+            suite = t->nombres;
+            couleurs = QVector<TColor>(nbCases, clBlanc);
+            for (int k = 0; k < nbCases; ++k)
+                if (t->donnees.value(k))
+                    couleurs[k] = couleurDonnee;
+            viseeDeLaRangee = cible;
+            return true;
+        }
+        ciblesEntrainement.removeFirst();
+    }
+    return false;
 }
 
 bool Partie::estDonnee(int k) const {
@@ -146,6 +173,7 @@ Verdict Partie::verifier(const QVector<QString>& reponses) {
     RangeeVerifiee rangee;
     rangee.ecart = ecart;
     rangee.sens = typeSuite;
+    rangee.visee = viseeDeLaRangee;
     int justes = 0;
     for (int k = 1; k <= nbCases && k <= suite.size(); ++k) {
         const QString texte = reponses.value(k - 1);

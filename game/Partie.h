@@ -69,6 +69,12 @@ public:
     // sets a first sequence up in it, unseen under the entry panel.
     bool rangeeEnPlace = true;
     bool rangeeComptee = false; // the row on screen has scored its point
+    // Aimed practice: the causes to aim at, the target first, set before the game (none: every
+    // row is drawn as usual); the rows laid out in this game; the cause the row on screen was
+    // drawn for. A cause no row of these settings asks for leaves the list: the aim moves on.
+    QList<GenreErreur> ciblesEntrainement;
+    int rangeesDeLaPartie = 0;
+    std::optional<GenreErreur> viseeDeLaRangee;
 
     // The game in progress.
     int score = 0;
@@ -109,6 +115,9 @@ public:
     // A new sequence in the row: false when there is no row to fill (or settings that cannot
     // give one). Then texteDeLaCase tells what each box shows.
     bool proposer1();
+    // An aimed row in place of the usual draw, for a row that is to be aimed; false when none
+    // is (the practice is off, or no cause left can be aimed with these settings).
+    bool proposerRangeeVisee();
     bool estDonnee(int k) const;        // box k (from 1) shows its number and is locked
     QVector<bool> casesDonnees() const; // estDonnee for each box, box 1 first
     QString texteDeLaCase(int k) const; // the number of a given box, empty for the others

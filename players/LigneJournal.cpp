@@ -23,7 +23,10 @@
 
 namespace {
 
-constexpr int colonnes = 8;
+// A record holds 9 fields; one of a journal written before aimed practice existed holds 8 (no
+// "visée").
+constexpr int colonnes = 9;
+constexpr int colonnesAnciennes = 8;
 const QString formatDate = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
 QByteArray nombres(const QVector<int>& n) {
@@ -99,10 +102,24 @@ template <typename Lire> int lireCases(QByteArrayView champ, Lire lire) {
     return n;
 }
 
+// The kind of mistake a record names, by its name in UTF-8: no decoding for each line of a year.
+std::optional<GenreErreur> genreDuJournal(QByteArrayView nom) {
+    static const auto noms = [] {
+        std::array<QByteArray, nombreDeGenres> n;
+        for (int g = 0; g < nombreDeGenres; ++g)
+            n[g] = nomDuGenre(GenreErreur(g)).toUtf8();
+        return n;
+    }();
+    for (int g = 0; g < nombreDeGenres; ++g)
+        if (nom == noms[g])
+            return GenreErreur(g);
+    return std::nullopt;
+}
+
 } // namespace
 
 QByteArray enteteDuJournal() {
-    return "date;niveau;sens;écart;nombres;données;réponses;justes\r\n";
+    return "date;niveau;sens;écart;nombres;données;réponses;justes;visée\r\n";
 }
 
 QByteArray ligneDuJournal(const EnregistrementJournal& e) {
@@ -124,7 +141,8 @@ QByteArray ligneDuJournal(const EnregistrementJournal& e) {
     return e.moment.toString(formatDate).toUtf8() + ';' + e.mode.toUtf8() + ';' +
            (r.sens == Sens::decroissant ? QByteArray("décroissante") : QByteArray("croissante")) +
            ';' + QByteArray::number(r.ecart) + ';' + nombres(r.nombres) + ';' + donnees + ';' +
-           reponses + ';' + justes + "\r\n";
+           reponses + ';' + justes + ';' +
+           (r.visee ? nomDuGenre(*r.visee).toUtf8() : QByteArray()) + "\r\n";
 }
 
 bool lireChampsDuJournal(QByteArrayView ligne, ChampsDuJournal& c) {
@@ -138,8 +156,15 @@ bool lireChampsDuJournal(QByteArrayView ligne, ChampsDuJournal& c) {
             ++n;
             d = i + 1;
         }
-    if (n != colonnes || !dateDuJournal(champs[0]) || !utf8Valide(champs[1]))
+    if ((n != colonnes && n != colonnesAnciennes) || !dateDuJournal(champs[0]) ||
+        !utf8Valide(champs[1]))
         return false;
+    c.visee.reset();
+    if (n == colonnes && !champs[8].isEmpty()) {
+        c.visee = genreDuJournal(champs[8]);
+        if (!c.visee)
+            return false;
+    }
     c.date = champs[0];
     c.mode = champs[1];
     c.sens = champs[2];
@@ -173,6 +198,7 @@ std::optional<EnregistrementJournal> lireLigneDuJournal(QByteArrayView ligne) {
     RangeeVerifiee& r = e.rangee;
     r.sens = c.decroissante ? Sens::decroissant : Sens::croissant;
     r.ecart = c.ecart;
+    r.visee = c.visee;
     for (int k = 0; k < c.taille; ++k) {
         r.nombres.append(c.nombres[k]);
         r.donnees.append(c.donnees[k]);

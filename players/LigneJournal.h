@@ -40,6 +40,7 @@ struct ChampsDuJournal {
     std::array<int, casesLuesMax> nombres{};
     std::array<bool, casesLuesMax> donnees{};
     std::array<QByteArrayView, casesLuesMax> reponses{}; // "_" empty, "=" given
+    std::optional<GenreErreur> visee; // the cause the row was drawn for; none in older records
 };
 // False for a line that is not a whole record.
 bool lireChampsDuJournal(QByteArrayView ligne, ChampsDuJournal& champs);

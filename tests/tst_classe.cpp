@@ -452,7 +452,7 @@ void TestClasse::uneRangeeDemandeCeQueLeSuiviClasse() {
               QString::number(a + 10), QString::number(a - 10), QString::number(a + 100),
               QString::number(a + 2 * ecart), QString::number(a + 1), QString::number(a - 1),
               QString::number(a).rightJustified(3, u'0')}) {
-            RangeeVerifiee v{nombres, donnees, {}, ecart, sens};
+            RangeeVerifiee v{nombres, donnees, {}, ecart, sens, std::nullopt};
             for (int j = 0; j < nombres.size(); ++j)
                 v.reponses << (j == k ? tape : QString::number(nombres[j]));
             classee = classee || causeDeLaCase(v, k) == genre;
@@ -714,7 +714,8 @@ void TestClasse::bornesDesGenres() {
                      {true, false, true},
                      {},
                      ecart,
-                     Sens::croissant};
+                     Sens::croissant,
+                     std::nullopt};
     r.reponses = {QString::number(attendu - ecart), tape, QString::number(attendu + ecart)};
     QCOMPARE(causeDeLaCase(r, 1) == genre, classee);
 }

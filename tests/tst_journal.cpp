@@ -171,7 +171,7 @@ void TestJournal::ligneRelue() {
     const QByteArray ligne = ligneDuJournal(e);
     QCOMPARE(ligne, QByteArray("2026-12-15T09:30:05;12;d\xC3\xA9"
                                "croissante;2;46 44 42 40 38;"
-                               "1 0 0 1 0;= _ 24 = 38;= 0 0 = 1\r\n"));
+                               "1 0 0 1 0;= _ 24 = 38;= 0 0 = 1;\r\n"));
     const auto relue = lireLigneDuJournal(QByteArrayView(ligne).chopped(2));
     QVERIFY(relue);
     QCOMPARE(relue->moment, e.moment);
@@ -184,6 +184,22 @@ void TestJournal::ligneRelue() {
                  QByteArrayView(ligneDuJournal({e.moment, "paramètres", e.rangee})).chopped(2))
                  ->mode,
              QStringLiteral("paramètres"));
+    // A row drawn for a cause says which; a record of a journal from before says none, and is
+    // read the same.
+    EnregistrementJournal visee = e;
+    visee.rangee.visee = GenreErreur::PassageDizaine;
+    const QByteArray ligneVisee = ligneDuJournal(visee);
+    QVERIFY(ligneVisee.endsWith(";= 0 0 = 1;passage de la dizaine\r\n"));
+    QCOMPARE(lireLigneDuJournal(QByteArrayView(ligneVisee).chopped(2))->rangee.visee,
+             GenreErreur::PassageDizaine);
+    const QByteArray ancienne = "2026-12-15T09:30:05;12;d\xC3\xA9"
+                                "croissante;2;46 44 42 40 38;1 0 0 1 0;= _ 24 = 38;= 0 0 = 1";
+    const auto lueAncienne = lireLigneDuJournal(ancienne);
+    QVERIFY(lueAncienne);
+    QCOMPARE(lueAncienne->rangee.reponses, e.rangee.reponses);
+    QCOMPARE(lueAncienne->rangee.visee, std::nullopt);
+    QCOMPARE(lireLigneDuJournal(ancienne + ";passage de la diz"), std::nullopt);
+    QCOMPARE(lireLigneDuJournal(ancienne + ";;"), std::nullopt);
 }
 
 void TestJournal::lignesRefusees_data() {
