@@ -1,13 +1,13 @@
 #include "FenetreSuivi.h"
 
 #include "BureauEnseignant.h"
+#include "ChoixDeLEleve.h"
 #include "CommandeSurEleves.h"
 #include "EnFrancais.h"
 #include "Erreurs.h"
 #include "FichierTexte.h"
 #include "Garde.h"
 #include "InscriptionClasse.h"
-#include "LectureAVoixHaute.h"
 #include "NomEleve.h"
 #include "ParametresGroupe.h"
 #include "TableNiveaux.h"
@@ -163,6 +163,11 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     voixBouton->setObjectName(QStringLiteral("boutonVoix"));
     voixBouton->setToolTip(QStringLiteral("Le jeu lit à voix haute la suite, les réponses et la "
                                           "fin de partie pour les élèves choisis"));
+    auto* entrainementBouton = new QPushButton(QStringLiteral("Entraînement ciblé..."), this);
+    entrainementBouton->setObjectName(QStringLiteral("boutonEntrainement"));
+    entrainementBouton->setToolTip(
+        QStringLiteral("Une rangée sur deux du jeu fait travailler l'erreur que chaque élève "
+                       "choisi fait le plus, jusqu'à ce qu'il la maîtrise"));
     auto* retirerBouton = new QPushButton(QStringLiteral("Retirer de la classe"), this);
     retirerBouton->setObjectName(QStringLiteral("boutonRetirer"));
     auto* remettreBouton = new QPushButton(QStringLiteral("Remettre dans la classe"), this);
@@ -178,6 +183,7 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     boutons->addWidget(fichesBouton);
     boutons->addWidget(cibleesBouton);
     boutons->addWidget(voixBouton);
+    boutons->addWidget(entrainementBouton);
     boutons->addWidget(retirerBouton);
     boutons->addWidget(remettreBouton);
     boutons->addStretch();
@@ -208,6 +214,8 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
             gardee(this, &FenetreSuivi::parametresDuGroupe));
     connect(remettreBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::remettre));
     connect(voixBouton, &QPushButton::clicked, this, gardee(this, &FenetreSuivi::voixDuGroupe));
+    connect(entrainementBouton, &QPushButton::clicked, this,
+            gardee(this, &FenetreSuivi::entrainementDuGroupe));
     actualiser();
 }
 
@@ -255,15 +263,17 @@ void FenetreSuivi::remplirTableau() {
         }
         tableau_->setItem(ligne, 5, cellule(e.parametres));
         tableau_->setItem(ligne, 6, cellule(e.lectureAVoixHaute ? oui : non));
-        tableau_->setItem(ligne, 7, cellule(nombre(pourcentFaux(e))));
-        tableau_->setItem(ligne, 8, cellule(e.erreurMarquante));
-        tableau_->setItem(ligne, 9, cellule(e.aide));
+        tableau_->setItem(ligne, 7, cellule(entrainementEnClair(e)));
+        tableau_->setItem(ligne, 8, cellule(nombre(pourcentFaux(e))));
+        tableau_->setItem(ligne, 9, cellule(e.erreurMarquante));
+        tableau_->setItem(ligne, 10, cellule(e.aide));
     }
     tableau_->setSortingEnabled(true);
     tableau_->resizeColumnsToContents();
     // The sentences (the cause that stands out, why help is needed) wrap in a column of a
     // reasonable width; the last one takes the room left; rows grow to show them whole.
-    tableau_->setColumnWidth(8, std::min(tableau_->columnWidth(8), largeurDesPhrases));
+    for (int c : {7, 9})
+        tableau_->setColumnWidth(c, std::min(tableau_->columnWidth(c), largeurDesPhrases));
     tableau_->resizeRowsToContents();
 }
 
@@ -448,6 +458,41 @@ void FenetreSuivi::voixDuGroupe() {
     if (question.clickedButton() != lire && question.clickedButton() != pasLire)
         return;
     const QStringList rapport = lireAVoixHautePour(noms, question.clickedButton() == lire);
+    if (!rapport.isEmpty())
+        QMessageBox::warning(this, windowTitle(), rapport.join(u'\n'));
+}
+
+QStringList FenetreSuivi::entrainementCiblePour(const QStringList& noms, bool oui) {
+    const QStringList rapport =
+        agirSurLesElevesLibres(dossierEleves_, noms, [&](const QString& nom) {
+            choisirEntrainementCible(dossierEleves_, nom, oui);
+            return QString();
+        });
+    actualiser();
+    return rapport;
+}
+
+void FenetreSuivi::entrainementDuGroupe() {
+    const QStringList noms = elevesChoisisOuRappel();
+    if (noms.isEmpty())
+        return;
+    QMessageBox question(
+        QMessageBox::Question, windowTitle(),
+        QStringLiteral("Entraînement ciblé pour %1 ?\n%2\n\nUne rangée sur deux fera travailler "
+                       "l'erreur que l'élève fait le plus, jusqu'à ce qu'il la maîtrise ; le "
+                       "niveau, les points et les fichiers du jeu restent les mêmes.")
+            .arg(compte(noms.size(), QStringLiteral("élève"), QStringLiteral("élèves")),
+                 noms.join(QStringLiteral(", "))),
+        QMessageBox::NoButton, this);
+    QPushButton* cibler =
+        question.addButton(QStringLiteral("Entraînement ciblé"), QMessageBox::YesRole);
+    QPushButton* arreter =
+        question.addButton(QStringLiteral("Arrêter l'entraînement"), QMessageBox::NoRole);
+    question.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    question.exec();
+    if (question.clickedButton() != cibler && question.clickedButton() != arreter)
+        return;
+    const QStringList rapport = entrainementCiblePour(noms, question.clickedButton() == cibler);
     if (!rapport.isEmpty())
         QMessageBox::warning(this, windowTitle(), rapport.join(u'\n'));
 }

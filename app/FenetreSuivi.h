@@ -58,6 +58,9 @@ public:
     // Sets the pupils' choice to hear the game read aloud; a line of report for each pupil whose
     // choice could not be written.
     QStringList lireAVoixHautePour(const QStringList& noms, bool oui);
+    // Sets the pupils' aimed practice, on or off, by the same rule (a pupil playing now is left
+    // and named); the overview is read again.
+    QStringList entrainementCiblePour(const QStringList& noms, bool oui);
     // The worksheets of the pupils named (a sheet for the level given when there is none);
     // a pupil whose settings cannot be read is named in the report and left out.
     // With cibler, each pupil's rows favour the kind of mistake the pupil makes most.
@@ -79,6 +82,7 @@ private:
     void demanderExport();
     void demanderImpression();
     void retirer();
+    void entrainementDuGroupe();
     void demanderFiches();
     void demanderFichesCiblees();
     void fichesDemandees(bool cibler);

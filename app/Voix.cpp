@@ -6,8 +6,8 @@
 #include "ui_Unit1.h"
 
 #include "Cases.h"
+#include "ChoixDeLEleve.h"
 #include "Lecture.h"
-#include "LectureAVoixHaute.h"
 
 #include <QCheckBox>
 #include <QIcon>

@@ -56,7 +56,8 @@ void deplacerEleve(const PlacesDesFichiers& depuis, const PlacesDesFichiers& ver
     const QList<std::pair<QString, QString>> mouvements{{depuis.eleve, vers.eleve},
                                                         {depuis.parametres, vers.parametres},
                                                         {depuis.journal, vers.journal},
-                                                        {depuis.voix, vers.voix}};
+                                                        {depuis.voix, vers.voix},
+                                                        {depuis.entrainement, vers.entrainement}};
     QList<std::pair<QString, QString>> faits;
     for (const auto& [source, cible] : mouvements) {
         if (!QFileInfo::exists(source))

@@ -13,6 +13,7 @@ const QStringList& colonnesSuivi() {
                                       QStringLiteral("Meilleurs points"),
                                       QStringLiteral("Paramètres individuels"),
                                       QStringLiteral("Lire à voix haute"),
+                                      QStringLiteral("Entraînement ciblé"),
                                       QStringLiteral("Cases fausses (%)"),
                                       QStringLiteral("Erreur marquante"),
                                       QStringLiteral("Besoin d'aide")};
@@ -56,8 +57,8 @@ QByteArray exporterCsv(const QVector<SuiviEleve>& classe) {
                      << ""
                      << "";
         cellules << celluleCsv(e.parametres) << ouiNon(e.lectureAVoixHaute)
-                 << nombreOuVide(pourcentFaux(e)) << celluleCsv(e.erreurMarquante)
-                 << celluleCsv(e.aide);
+                 << celluleCsv(entrainementEnClair(e)) << nombreOuVide(pourcentFaux(e))
+                 << celluleCsv(e.erreurMarquante) << celluleCsv(e.aide);
         lignes << cellules.join(u';');
     }
     return QByteArray("\xEF\xBB\xBF") + assemblerLignes(lignes);

@@ -341,10 +341,13 @@ QStringList inscrireNouvelEleve(const QString& dossierEleves, const QString& dos
                               "de la classe le compte pour ce nouvel élève. S'il était à un autre "
                               "élève, déplacez-le (%2).")
                    .arg(extrait(nom), QDir::toNativeSeparators(places.journal));
-    if (QFileInfo::exists(places.voix) || QFileInfo(places.voix).isSymLink())
-        dit << QStringLiteral("Un choix « Lire à voix haute » au nom de « %1 » existait déjà : il "
-                              "s'applique à ce nouvel élève. Changez-le dans le suivi s'il ne "
-                              "convient pas (%2).")
-                   .arg(extrait(nom), QDir::toNativeSeparators(places.voix));
+    for (const auto& [choix, chemin] :
+         {std::pair{QStringLiteral("Lire à voix haute"), places.voix},
+          std::pair{QStringLiteral("Entraînement ciblé"), places.entrainement}})
+        if (QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink())
+            dit << QStringLiteral("Un choix « %1 » au nom de « %2 » existait déjà : il "
+                                  "s'applique à ce nouvel élève. Changez-le dans le suivi s'il ne "
+                                  "convient pas (%3).")
+                       .arg(choix, extrait(nom), QDir::toNativeSeparators(chemin));
     return dit;
 }

@@ -2,11 +2,11 @@
 
 #include "BureauEnseignant.h"
 #include "CheminsEleve.h"
+#include "ChoixDeLEleve.h"
 #include "Erreurs.h"
 #include "FichierEleve.h"
 #include "FichierParametres.h"
 #include "FichierTexte.h"
-#include "LectureAVoixHaute.h"
 #include "NomEleve.h"
 
 #include <algorithm>
@@ -23,6 +23,27 @@ std::optional<int> SuiviEleve::meilleursPoints() const {
     return std::max_element(parties.cbegin(), parties.cend(),
                             [](const auto& a, const auto& b) { return a.points < b.points; })
         ->points;
+}
+
+QString entrainementEnClair(const SuiviEleve& e) {
+    if (!e.entrainement)
+        return non;
+    QStringList dits;
+    const auto& etat = e.etatEntrainement;
+    dits << (etat.cibles.isEmpty()
+                 ? QStringLiteral("rien à viser (aucune erreur récente)")
+                 : QStringLiteral("en cours : ") + nomDuGenre(etat.cibles.first()));
+    if (!etat.maitrisees.isEmpty()) {
+        QStringList maitrisees;
+        for (const Maitrise& m : etat.maitrisees)
+            maitrisees << QStringLiteral("%1 (%2)").arg(
+                nomDuGenre(m.genre), m.jour.toString(QStringLiteral("dd/MM/yyyy")));
+        dits << QStringLiteral("maîtrisé : ") + maitrisees.join(QStringLiteral(", "));
+    }
+    if (e.rangeesRecentes > 0)
+        dits << QStringLiteral("rangées ciblées : %1 %")
+                    .arg((200 * e.rangeesVisees + e.rangeesRecentes) / (2 * e.rangeesRecentes));
+    return oui + QStringLiteral(" — ") + dits.join(QStringLiteral(" ; "));
 }
 
 SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam,
@@ -47,6 +68,17 @@ SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam
         // A journal that cannot be read leaves the rest of the overview as it is.
     }
     suivi.lectureAVoixHaute = lectureAVoixHaute(dossierEleves, nom);
+    suivi.entrainement = entrainementCible(dossierEleves, nom);
+    if (suivi.entrainement) {
+        try {
+            const EntrainementLu lu = lireEntrainement(cheminDuJournal(dossierEleves, nom));
+            suivi.etatEntrainement = etatDeLEntrainement(lu.chances);
+            suivi.rangeesRecentes = lu.rangees;
+            suivi.rangeesVisees = lu.rangeesVisees;
+        } catch (const Erreur&) {
+            // The rest of the overview stays as it is.
+        }
+    }
     const QString parametres = cheminParametres(dossierParam, nom);
     suivi.parametres = non;
     if (estFichierOrdinaire(parametres)) {

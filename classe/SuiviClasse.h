@@ -2,6 +2,7 @@
 
 // The teacher's overview of a class, read from the pupils' files without ever writing them.
 
+#include "EntrainementCible.h"
 #include "JournalEleve.h"
 #include "LignesResultat.h"
 #include <QByteArray>
@@ -26,6 +27,10 @@ struct SuiviEleve {
     QString erreurMarquante;                  // the same in words, with its context
     QString aide;                             // why the pupil needs help; empty when all goes well
     bool lectureAVoixHaute = false;           // the game is read aloud to this pupil
+    bool entrainement = false;                // aimed practice is on for this pupil
+    EtatEntrainement etatEntrainement;        // its target and the causes mastered, when on
+    int rangeesRecentes = 0;                  // the recent rows it was read from
+    int rangeesVisees = 0;                    // of which drawn for a cause
 
     bool lisible() const { return erreur.isEmpty(); }
     std::optional<int> derniersPoints() const;
@@ -34,6 +39,10 @@ struct SuiviEleve {
 
 // One pupil of the players' directory, and the whole class sorted by name (the kind of mistake
 // that stands out for each pupil is weighed against the whole class).
+// Aimed practice in the teacher's words: "non", or "oui — en cours : passage de la dizaine ;
+// maîtrisé : case laissée vide (15/12/2026) ; rangées ciblées : 48 %".
+QString entrainementEnClair(const SuiviEleve& eleve);
+
 SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam,
                        const QString& nom);
 QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& dossierParam);

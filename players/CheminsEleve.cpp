@@ -41,6 +41,10 @@ QString voixDans(const QString& dossier, const QString& nom) {
     return dossier + QStringLiteral("Voix/") + nom + QStringLiteral(".txt");
 }
 
+QString entrainementDans(const QString& dossier, const QString& nom) {
+    return dossier + QStringLiteral("Entrainement/") + nom + QStringLiteral(".txt");
+}
+
 } // namespace
 
 QString cheminDuJournal(const QString& dossierEleves, const QString& nom) {
@@ -53,6 +57,10 @@ QString dossierDesJournaux(const QString& dossierEleves) {
 
 QString cheminDeLaVoix(const QString& dossierEleves, const QString& nom) {
     return voixDans(dossierDuProgramme(dossierEleves), nom);
+}
+
+QString cheminDeLEntrainement(const QString& dossierEleves, const QString& nom) {
+    return entrainementDans(dossierDuProgramme(dossierEleves), nom);
 }
 
 QString dossierDesVerrous(const QString& dossierEleves) {
@@ -83,7 +91,8 @@ QString dossierArchive(const QString& dossierEleves, const QString& annee) {
 PlacesDesFichiers placesDansLaClasse(const QString& dossierEleves, const QString& nom) {
     return {cheminEleve(dossierEleves, nom),
             cheminParametres(dossierDesParametres(dossierEleves), nom),
-            cheminDuJournal(dossierEleves, nom), cheminDeLaVoix(dossierEleves, nom)};
+            cheminDuJournal(dossierEleves, nom), cheminDeLaVoix(dossierEleves, nom),
+            cheminDeLEntrainement(dossierEleves, nom)};
 }
 
 QString elevesDeLArchive(const QString& dossierEleves, const QString& annee) {
@@ -102,7 +111,7 @@ PlacesDesFichiers placesDansUneArchiveAncienne(const QString& dossierEleves, con
                                                const QString& nom) {
     const QString archive = dossierArchive(dossierEleves, annee);
     return {cheminEleve(archive, nom), cheminParametres(dossierDesParametres(archive), nom),
-            journalDans(archive, nom), voixDans(archive, nom)};
+            journalDans(archive, nom), voixDans(archive, nom), entrainementDans(archive, nom)};
 }
 
 QString dossierDesTemporaires(const QString& dossierEleves) {

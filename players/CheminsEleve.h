@@ -32,6 +32,8 @@ QString dossierDesJournaux(const QString& dossierEleves);
 QString cheminDuJournal(const QString& dossierEleves, const QString& nom);
 // A pupil's choice to hear the game read aloud: "Eleves/Voix/<name>.txt".
 QString cheminDeLaVoix(const QString& dossierEleves, const QString& nom);
+// A pupil's choice of aimed practice: "Eleves/Entrainement/<name>.txt".
+QString cheminDeLEntrainement(const QString& dossierEleves, const QString& nom);
 // The locks of the pupils in play: "Eleves/Verrous/<name>.lock", and beside each the note
 // that names the account, "<name>.qui".
 QString dossierDesVerrous(const QString& dossierEleves);
@@ -41,14 +43,14 @@ QString cheminDeLaNoteDuVerrou(const QString& dossierEleves, const QString& nom)
 QString dossierDesVersionsRemplacees(const QString& dossierEleves);
 // The pupils taken out of the class, by school year: "Eleves/Archives/<year>/", laid out as the
 // class folder is: "KORALI/" with the pupils' files and "KORALI/Param/", and beside it
-// "Journal/" and "Voix/".
+// "Journal/", "Voix/" and "Entrainement/".
 QString dossierDesArchives(const QString& dossierEleves);
 QString dossierArchive(const QString& dossierEleves, const QString& annee);
 // The pupils' folder of a year's archive: "Eleves/Archives/<year>/KORALI/".
 QString elevesDeLArchive(const QString& dossierEleves, const QString& annee);
 // Where a pupil's files lie: in the class, or in the archive of a school year.
 struct PlacesDesFichiers {
-    QString eleve, parametres, journal, voix;
+    QString eleve, parametres, journal, voix, entrainement;
 };
 PlacesDesFichiers placesDansLaClasse(const QString& dossierEleves, const QString& nom);
 PlacesDesFichiers placesDansLArchive(const QString& dossierEleves, const QString& annee,

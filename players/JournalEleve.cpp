@@ -1,6 +1,7 @@
 #include "JournalEleve.h"
 
 #include "FichierTexte.h"
+#include "LigneJournal.h"
 #include "Verification.h"
 
 #include <QStringList>
@@ -40,28 +41,17 @@ struct ExempleRepere {
     int indice = 0;
 };
 
-} // namespace
-
-BilanErreurs lireBilanDuJournal(const QString& chemin) {
-    BilanErreurs bilan;
-    if (!estFichierOrdinaire(chemin))
-        return bilan;
-    const QByteArray octets = lireFichier(chemin);
-    QByteArrayView texte(octets);
-    // Only whole lines count: a last line without its break was cut short.
-    std::array<QVector<ExempleRepere>, nombreDeGenres> reperes;
-    QByteArrayView moisCourant;
-    std::array<int, nombreDeGenres>* compteDuMois = nullptr;
+// Each whole record of a journal's bytes that is a first check, in order: the header, a line
+// cut short and a row checked again right after (its boxes counted at the first check) are
+// passed over. f(ligne, debutDeLigne, champs).
+template <typename F> void parcourirLesPremieresVerifications(QByteArrayView texte, F f) {
     ChampsDuJournal champs;
-    const auto& nombres = champs.nombres;
-    const auto& donnees = champs.donnees;
-    std::array<int, casesLuesMax> reponses{}, vus{};
     std::array<QByteArrayView, 5> rangeePrecedente{};
-    std::array<bool, casesLuesMax> vides{}, lues{};
     const QByteArrayView bom(bomDuJournal);
     qsizetype debut = texte.startsWith(bom) ? bom.size() : 0;
     bool premiere = true;
     while (debut < texte.size()) {
+        // Only whole lines count: a last line without its break was cut short.
         const qsizetype fin = texte.indexOf('\n', debut);
         if (fin < 0)
             break;
@@ -74,66 +64,111 @@ BilanErreurs lireBilanDuJournal(const QString& chemin) {
             continue;
         if (!lireChampsDuJournal(ligne, champs))
             continue;
-        const int taille = champs.taille;
-        const bool decroissante = champs.decroissante;
-        const int ecart = champs.ecart;
-        for (int k = 0; k < taille; ++k) {
-            vides[k] = champs.reponses[k] == QByteArrayView("_");
-            const auto tape = nombreDeLaCase(champs.reponses[k]);
-            lues[k] = !vides[k] && tape.has_value();
-            reponses[k] = tape.value_or(0);
-        }
-        // The same row checked again right after: its boxes were counted at the first check.
         const std::array<QByteArrayView, 5> rangee{champs.mode, champs.sens, champs.ecartTexte,
                                                    champs.nombresTexte, champs.donneesTexte};
         if (std::exchange(rangeePrecedente, rangee) == rangee)
             continue;
-        ++bilan.rangees;
-        if (champs.date.first(7) != moisCourant) {
-            moisCourant = champs.date.first(7);
-            compteDuMois = &bilan.parMois[QString::fromLatin1(moisCourant)];
-        }
-        for (int k = 0; k < taille; ++k)
-            vus[k] = donnees[k] || !lues[k] ? nombres[k] : reponses[k];
-        const Sens sens = decroissante ? Sens::decroissant : Sens::croissant;
-        std::optional<GenreErreur> causeAvant;
-        for (int k = 0; k < taille; ++k) {
-            if (donnees[k]) {
-                causeAvant.reset();
-                continue;
-            }
-            const int place = static_cast<int>(placeDeLaCase(k, taille));
-            ++bilan.casesARemplir;
-            bilan.casesARemplirDecroissantes += decroissante;
-            ++bilan.casesARemplirParPlace[place];
-            CaseAJuger c = caseAJuger(nombres.data(), vus.data(), taille, k);
-            c.vide = vides[k];
-            c.nombre = lues[k];
-            c.tape = reponses[k];
-            c.aLEnvers = ecritALEnvers(champs.reponses[k], c.attendu);
-            c.causeAvant = causeAvant;
-            const auto cause = causeDErreur(c, ecart, sens);
-            causeAvant = cause;
-            if (!cause)
-                continue;
-            const int g = static_cast<int>(*cause);
-            ++bilan.casesFausses;
-            ++bilan.parGenre[g];
-            bilan.decroissantesParGenre[g] += decroissante;
-            ++bilan.placesParGenre[g][place];
-            ++(*compteDuMois)[g];
-            auto& liste = reperes[g];
-            if (liste.size() == exemplesParGenre)
-                liste.removeFirst();
-            liste.append({debutDeLigne, ligne.size(), k});
-        }
+        f(ligne, debutDeLigne, champs);
     }
+}
+
+} // namespace
+
+BilanErreurs lireBilanDuJournal(const QString& chemin) {
+    BilanErreurs bilan;
+    if (!estFichierOrdinaire(chemin))
+        return bilan;
+    const QByteArray octets = lireFichier(chemin);
+    QByteArrayView texte(octets);
+    std::array<QVector<ExempleRepere>, nombreDeGenres> reperes;
+    QByteArrayView moisCourant;
+    std::array<int, nombreDeGenres>* compteDuMois = nullptr;
+    std::array<int, casesLuesMax> reponses{}, vus{};
+    std::array<bool, casesLuesMax> vides{}, lues{};
+    parcourirLesPremieresVerifications(
+        texte, [&](QByteArrayView ligne, qsizetype debutDeLigne, const ChampsDuJournal& champs) {
+            const auto& nombres = champs.nombres;
+            const auto& donnees = champs.donnees;
+            const int taille = champs.taille;
+            const bool decroissante = champs.decroissante;
+            const int ecart = champs.ecart;
+            for (int k = 0; k < taille; ++k) {
+                vides[k] = champs.reponses[k] == QByteArrayView("_");
+                const auto tape = nombreDeLaCase(champs.reponses[k]);
+                lues[k] = !vides[k] && tape.has_value();
+                reponses[k] = tape.value_or(0);
+            }
+            ++bilan.rangees;
+            if (champs.date.first(7) != moisCourant) {
+                moisCourant = champs.date.first(7);
+                compteDuMois = &bilan.parMois[QString::fromLatin1(moisCourant)];
+            }
+            for (int k = 0; k < taille; ++k)
+                vus[k] = donnees[k] || !lues[k] ? nombres[k] : reponses[k];
+            const Sens sens = decroissante ? Sens::decroissant : Sens::croissant;
+            std::optional<GenreErreur> causeAvant;
+            for (int k = 0; k < taille; ++k) {
+                if (donnees[k]) {
+                    causeAvant.reset();
+                    continue;
+                }
+                const int place = static_cast<int>(placeDeLaCase(k, taille));
+                ++bilan.casesARemplir;
+                bilan.casesARemplirDecroissantes += decroissante;
+                ++bilan.casesARemplirParPlace[place];
+                CaseAJuger c = caseAJuger(nombres.data(), vus.data(), taille, k);
+                c.vide = vides[k];
+                c.nombre = lues[k];
+                c.tape = reponses[k];
+                c.aLEnvers = ecritALEnvers(champs.reponses[k], c.attendu);
+                c.causeAvant = causeAvant;
+                const auto cause = causeDErreur(c, ecart, sens);
+                causeAvant = cause;
+                if (!cause)
+                    continue;
+                const int g = static_cast<int>(*cause);
+                ++bilan.casesFausses;
+                ++bilan.parGenre[g];
+                bilan.decroissantesParGenre[g] += decroissante;
+                ++bilan.placesParGenre[g][place];
+                ++(*compteDuMois)[g];
+                auto& liste = reperes[g];
+                if (liste.size() == exemplesParGenre)
+                    liste.removeFirst();
+                liste.append({debutDeLigne, ligne.size(), k});
+            }
+        });
     // Only the examples kept are read again as rows.
     for (int g = 0; g < nombreDeGenres; ++g)
         for (const ExempleRepere& r : reperes[g])
             if (const auto e = lireLigneDuJournal(texte.sliced(r.debut, r.taille)))
                 bilan.exemples[g].append({e->rangee, r.indice});
     return bilan;
+}
+
+EntrainementLu lireEntrainement(const QString& chemin) {
+    EntrainementLu lu;
+    if (!estFichierOrdinaire(chemin))
+        return lu;
+    const QByteArray octets = lireFichier(chemin);
+    // Only the last records matter: their places are kept, and they alone are judged again.
+    QList<std::pair<qsizetype, qsizetype>> derniers;
+    parcourirLesPremieresVerifications(
+        QByteArrayView(octets),
+        [&](QByteArrayView ligne, qsizetype debutDeLigne, const ChampsDuJournal&) {
+            if (derniers.size() == rangeesPourLEntrainement)
+                derniers.removeFirst();
+            derniers.append({debutDeLigne, ligne.size()});
+        });
+    for (const auto& [debut, taille] : derniers) {
+        const auto e = lireLigneDuJournal(QByteArrayView(octets).sliced(debut, taille));
+        if (!e)
+            continue;
+        ++lu.rangees;
+        lu.rangeesVisees += e->rangee.visee.has_value();
+        lu.chances += chancesDeLaRangee(e->rangee, e->moment.date());
+    }
+    return lu;
 }
 
 namespace {

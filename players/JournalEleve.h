@@ -4,6 +4,7 @@
 // boxes by cause, with their context and examples, the cause that stands out.
 
 #include "CheminsEleve.h"
+#include "EntrainementCible.h"
 #include "GenresErreurs.h"
 #include "LigneJournal.h"
 
@@ -46,6 +47,17 @@ constexpr int exemplesParGenre = 3;
 
 // Reads the whole journal into its summary; an absent journal gives an empty one.
 BilanErreurs lireBilanDuJournal(const QString& chemin);
+
+// What aimed practice reads of a journal: the boxes to fill of its last rangeesPourLEntrainement
+// first checks, oldest first, and how many of those rows were drawn for a cause. Throws
+// ErreurFichier for a journal that cannot be read.
+constexpr int rangeesPourLEntrainement = 400;
+struct EntrainementLu {
+    QVector<ChanceDeLaCase> chances;
+    int rangees = 0;
+    int rangeesVisees = 0;
+};
+EntrainementLu lireEntrainement(const QString& cheminDuJournal);
 
 // The cause that stands out for the pupil against the class: the one whose share of the
 // pupil's wrong boxes most exceeds its share in the class ("autre erreur" only when nothing

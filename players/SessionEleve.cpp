@@ -1,8 +1,11 @@
 #include "SessionEleve.h"
 
+#include "CheminsEleve.h"
+#include "ChoixDeLEleve.h"
 #include "Erreurs.h"
 #include "FichierEleve.h"
 #include "FichierParametres.h"
+#include "JournalEleve.h"
 #include "NomEleve.h"
 #include "VersionsRemplacees.h"
 
@@ -234,4 +237,16 @@ QString SessionEleve::messageResultatsPerdus() const {
     texte += QStringLiteral("\n\nSi le programme s'arrête maintenant, ils seront perdus. "
                             "Préviens ton enseignant.");
     return texte;
+}
+
+QList<GenreErreur> SessionEleve::ciblesDeLEntrainement() const {
+    if (eleveCharge.isEmpty() || !entrainementCible(dossierEleves, eleveCharge))
+        return {};
+    try {
+        return etatDeLEntrainement(
+                   lireEntrainement(cheminDuJournal(dossierEleves, eleveCharge)).chances)
+            .cibles;
+    } catch (const Erreur&) {
+        return {}; // rows drawn as usual: the game never waits on the journal
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "CheminsEleve.h"
 #include "FichierTexte.h"
+#include "GenresErreurs.h"
 #include "Parametres.h"
 #include "Partie.h"
 #include "VerrouEleve.h"
@@ -49,6 +50,10 @@ public:
     // The pupil whose file was last loaded without error, with its history as read; empty when
     // none. Only this pupil is played, saved or given parameters.
     QString eleveCharge;
+
+    // The causes aimed practice aims at for the pupil loaded, the target first: none when the
+    // pupil does not have the choice, makes no mistake, or the journal cannot be read.
+    QList<GenreErreur> ciblesDeLEntrainement() const;
     LignesBrutes historiqueLu;
     QString ligne;                        // the last line read from the pupil's file
     EmpreinteFichier empreinteEleve;      // that pupil's file as the load saw it

@@ -68,9 +68,9 @@ void TestBureau::aideDansLeSuivi() {
     inscrireEleve("Tom");
     FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
     auto* tableau = suivi.findChild<QTableWidget*>("tableauClasse");
-    tableau->sortItems(8, Qt::DescendingOrder);
+    tableau->sortItems(9, Qt::DescendingOrder);
     QCOMPARE(tableau->item(0, 0)->text(), QStringLiteral("Léa"));
-    QCOMPARE(tableau->item(0, 9)->text(), QStringLiteral("6 parties au niveau 12 sans monter"));
+    QCOMPARE(tableau->item(0, 10)->text(), QStringLiteral("6 parties au niveau 12 sans monter"));
 }
 
 void TestBureau::choixGardeParActualiser() {
@@ -137,7 +137,7 @@ void TestBureau::colonnesEntieres() {
                                     .arg(tableau->columnWidth(c))
                                     .arg(tableau->rowHeight(r))));
         }
-    QCOMPARE(tableau->item(0, 9)->text(), QStringLiteral("6 parties au niveau 1 sans monter"));
+    QCOMPARE(tableau->item(0, 10)->text(), QStringLiteral("6 parties au niveau 1 sans monter"));
 }
 
 void TestBureau::retirerEtRemettre() {

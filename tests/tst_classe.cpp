@@ -541,10 +541,11 @@ void TestClasse::csv() {
     QCOMPARE(octets, QByteArray("\xEF\xBB\xBF"
                                 "Nom;Niveau;Parties;Derniers points;Meilleurs points;"
                                 "Param\xC3\xA8tres individuels;Lire \xC3\xA0 voix haute;"
+                                "Entra\xC3\xAEnement cibl\xC3\xA9;"
                                 "Cases fausses (%);Erreur marquante;Besoin d'aide\r\n"
-                                "\"'=1+1\";2;0;;;oui;non;;;\r\n"
-                                "Ab\xC3\xAEm\xC3\xA9;Fichier illisible;;;;non;non;;;\r\n"
-                                "Zo\xC3\xA9;7;2;4;11;non;oui;;;\r\n"));
+                                "\"'=1+1\";2;0;;;oui;non;non;;;\r\n"
+                                "Ab\xC3\xAEm\xC3\xA9;Fichier illisible;;;;non;non;non;;;\r\n"
+                                "Zo\xC3\xA9;7;2;4;11;non;oui;non;;;\r\n"));
 }
 
 void TestClasse::cellules_data() {

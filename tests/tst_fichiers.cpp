@@ -1,12 +1,12 @@
 // The program's files without a window: line rules, whole-file replacement, player files,
 // parameter files and the listing of the players' directory.
 #include "CheminsEleve.h"
+#include "ChoixDeLEleve.h"
 #include "DroitsDuGroupe.h"
 #include "Erreurs.h"
 #include "FichierEleve.h"
 #include "FichierParametres.h"
 #include "FichierTexte.h"
-#include "LectureAVoixHaute.h"
 #include "LimiteDeTaille.h"
 #include "NomEleve.h"
 #include "OutilsFichiers.h"

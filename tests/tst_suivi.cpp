@@ -165,14 +165,14 @@ void TestSuivi::erreursDansLeSuivi() {
     QVERIFY(detailDesErreurs(tom).contains("décembre 2026 : 2 cases laissées vides"));
     // Exported and printed with the overview; shown for the chosen pupil.
     const QString csv = QString::fromUtf8(exporterCsv(classe));
-    QVERIFY2(csv.contains(";non;non;33;chiffres inversés;\r\n"), qPrintable(csv));
+    QVERIFY2(csv.contains(";non;non;non;33;chiffres inversés;\r\n"), qPrintable(csv));
     QVERIFY(tableauHtml(classe).contains("case laissée vide"));
     FenetreSuivi fenetre("Eleves/KORALI/", "Eleves/KORALI/Param/");
     auto* tableau = fenetre.findChild<QTableWidget*>("tableauClasse");
     // Opened sorted by name, A to Z.
     QCOMPARE(tableau->item(0, 0)->text(), QStringLiteral("Max"));
     QCOMPARE(tableau->item(2, 0)->text(), QStringLiteral("Zoé"));
-    tableau->sortItems(7, Qt::DescendingOrder);
+    tableau->sortItems(8, Qt::DescendingOrder);
     QCOMPARE(tableau->item(0, 0)->text(), QStringLiteral("Tom"));
     tableau->selectRow(1);
     QVERIFY(

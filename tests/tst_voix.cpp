@@ -2,10 +2,10 @@
 // speaker button and F2, and a computer without a voice. The voice here only writes down what
 // it is asked to say.
 #include "BureauEnseignant.h"
+#include "ChoixDeLEleve.h"
 #include "ExportClasse.h"
 #include "FenetreSuivi.h"
 #include "Lecture.h"
-#include "LectureAVoixHaute.h"
 #include "LimiteDeTaille.h"
 #include "Outils.h"
 
