@@ -4,10 +4,12 @@
 #include "Outils.h"
 
 #include "BureauEnseignant.h"
+#include "ExportClasse.h"
 #include "FenetreSuivi.h"
 #include "FicheExercices.h"
 #include "ImportClasse.h"
 #include "InscriptionClasse.h"
+#include "LigneJournal.h"
 #include "NomEleve.h"
 #include "ParametresGroupe.h"
 
@@ -53,6 +55,7 @@ private slots:
     void suiviApresUnResultatRetenu();
     void groupeCommeLePanneau();
     void ficheCibleeDUnEleve();
+    void entrainementDansLeJeu();
     void ficheCibleeDecroissante();
     void pagesDeLEleveEtDuMaitre();
 
@@ -425,6 +428,62 @@ void TestBureau::pagesDeLEleveEtDuMaitre() {
         QVERIFY2(!eleve.contains(QString::fromUtf8(motDuMaitre)), motDuMaitre);
     QVERIFY2(maitre.contains("Paramètres individuels") && maitre.contains("case laissée vide"),
              qPrintable(maitre));
+}
+
+void TestBureau::entrainementDansLeJeu() {
+    // Léa crosses tens wrongly; the teacher turns aimed practice on. One row in two asks for a
+    // ten crossed, the journal says so, the overview names the cause; three right answers in a
+    // row on such boxes master it. The game's files are written as they always are.
+    inscrireEleve("Léa", "*_*\r\n1\r\nTes résultats :\r\n", parametresLea);
+    ecrireOctets("Eleves/Journal/Léa.csv",
+                 enteteDuJournal() + "2026-12-14T09:30:05;1;croissante;1;38 39 40 41 42;1 1 0 0 "
+                                     "1;= = 30 31 =;= = 0 0 =\r\n");
+    FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    QCOMPARE(suivi.entrainementCiblePour({"Léa"}, true), QStringList{});
+    QCOMPARE(lireOctets("Eleves/Entrainement/Léa.txt"), QByteArray("oui\r\n"));
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Léa.param"), parametresLea);
+    const int colonne = int(colonnesSuivi().indexOf("Entraînement ciblé"));
+    auto* tableau = suivi.findChild<QTableWidget*>("tableauClasse");
+    QVERIFY2(tableau->item(0, colonne)->text().startsWith("oui — en cours : passage de la dizaine"),
+             qPrintable(tableau->item(0, colonne)->text()));
+    Fenetre f;
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    choisir(f, "Léa");
+    f.ui().BitBtn1->click();
+    QCOMPARE(f->partie.ciblesEntrainement.value(0), GenreErreur::PassageDizaine);
+    f.ui().BitBtn8->click();
+    for (int rangee = 1; rangee <= 6; ++rangee) {
+        QCOMPARE(f->partie.viseeDeLaRangee.has_value(), rangee % 2 == 0);
+        repondreJuste(f);
+        f.ui().BitBtn6->click();
+        for (int i = 0; i < 3; ++i)
+            tic(f->Timer4);
+    }
+    const QStringList lignes = lignesDuFichier("Eleves/Journal/Léa.csv");
+    QCOMPARE(lignes.size(), 8);
+    for (int rangee = 1; rangee <= 6; ++rangee)
+        QCOMPARE(lignes[1 + rangee].endsWith(";passage de la dizaine"), rangee % 2 == 0);
+    // Mastered: the next game aims at nothing, and the overview says since when.
+    QVERIFY(!f->session.ciblesDeLEntrainement().contains(GenreErreur::PassageDizaine));
+    suivi.actualiser();
+    QVERIFY2(tableau->item(0, colonne)
+                 ->text()
+                 .contains("maîtrisé : passage de la dizaine "
+                           "(15/12/2026)"),
+             qPrintable(tableau->item(0, colonne)->text()));
+    QVERIFY(tableau->item(0, colonne)->text().contains("rangées ciblées : 43 %"));
+    // The game's own files: the player file gets its usual line at the end, nothing else.
+    avancerJusquAvantLaFin(f);
+    {
+        FermeBoites boites;
+        tic(f->Timer2);
+    }
+    QCOMPARE(lireOctets("Eleves/KORALI/Param/Léa.param"), parametresLea);
+    const QStringList fichier = lignesDuFichier("Eleves/KORALI/Léa");
+    QCOMPARE(fichier.mid(0, 3), (QStringList{"*_*", "1", "Tes résultats :"}));
+    QCOMPARE(fichier.size(), 4);
+    QVERIFY2(fichier[3].contains("6 point(s)"), qPrintable(fichier[3]));
 }
 
 void TestBureau::ficheCibleeDecroissante() {

@@ -1,0 +1,185 @@
+// Aimed practice, without a window: the target and mastery from a pupil's chances, the rows
+// drawn for a cause (always rows the settings could draw anyway), and the game aiming one row
+// in two and moving on when no row can ask for a cause.
+#include "EntrainementCible.h"
+#include "Generateur.h"
+#include "Partie.h"
+#include "Suite.h"
+#include "TableNiveaux.h"
+
+#include <QTest>
+#include <algorithm>
+
+using G = GenreErreur;
+
+namespace {
+
+// A box that asks for the kinds given, right or wrong with a cause, on day j of December.
+ChanceDeLaCase chance(std::initializer_list<G> demande, std::optional<G> cause = std::nullopt,
+                      int j = 1) {
+    ChanceDeLaCase c;
+    c.jour = QDate(2026, 12, j);
+    for (G g : demande)
+        c.demande[int(g)] = true;
+    if (cause)
+        c.demande[int(*cause)] = true;
+    c.cause = cause;
+    return c;
+}
+
+QVector<ChanceDeLaCase> fois(int n, const ChanceDeLaCase& c) {
+    return QVector<ChanceDeLaCase>(n, c);
+}
+
+// Whether a row drawn for a cause is a row the settings could draw after these starts.
+QString illegal(const RangeeTiree& t, const ReglagesRangee& r,
+                const TableauDepuis1<int, 4>& historique) {
+    if (t.depart < 0 || t.depart >= plageDepart(r))
+        return QStringLiteral("départ hors de la plage");
+    if (!departAdmis(t.depart, historique, r.minimum))
+        return QStringLiteral("départ refusé après les précédents");
+    if (t.nombres != valeursDeLaSuite(t.depart, r.ecart, r.nbCases, r.typeSuite))
+        return QStringLiteral("nombres qui ne suivent pas le départ");
+    if (std::any_of(t.nombres.cbegin(), t.nombres.cend(),
+                    [&](int n) { return n < r.minimum || n > r.maximum; }))
+        return QStringLiteral("nombre hors des bornes");
+    if (t.donnees.size() != r.nbCases || (r.nbCases > 0 && t.donnees.last()) ||
+        t.donnees.count(true) > nbVisiblesPour(r.pourcentVides, r.nbCases))
+        return QStringLiteral("cases données");
+    return QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ReglagesRangee)
+
+class TestEntrainement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sansErreurRienAViser();
+    void cibleSelonLesChances();
+    void maitriseApresTroisJustes();
+    void uneErreurQuiRevient();
+    void autreErreurJamaisVisee();
+    void fenetreRecente();
+    void rangeesViseesLegales_data();
+    void rangeesViseesLegales();
+    void unRangSurDeuxEtLaCibleQuiPasse();
+};
+
+void TestEntrainement::sansErreurRienAViser() {
+    const EtatEntrainement e = etatDeLEntrainement(fois(50, chance({G::PassageDizaine})));
+    QVERIFY(e.cibles.isEmpty());
+    QVERIFY(e.maitrisees.isEmpty());
+}
+
+void TestEntrainement::cibleSelonLesChances() {
+    // 3 tens crossed wrong in 10 chances, 4 steps off in 20: the tens first, though fewer.
+    QVector<ChanceDeLaCase> c = fois(7, chance({G::PassageDizaine}));
+    c += fois(3, chance({}, G::PassageDizaine));
+    c += fois(16, chance({G::DecaleDUnPas}));
+    c += fois(4, chance({}, G::DecaleDUnPas));
+    QCOMPARE(etatDeLEntrainement(c).cibles, (QList<G>{G::PassageDizaine, G::DecaleDUnPas}));
+}
+
+void TestEntrainement::maitriseApresTroisJustes() {
+    QVector<ChanceDeLaCase> c{chance({}, G::PassageDizaine, 1), chance({}, G::DecaleDUnPas, 1)};
+    // Right where nothing asks for the ten: no run. Two right, then a wrong of another kind on
+    // such a box: the run starts again.
+    c += fois(5, chance({G::Autre}, std::nullopt, 2));
+    c += fois(2, chance({G::PassageDizaine}, std::nullopt, 3));
+    c += chance({G::PassageDizaine}, G::Autre, 3);
+    c += fois(2, chance({G::PassageDizaine}, std::nullopt, 4));
+    QVERIFY(etatDeLEntrainement(c).cibles.contains(G::PassageDizaine)); // not yet mastered
+    c += chance({G::PassageDizaine}, std::nullopt, 5);
+    const EtatEntrainement e = etatDeLEntrainement(c);
+    QCOMPARE(e.cibles, QList<G>{G::DecaleDUnPas}); // the aim moves on
+    QCOMPARE(e.maitrisees, (QList<Maitrise>{{G::PassageDizaine, QDate(2026, 12, 5)}}));
+}
+
+void TestEntrainement::uneErreurQuiRevient() {
+    QVector<ChanceDeLaCase> c{chance({}, G::CaseVide, 1)};
+    c += fois(3, chance({G::CaseVide}, std::nullopt, 2));
+    QVERIFY(etatDeLEntrainement(c).cibles.isEmpty());
+    c += chance({}, G::CaseVide, 9);
+    const EtatEntrainement e = etatDeLEntrainement(c);
+    QCOMPARE(e.cibles, QList<G>{G::CaseVide});
+    QVERIFY(e.maitrisees.isEmpty());
+}
+
+void TestEntrainement::autreErreurJamaisVisee() {
+    QVERIFY(etatDeLEntrainement(fois(10, chance({}, G::Autre))).cibles.isEmpty());
+}
+
+void TestEntrainement::fenetreRecente() {
+    // A mistake older than the recent boxes is no target any more.
+    QVector<ChanceDeLaCase> c{chance({}, G::GrandEcart)};
+    c += fois(casesRecentes, chance({G::PassageDizaine}));
+    QVERIFY(etatDeLEntrainement(c).cibles.isEmpty());
+    c.removeLast();
+    QCOMPARE(etatDeLEntrainement(c).cibles, QList<G>{G::GrandEcart});
+}
+
+void TestEntrainement::rangeesViseesLegales_data() {
+    QTest::addColumn<ReglagesRangee>("r");
+    for (int niveau = 1; niveau <= niveauMax; ++niveau)
+        QTest::addRow("niveau %d", niveau) << reglagesRangeeDuNiveau(*reglagesDuNiveau(niveau));
+    QTest::newRow("paramètres décroissants, bornes 100 à 300")
+        << ReglagesRangee{7, 7, 50, Sens::decroissant, 100, 300};
+    QTest::newRow("paramètres, 12 cases de 1 en 1")
+        << ReglagesRangee{12, 1, 40, Sens::croissant, 0, 99};
+    QTest::newRow("paramètres, bornes serrées")
+        << ReglagesRangee{3, 2, 30, Sens::croissant, 10, 40};
+}
+
+void TestEntrainement::rangeesViseesLegales() {
+    // Every row drawn for a cause could have been drawn anyway, and asks for the cause.
+    QFETCH(ReglagesRangee, r);
+    Generateur hasard;
+    hasard.changerSource([] { return 2026u; });
+    hasard.resemer();
+    TableauDepuis1<int, 4> historique{0, 0, 0, 0};
+    for (int tour = 0; tour < 20; ++tour)
+        for (int g = 0; g < nombreDeGenres; ++g) {
+            const auto t = tirerRangeeVisee(historique, r, G(g), hasard);
+            if (!t)
+                continue;
+            const QString faute = illegal(*t, r, historique);
+            QVERIFY2(faute.isEmpty(), qPrintable(faute));
+            QVERIFY(rangeeDemande(t->nombres, t->donnees, r.ecart, r.typeSuite, G(g)));
+            decalerHistorique(historique, t->depart);
+        }
+}
+
+void TestEntrainement::unRangSurDeuxEtLaCibleQuiPasse() {
+    // Level 1 only goes up: no row asks for "monte au lieu de descendre", and the aim moves on
+    // to the ten crossed, one row in two; the row checked says what it was drawn for.
+    Generateur hasard;
+    hasard.changerSource([] { return 7u; });
+    hasard.resemer();
+    Partie p(hasard);
+    p.niveau = 1;
+    p.preparer();
+    p.partiePreparee();
+    p.ciblesEntrainement = {G::MonteAuLieuDeDescendre, G::PassageDizaine};
+    p.commencer();
+    for (int rangee = 1; rangee <= 6; ++rangee) {
+        QVERIFY(p.proposer1());
+        const bool visee = rangee % 2 == 0;
+        QCOMPARE(p.viseeDeLaRangee, visee ? std::optional(G::PassageDizaine) : std::nullopt);
+        if (visee)
+            QVERIFY(
+                rangeeDemande(p.suite, p.casesDonnees(), p.ecart, p.typeSuite, G::PassageDizaine));
+        const Verdict v = p.verifier(QVector<QString>(p.nbCases));
+        QCOMPARE(v.aNoter->visee, p.viseeDeLaRangee);
+    }
+    QCOMPARE(p.ciblesEntrainement, QList<G>{G::PassageDizaine});
+    // A new game counts its rows from the first again.
+    p.commencer();
+    QVERIFY(p.proposer1());
+    QCOMPARE(p.viseeDeLaRangee, std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(TestEntrainement)
+#include "tst_entrainement.moc"
