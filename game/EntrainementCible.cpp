@@ -89,12 +89,30 @@ RangeeTiree tirerUneRangee(TableauDepuis1<int, 4>& brouillon, const ReglagesRang
 std::optional<RangeeTiree> tirerRangeeVisee(const TableauDepuis1<int, 4>& historique,
                                             const ReglagesRangee& r, GenreErreur cible,
                                             Generateur& hasard) {
+    // Of the rows that ask for the cause, the one that asks for it in the most boxes, among the
+    // first found and the few draws after it (a row that does in every box ends the search).
     TableauDepuis1<int, 4> brouillon = historique;
-    for (int essai = 0; essai < essaisPourViser; ++essai) {
+    std::optional<RangeeTiree> meilleure;
+    int plus = 0;
+    int fin = essaisPourViser;
+    for (int essai = 0; essai < fin; ++essai) {
         RangeeTiree t = tirerUneRangee(brouillon, r, hasard);
-        if (departAdmis(t.depart, historique, r.minimum) &&
-            rangeeDemande(t.nombres, t.donnees, r.ecart, r.typeSuite, cible))
-            return t;
+        if (!departAdmis(t.depart, historique, r.minimum))
+            continue;
+        int demandent = 0, aRemplir = 0;
+        for (int k = 0; k < t.nombres.size(); ++k)
+            if (!t.donnees[k]) {
+                ++aRemplir;
+                demandent += caseDemande(t.nombres, t.donnees, r.ecart, r.typeSuite, k, cible);
+            }
+        if (demandent > plus) {
+            if (!meilleure)
+                fin = std::min(fin, essai + 1 + essaisApresLaPremiere);
+            plus = demandent;
+            meilleure = std::move(t);
+            if (demandent == aRemplir)
+                break;
+        }
     }
-    return std::nullopt;
+    return meilleure;
 }

@@ -2,8 +2,8 @@
 
 // Practice aimed at what a pupil gets wrong ("Entraînement ciblé"), inside the game and within
 // its rules: one row in two is drawn among the rows the pupil's level or parameters could draw
-// anyway (same start rule and history, same given boxes), keeping the first of up to
-// essaisPourViser draws that asks for the pupil's target cause, by the one classifier of the
+// anyway (same start rule and history, same given boxes): of up to essaisPourViser draws, the
+// one that asks for the pupil's target cause in the most boxes, by the one classifier of the
 // kinds of mistakes. The level table, the points, the pause and every file of the game stay as
 // they are.
 
@@ -37,6 +37,7 @@ constexpr int justesPourMaitriser = 3;
 // One row in two is aimed: the second, the fourth...
 constexpr int rangeesParRangeeVisee = 2;
 constexpr int essaisPourViser = 200;
+constexpr int essaisApresLaPremiere = 12;
 
 struct Maitrise {
     GenreErreur genre;
@@ -64,9 +65,10 @@ struct RangeeTiree {
 // One draw; brouillon, the starts drawn so far, moves on by it, so that the next draw differs.
 RangeeTiree tirerUneRangee(TableauDepuis1<int, 4>& brouillon, const ReglagesRangee& r,
                            Generateur& hasard);
-// The first of up to essaisPourViser draws that may follow the recent starts (historique) and
-// asks for the cause; none when none does (the settings cannot make such a row: an ascending
-// level and "monte au lieu de descendre").
+// Of up to essaisPourViser draws that may follow the recent starts (historique), the one that
+// asks for the cause in the most boxes to fill, among the first that does and the
+// essaisApresLaPremiere draws after it; none when none asks for it (the settings cannot
+// make such a row: an ascending level and "monte au lieu de descendre").
 std::optional<RangeeTiree> tirerRangeeVisee(const TableauDepuis1<int, 4>& historique,
                                             const ReglagesRangee& r, GenreErreur cible,
                                             Generateur& hasard);
