@@ -33,6 +33,20 @@ bool parleEtSeTait(QSignalSpy& parle) {
     return attendre(true) && attendre(false);
 }
 
+// Waits until the voice has gone quiet and stays so (a sentence cut by the next one starts it
+// again at once); false if it never does.
+bool attendreLeSilence(QSignalSpy& parle) {
+    for (int tour = 0; tour < 100; ++tour) {
+        if (!parle.isEmpty() && !parle.last().at(0).toBool()) {
+            if (!parle.wait(1500))
+                return true;
+        } else if (!parle.wait(attenteMax)) {
+            return false;
+        }
+    }
+    return false;
+}
+
 struct Son {
     double secondes = 0;
     double rms = 0;
@@ -190,8 +204,7 @@ void TestParole::louangeEntendueEntiere() {
     QSignalSpy parle(f->parole.get(), &Parole::parle);
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
-    QVERIFY(parleEtSeTait(parle)); // the start, cut by the row
-    QTRY_VERIFY_WITH_TIMEOUT(!parle.isEmpty() && !parle.last().at(0).toBool(), attenteMax);
+    QVERIFY(attendreLeSilence(parle)); // the start, cut by the row, then the row
     parle.clear();
     repondreJuste(f);
     f.ui().BitBtn6->click(); // the praise
