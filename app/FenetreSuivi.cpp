@@ -95,10 +95,6 @@ public:
     }
 };
 
-QVariant nombre(std::optional<int> n) {
-    return n ? QVariant(*n) : QVariant(QString());
-}
-
 } // namespace
 
 FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
@@ -246,27 +242,19 @@ void FenetreSuivi::remplirTableau() {
     tableau_->setRowCount(int(classe_.size()));
     for (int ligne = 0; ligne < classe_.size(); ++ligne) {
         const SuiviEleve& e = classe_[ligne];
+        const QStringList textes = cellulesSuivi(e);
         auto* nom = new CelluleNom(e.nom);
         nom->setData(Qt::UserRole, ligne); // the pupil behind the row, whatever the sort
         tableau_->setItem(ligne, 0, nom);
-        if (e.lisible()) {
-            tableau_->setItem(ligne, 1, cellule(e.niveau));
-            tableau_->setItem(ligne, 2, cellule(int(e.parties.size())));
-            tableau_->setItem(ligne, 3, cellule(nombre(e.derniersPoints())));
-            tableau_->setItem(ligne, 4, cellule(nombre(e.meilleursPoints())));
-        } else {
-            auto* illisible = cellule(QStringLiteral("Fichier illisible"));
-            illisible->setToolTip(e.erreur);
-            tableau_->setItem(ligne, 1, illisible);
-            for (int c = 2; c <= 4; ++c)
-                tableau_->setItem(ligne, c, cellule(QString()));
+        for (int c = 1; c < textes.size(); ++c) {
+            // Numbers sort as numbers.
+            bool estNombre = false;
+            const int n = textes[c].toInt(&estNombre);
+            auto* ce = cellule(estNombre ? QVariant(n) : QVariant(textes[c]));
+            if (c == colonneNiveau && !e.lisible())
+                ce->setToolTip(e.erreur);
+            tableau_->setItem(ligne, c, ce);
         }
-        tableau_->setItem(ligne, 5, cellule(e.parametres));
-        tableau_->setItem(ligne, 6, cellule(e.lectureAVoixHaute ? oui : non));
-        tableau_->setItem(ligne, 7, cellule(entrainementEnClair(e)));
-        tableau_->setItem(ligne, 8, cellule(nombre(pourcentFaux(e))));
-        tableau_->setItem(ligne, 9, cellule(e.erreurMarquante));
-        tableau_->setItem(ligne, 10, cellule(e.aide));
     }
     tableau_->setSortingEnabled(true);
     tableau_->resizeColumnsToContents();

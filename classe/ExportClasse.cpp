@@ -45,20 +45,24 @@ QString ouiNon(bool choix) {
 
 } // namespace
 
+QStringList cellulesSuivi(const SuiviEleve& e) {
+    QStringList cellules{e.nom};
+    if (e.lisible())
+        cellules << QString::number(e.niveau) << QString::number(e.parties.size())
+                 << nombreOuVide(e.derniersPoints()) << nombreOuVide(e.meilleursPoints());
+    else
+        cellules << QStringLiteral("Fichier illisible") << QString() << QString() << QString();
+    cellules << e.parametres << ouiNon(e.lectureAVoixHaute) << entrainementEnClair(e)
+             << nombreOuVide(pourcentFaux(e)) << e.erreurMarquante << e.aide;
+    return cellules;
+}
+
 QByteArray exporterCsv(const QVector<SuiviEleve>& classe) {
     QStringList lignes{colonnesSuivi().join(u';')};
     for (const SuiviEleve& e : classe) {
-        QStringList cellules{celluleCsv(e.nom)};
-        if (e.lisible())
-            cellules << QString::number(e.niveau) << QString::number(e.parties.size())
-                     << nombreOuVide(e.derniersPoints()) << nombreOuVide(e.meilleursPoints());
-        else
-            cellules << celluleCsv(QStringLiteral("Fichier illisible")) << ""
-                     << ""
-                     << "";
-        cellules << celluleCsv(e.parametres) << ouiNon(e.lectureAVoixHaute)
-                 << celluleCsv(entrainementEnClair(e)) << nombreOuVide(pourcentFaux(e))
-                 << celluleCsv(e.erreurMarquante) << celluleCsv(e.aide);
+        QStringList cellules;
+        for (const QString& texte : cellulesSuivi(e))
+            cellules << celluleCsv(texte);
         lignes << cellules.join(u';');
     }
     return QByteArray("\xEF\xBB\xBF") + assemblerLignes(lignes);
@@ -71,18 +75,10 @@ QString tableauHtml(const QVector<SuiviEleve>& classe) {
         html += "<th>" + colonne.toHtmlEscaped() + "</th>";
     html += "</tr>";
     for (const SuiviEleve& e : classe) {
-        html += "<tr><td>" + e.nom.toHtmlEscaped() + "</td>";
-        if (e.lisible())
-            html += "<td>" + QString::number(e.niveau) + "</td><td>" +
-                    QString::number(e.parties.size()) + "</td><td>" +
-                    nombreOuVide(e.derniersPoints()) + "</td><td>" +
-                    nombreOuVide(e.meilleursPoints()) + "</td>";
-        else
-            html += QStringLiteral("<td colspan='4'>Fichier illisible</td>");
-        html += "<td>" + e.parametres.toHtmlEscaped() + "</td><td>" + ouiNon(e.lectureAVoixHaute) +
-                "</td><td>" + nombreOuVide(pourcentFaux(e)) + "</td><td>" +
-                e.erreurMarquante.toHtmlEscaped() + "</td><td>" + e.aide.toHtmlEscaped() +
-                "</td></tr>";
+        html += "<tr>";
+        for (const QString& texte : cellulesSuivi(e))
+            html += "<td>" + texte.toHtmlEscaped() + "</td>";
+        html += "</tr>";
     }
     return html + "</table>";
 }

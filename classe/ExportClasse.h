@@ -10,6 +10,11 @@
 
 // The columns of the overview, in the window, the spreadsheet and on paper.
 const QStringList& colonnesSuivi();
+// A pupil's cells under those columns, as every form of the overview shows them: numbers in
+// digits (empty where there is none), "Fichier illisible" and three empty cells for a file that
+// cannot be read.
+QStringList cellulesSuivi(const SuiviEleve& e);
+constexpr int colonneNiveau = 1;
 
 // The overview as a spreadsheet file: UTF-8 with a byte-order mark, semicolons, CR LF. A text
 // cell a spreadsheet would take for a formula is kept as text.
