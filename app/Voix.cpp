@@ -71,8 +71,8 @@ void TForm1::lireLeChoixDeLaVoix() {
 }
 
 void TForm1::montrerChoixDeLaVoix() {
-    // Without a voice the choice stays in sight, greyed, with the whole reason under it:
-    // nothing else changes.
+    // Without a voice the choice stays in sight, greyed, and the whole reason is written above
+    // the history: nothing else changes.
     QString raison;
     bool possible = false;
     if (eleveEnJeu()) {
