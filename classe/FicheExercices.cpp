@@ -2,6 +2,7 @@
 
 #include "CheminsEleve.h"
 #include "Conversion.h"
+#include "EntrainementCible.h"
 #include "Erreurs.h"
 #include "FichierEleve.h"
 #include "FichierParametres.h"
@@ -109,7 +110,6 @@ QVector<RangeeFiche> tirer(const ReglagesRangee& r, int nombre, Generateur& hasa
     QVector<RangeeFiche> rangees;
     QVector<int> departs;
     TableauDepuis1<int, 4> historique{0, 0, 0, 0};
-    const int visibles = nbVisiblesPour(r.pourcentVides, r.nbCases);
     for (int i = 0; i < nombre; ++i) {
         // The draws move on from one another (the game tries 0 first, which would come back
         // each time); a row is kept only when it also follows the rows already on the sheet.
@@ -120,14 +120,8 @@ QVector<RangeeFiche> tirer(const ReglagesRangee& r, int nombre, Generateur& hasa
         };
         std::optional<Tirage> premier, admis, garde;
         for (int essai = 0; essai < essaisParRangee && !garde; ++essai) {
-            Tirage t;
-            t.depart = choisirDepart(brouillon, r, hasard);
-            decalerHistorique(brouillon, t.depart);
-            t.rangee.nombres = valeursDeLaSuite(t.depart, r.ecart, r.nbCases, r.typeSuite);
-            t.rangee.donnees = QVector<bool>(r.nbCases, false);
-            for (int p : choisirCasesDonnees(visibles, r.nbCases, hasard))
-                if (p >= 1 && p <= r.nbCases)
-                    t.rangee.donnees[p - 1] = true;
+            const RangeeTiree tiree = tirerUneRangee(brouillon, r, hasard);
+            const Tirage t{{tiree.nombres, tiree.donnees}, tiree.depart};
             if (!premier)
                 premier = t;
             if (!departAdmis(t.depart, historique, r.minimum) ||
