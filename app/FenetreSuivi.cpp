@@ -258,10 +258,14 @@ void FenetreSuivi::remplirTableau() {
     }
     tableau_->setSortingEnabled(true);
     tableau_->resizeColumnsToContents();
-    // The sentences (the cause that stands out, why help is needed) wrap in a column of a
-    // reasonable width; the last one takes the room left; rows grow to show them whole.
-    for (int c : {7, 9})
+    // The sentences (aimed practice, the cause that stands out, why help is needed) wrap in a
+    // column of a reasonable width; the last one takes the room left; rows grow to show them
+    // whole.
+    for (const QString& phrases :
+         {QStringLiteral("Entraînement ciblé"), QStringLiteral("Erreur marquante")}) {
+        const int c = int(colonnesSuivi().indexOf(phrases));
         tableau_->setColumnWidth(c, std::min(tableau_->columnWidth(c), largeurDesPhrases));
+    }
     tableau_->resizeRowsToContents();
 }
 
@@ -421,68 +425,61 @@ void FenetreSuivi::retirer() {
     emit classeModifiee();
 }
 
-QStringList FenetreSuivi::lireAVoixHautePour(const QStringList& noms, bool oui) {
-    return agirSurLesElevesLibres(dossierEleves_, noms, [&](const QString& nom) {
-        choisirLectureAVoixHaute(dossierEleves_, nom, oui);
-        return QString();
-    });
-}
-
-void FenetreSuivi::voixDuGroupe() {
-    const QStringList noms = elevesChoisisOuRappel();
-    if (noms.isEmpty())
-        return;
-    QMessageBox question(
-        QMessageBox::Question, windowTitle(),
-        QStringLiteral("Lire le jeu à voix haute pour %1 ?\n%2")
-            .arg(compte(noms.size(), QStringLiteral("élève"), QStringLiteral("élèves")),
-                 noms.join(QStringLiteral(", "))),
-        QMessageBox::NoButton, this);
-    QPushButton* lire =
-        question.addButton(QStringLiteral("Lire à voix haute"), QMessageBox::YesRole);
-    QPushButton* pasLire = question.addButton(QStringLiteral("Ne plus lire"), QMessageBox::NoRole);
-    question.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-    question.exec();
-    if (question.clickedButton() != lire && question.clickedButton() != pasLire)
-        return;
-    const QStringList rapport = lireAVoixHautePour(noms, question.clickedButton() == lire);
-    if (!rapport.isEmpty())
-        QMessageBox::warning(this, windowTitle(), rapport.join(u'\n'));
-}
-
-QStringList FenetreSuivi::entrainementCiblePour(const QStringList& noms, bool oui) {
+QStringList FenetreSuivi::choixPour(const QStringList& noms, bool oui,
+                                    void (*choisir)(const QString&, const QString&, bool)) {
+    // A pupil playing now is left as the game has it, and named; the overview shows the result.
     const QStringList rapport =
         agirSurLesElevesLibres(dossierEleves_, noms, [&](const QString& nom) {
-            choisirEntrainementCible(dossierEleves_, nom, oui);
+            choisir(dossierEleves_, nom, oui);
             return QString();
         });
     actualiser();
     return rapport;
 }
 
-void FenetreSuivi::entrainementDuGroupe() {
+QStringList FenetreSuivi::lireAVoixHautePour(const QStringList& noms, bool oui) {
+    return choixPour(noms, oui, &choisirLectureAVoixHaute);
+}
+
+QStringList FenetreSuivi::entrainementCiblePour(const QStringList& noms, bool oui) {
+    return choixPour(noms, oui, &choisirEntrainementCible);
+}
+
+void FenetreSuivi::choixDuGroupe(const QString& question, const QString& prendre,
+                                 const QString& laisser,
+                                 QStringList (FenetreSuivi::*appliquer)(const QStringList&, bool)) {
     const QStringList noms = elevesChoisisOuRappel();
     if (noms.isEmpty())
         return;
-    QMessageBox question(
+    QMessageBox boite(
         QMessageBox::Question, windowTitle(),
-        QStringLiteral("Entraînement ciblé pour %1 ?\n%2\n\nUne rangée sur deux fera travailler "
-                       "l'erreur que l'élève fait le plus, jusqu'à ce qu'il la maîtrise ; le "
-                       "niveau, les points et les fichiers du jeu restent les mêmes.")
-            .arg(compte(noms.size(), QStringLiteral("élève"), QStringLiteral("élèves")),
-                 noms.join(QStringLiteral(", "))),
+        question.arg(compte(noms.size(), QStringLiteral("élève"), QStringLiteral("élèves")),
+                     noms.join(QStringLiteral(", "))),
         QMessageBox::NoButton, this);
-    QPushButton* cibler =
-        question.addButton(QStringLiteral("Entraînement ciblé"), QMessageBox::YesRole);
-    QPushButton* arreter =
-        question.addButton(QStringLiteral("Arrêter l'entraînement"), QMessageBox::NoRole);
-    question.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-    question.exec();
-    if (question.clickedButton() != cibler && question.clickedButton() != arreter)
+    QPushButton* oui = boite.addButton(prendre, QMessageBox::YesRole);
+    QPushButton* non = boite.addButton(laisser, QMessageBox::NoRole);
+    boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    boite.exec();
+    if (boite.clickedButton() != oui && boite.clickedButton() != non)
         return;
-    const QStringList rapport = entrainementCiblePour(noms, question.clickedButton() == cibler);
+    const QStringList rapport = (this->*appliquer)(noms, boite.clickedButton() == oui);
     if (!rapport.isEmpty())
         QMessageBox::warning(this, windowTitle(), rapport.join(u'\n'));
+}
+
+void FenetreSuivi::voixDuGroupe() {
+    choixDuGroupe(QStringLiteral("Lire le jeu à voix haute pour %1 ?\n%2"),
+                  QStringLiteral("Lire à voix haute"), QStringLiteral("Ne plus lire"),
+                  &FenetreSuivi::lireAVoixHautePour);
+}
+
+void FenetreSuivi::entrainementDuGroupe() {
+    choixDuGroupe(
+        QStringLiteral("Entraînement ciblé pour %1 ?\n%2\n\nUne rangée sur deux fera travailler "
+                       "l'erreur que l'élève fait le plus, jusqu'à ce qu'il la maîtrise ; le "
+                       "niveau, les points et les fichiers du jeu restent les mêmes."),
+        QStringLiteral("Entraînement ciblé"), QStringLiteral("Arrêter l'entraînement"),
+        &FenetreSuivi::entrainementCiblePour);
 }
 
 void FenetreSuivi::remettre() {

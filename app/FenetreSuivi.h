@@ -58,8 +58,7 @@ public:
     // Sets the pupils' choice to hear the game read aloud; a line of report for each pupil whose
     // choice could not be written.
     QStringList lireAVoixHautePour(const QStringList& noms, bool oui);
-    // Sets the pupils' aimed practice, on or off, by the same rule (a pupil playing now is left
-    // and named); the overview is read again.
+    // Sets the pupils' aimed practice, on or off, by the same rule.
     QStringList entrainementCiblePour(const QStringList& noms, bool oui);
     // The worksheets of the pupils named (a sheet for the level given when there is none);
     // a pupil whose settings cannot be read is named in the report and left out.
@@ -83,6 +82,13 @@ private:
     void demanderImpression();
     void retirer();
     void entrainementDuGroupe();
+    // A pupil's own choice set for the pupils given, the overview read again; a line of report
+    // for each pupil left (playing now) or whose choice could not be written.
+    QStringList choixPour(const QStringList& noms, bool oui,
+                          void (*choisir)(const QString&, const QString&, bool));
+    // Asks whether to set or clear a choice for the chosen pupils, then does it.
+    void choixDuGroupe(const QString& question, const QString& prendre, const QString& laisser,
+                       QStringList (FenetreSuivi::*appliquer)(const QStringList&, bool));
     void demanderFiches();
     void demanderFichesCiblees();
     void fichesDemandees(bool cibler);

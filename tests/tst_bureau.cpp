@@ -32,6 +32,15 @@ namespace {
 const QByteArray lea = "*_*\r\n12\r\nTes r\xC3\xA9sultats :\r\nNiveau 12 : 3 point(s).\r\n";
 const QByteArray parametresLea = "oui\r\n7\r\nD\r\n3\r\n6\r\n60\r\n0\r\n99\r\nnon\r\n";
 
+// A pupil's file at a level, with games all played there for the same points.
+QByteArray fichierAvecParties(int niveau, int parties, int points) {
+    QByteArray fichier = "*_*\r\n" + QByteArray::number(niveau) + "\r\nTes résultats :\r\n";
+    for (int i = 0; i < parties; ++i)
+        fichier += "Niveau " + QByteArray::number(niveau) + " : " + QByteArray::number(points) +
+                   " point(s).\r\n";
+    return fichier;
+}
+
 } // namespace
 
 class TestBureau : public QObject {
@@ -64,10 +73,7 @@ private:
 };
 
 void TestBureau::aideDansLeSuivi() {
-    QByteArray fichier = "*_*\r\n12\r\nTes résultats :\r\n";
-    for (int i = 0; i < 6; ++i)
-        fichier += "Niveau 12 : 4 point(s).\r\n";
-    inscrireEleve("Léa", fichier);
+    inscrireEleve("Léa", fichierAvecParties(12, 6, 4));
     inscrireEleve("Tom");
     FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
     auto* tableau = suivi.findChild<QTableWidget*>("tableauClasse");
@@ -79,9 +85,7 @@ void TestBureau::aideDansLeSuivi() {
 void TestBureau::choixGardeParActualiser() {
     // Noé chosen; another game is saved; "Actualiser" keeps Noé chosen and redraws the line, the
     // chart and the history; once Noé has left the class, nothing names Noé any more.
-    QByteArray fichier = "*_*\r\n1\r\nTes résultats :\r\n";
-    for (int i = 0; i < 5; ++i)
-        fichier += "Niveau 1 : 3 point(s).\r\n";
+    const QByteArray fichier = fichierAvecParties(1, 5, 3);
     inscrireEleve("Noé L.", fichier);
     inscrireEleve("Tom");
     FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
@@ -103,10 +107,7 @@ void TestBureau::choixGardeParActualiser() {
 
 void TestBureau::colonnesEntieres() {
     // At the window's first size, every heading and every cell shows its text whole.
-    QByteArray fichier = "*_*\r\n1\r\nTes résultats :\r\n";
-    for (int i = 0; i < 6; ++i)
-        fichier += "Niveau 1 : 3 point(s).\r\n";
-    inscrireEleve("Anne-Sophie Delacroix-Martin", fichier);
+    inscrireEleve("Anne-Sophie Delacroix-Martin", fichierAvecParties(1, 6, 3));
     inscrireEleve("Tom");
     FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
     suivi.show();

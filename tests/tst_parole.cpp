@@ -33,6 +33,18 @@ bool parleEtSeTait(QSignalSpy& parle) {
     return attendre(true) && attendre(false);
 }
 
+// Léa, who hears the game, chosen in the program's window with the computer's voice in place of
+// the test's; true once the voice was found, or found missing.
+bool choisirLeaAvecLaVraieVoix(Fenetre& f) {
+    f->parole.reset();
+    ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
+    inscrireEtChoisir(f, "Léa", "*_*\r\n1\r\nTes résultats :\r\n", {});
+    if (!f->parole)
+        return false;
+    QSignalSpy connu(f->parole.get(), &Parole::etatConnu);
+    return f->parole->etat() != Parole::Etat::Recherche || connu.wait(attenteMax);
+}
+
 // Waits until the voice has gone quiet and stays so (a sentence cut by the next one starts it
 // again at once); false if it never does.
 bool attendreLeSilence(QSignalSpy& parle) {
@@ -144,12 +156,7 @@ private:
 void TestParole::uneRangeeEstDite() {
     // The program's own window with the computer's voice in place of the test's.
     Fenetre f;
-    f->parole.reset();
-    ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
-    inscrireEtChoisir(f, "Léa", "*_*\r\n1\r\nTes résultats :\r\n", {});
-    QVERIFY(f->parole);
-    QSignalSpy connu(f->parole.get(), &Parole::etatConnu);
-    QVERIFY(f->parole->etat() != Parole::Etat::Recherche || connu.wait(attenteMax));
+    QVERIFY(choisirLeaAvecLaVraieVoix(f));
     QVERIFY2(f->parole->etat() == Parole::Etat::Disponible, qPrintable(f->parole->raison()));
     QVERIFY(f->CheckLireAVoixHaute->isEnabled() && f->CheckLireAVoixHaute->isChecked());
     QSignalSpy parle(f->parole.get(), &Parole::parle);
@@ -195,11 +202,7 @@ void TestParole::uneNouvellePhraseInterrompt() {
 void TestParole::louangeEntendueEntiere() {
     // The row after a point appears at once; its sentence waits for the praise to end.
     Fenetre f;
-    f->parole.reset();
-    ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
-    inscrireEtChoisir(f, "Léa", "*_*\r\n1\r\nTes résultats :\r\n", {});
-    QSignalSpy connu(f->parole.get(), &Parole::etatConnu);
-    QVERIFY(f->parole->etat() != Parole::Etat::Recherche || connu.wait(attenteMax));
+    QVERIFY(choisirLeaAvecLaVraieVoix(f));
     QVERIFY2(f->parole->etat() == Parole::Etat::Disponible, qPrintable(f->parole->raison()));
     QSignalSpy parle(f->parole.get(), &Parole::parle);
     f.ui().BitBtn1->click();
@@ -236,11 +239,7 @@ void TestParole::sansSortieDeSon() {
     QVERIFY(servicesRestants().isEmpty());
     {
         Fenetre f;
-        f->parole.reset();
-        ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
-        inscrireEtChoisir(f, "Léa", "*_*\r\n1\r\nTes résultats :\r\n", {});
-        QSignalSpy connu(f->parole.get(), &Parole::etatConnu);
-        QVERIFY(f->parole->etat() != Parole::Etat::Recherche || connu.wait(attenteMax));
+        QVERIFY(choisirLeaAvecLaVraieVoix(f));
         QCOMPARE(f->parole->etat(), Parole::Etat::Indisponible);
         QCOMPARE(f->parole->raison(), ParoleQt::raisonSansSon);
         QVERIFY(!f->CheckLireAVoixHaute->isEnabled());
