@@ -1,45 +1,52 @@
 #!/usr/bin/env bash
-# Start-up time to the first shown window, and peak memory, of the program next to a bare Qt
-# window built the same way, in a real X server; prints the ratios.
-# Usage: bash bench/demarrage.sh [RUNS]   (after bash outils/tester.sh; needs xvfb-run)
+# Start-up time to the first shown window, and peak memory, in a real X server, in alternating
+# runs; prints the medians and their ratio.
+#   bash bench/demarrage.sh [RUNS]           the program next to a bare Qt window built the
+#                                            same way, each in an empty folder
+#   bash bench/demarrage.sh RUNS FOLDER      the program started in FOLDER (a class folder)
+#                                            next to the program in an empty folder
+# (after bash outils/tester.sh; needs xvfb-run)
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-tours=${1:-10}
+tours=${1:-15}
+classe=${2:-}
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" bash "$0" "$@"
 fi
+chrono=$racine/build/bench/jusqua-la-fenetre
+programme=$racine/build/suites-numeriques
 
-# One start: prints "milliseconds kilobytes" once the window is mapped.
+# One start, in the folder given or in a new empty one: "milliseconds kilobytes". A start that
+# shows no window (the X server refused the connection) is tried again, at most three times.
 mesurer() {
-    local programme=$1 dossier debut pid fin memoire
-    dossier=$(mktemp -d)
-    cd "$dossier"
-    debut=$(date +%s%N)
-    "$programme" 2>/dev/null &
-    pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-        sleep 0.005
+    local dossier=$1 vide="" essai
+    [ -n "$dossier" ] || { dossier=$(mktemp -d); vide=$dossier; }
+    for essai in 1 2 3; do
+        if (cd "$dossier" && "$chrono" "${@:2}" 2>/dev/null); then break; fi
+        [ "$essai" -lt 3 ] || { echo "aucune fenêtre : ${*:2}" >&2; exit 1; }
     done
-    fin=$(date +%s%N)
-    sleep 0.3 # what the window does right after it shows counts in its memory
-    memoire=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    cd / && rm -rf "$dossier"
-    echo "$(( (fin - debut) / 1000000 )) $memoire"
+    [ -z "$vide" ] || rm -rf "$vide"
 }
 
-# The medians of the runs: "milliseconds kilobytes".
-mediane() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
-serie() {
-    local programme=$1 mesures
-    mesures=$(for _ in $(seq "$tours"); do mesurer "$programme"; done)
-    echo "$(cut -d' ' -f1 <<<"$mesures" | mediane) $(cut -d' ' -f2 <<<"$mesures" | mediane)"
-}
+if [ -n "$classe" ]; then
+    nom_a="dans $classe"; nom_b="dans un dossier vide"
+    a=(mesurer "$classe" "$programme"); b=(mesurer "" "$programme")
+else
+    nom_a="programme"; nom_b="fenêtre nue"
+    a=(mesurer "" "$programme"); b=(mesurer "" "$racine/build/bench/fenetre-nue")
+fi
+"${b[@]}" >/dev/null # the first start of all fills the disk cache for both
+mesures_a=() mesures_b=()
+for _ in $(seq "$tours"); do
+    mesures_a+=("$("${a[@]}")")
+    mesures_b+=("$("${b[@]}")")
+done
 
-read -r t_prog m_prog < <(serie "$racine/build/suites-numeriques")
-read -r t_nu m_nu < <(serie "$racine/build/bench/fenetre-nue")
-printf 'Démarrage jusqu'"'"'à la fenêtre : programme %d ms, fenêtre nue %d ms, rapport %.2f\n' \
-    "$t_prog" "$t_nu" "$(echo "$t_prog / $t_nu" | bc -l)"
-printf 'Mémoire maximale : programme %d Kio, fenêtre nue %d Kio, rapport %.2f\n' \
-    "$m_prog" "$m_nu" "$(echo "$m_prog / $m_nu" | bc -l)"
+# The median of one column of the runs.
+mediane() { printf '%s\n' "${@:2}" | cut -d' ' -f"$1" | sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+t_a=$(mediane 1 "${mesures_a[@]}") t_b=$(mediane 1 "${mesures_b[@]}")
+m_a=$(mediane 2 "${mesures_a[@]}") m_b=$(mediane 2 "${mesures_b[@]}")
+printf 'Démarrage jusqu'"'"'à la fenêtre (médiane de %d) : %s %.1f ms, %s %.1f ms, rapport %.2f\n' \
+    "$tours" "$nom_a" "$t_a" "$nom_b" "$t_b" "$(echo "$t_a / $t_b" | bc -l)"
+printf 'Mémoire maximale : %s %d Kio, %s %d Kio, rapport %.2f\n' \
+    "$nom_a" "$m_a" "$nom_b" "$m_b" "$(echo "$m_a / $m_b" | bc -l)"

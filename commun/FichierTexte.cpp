@@ -445,12 +445,18 @@ int retirerLesRestes(const QString& dossier, const QRegularExpression& nom,
     if (lienSurLeChemin(dossier))
         return 0;
     int retires = 0;
-    const QFileInfoList fichiers =
-        QDir(dossier).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QFileInfo& f : fichiers)
-        if (f.isFile() && !f.isSymLink() && nom.match(f.fileName()).hasMatch() &&
-            f.lastModified() < avant && QFile::remove(f.filePath()))
+    // Names first: only a leftover's name costs a look at the file (a round trip over a file
+    // server), not every journal of the class.
+    const QDir lieu(dossier);
+    for (const QString& fichier :
+         lieu.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDir::Unsorted)) {
+        if (!nom.match(fichier).hasMatch())
+            continue;
+        const QFileInfo f(lieu.filePath(fichier));
+        if (f.isFile() && !f.isSymLink() && f.lastModified() < avant && QFile::remove(f.filePath()))
             ++retires;
+    }
     return retires;
 }
 

@@ -16,7 +16,7 @@ programme=(cmake ninja-build g++ pkg-config
            qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
            qt6-translations-l10n fonts-liberation fonts-dejavu-core
            qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher-espeak-ng)
-outils_des_tests=(dpkg-dev file desktop-file-utils appstream lintian bc clang-format
+outils_des_tests=(dpkg-dev libxcb1-dev file desktop-file-utils appstream lintian bc clang-format
                   xvfb xauth xdotool imagemagick samba smbnetfs poppler-utils
                   pulseaudio pulseaudio-utils espeak-ng)
 case "$1" in

@@ -1,7 +1,12 @@
 #include "DroitsDuGroupe.h"
 
+#include "Erreurs.h"
+#include "FichierTexte.h"
+
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +36,32 @@ void ouvrirAuGroupe(const QByteArray& chemin, mode_t droitsDuGroupe, bool setgid
 
 } // namespace
 
+QString noteDesDroitsOuverts(const QString& dossierDeClasse) {
+    return dossierDeClasse + QStringLiteral("/Eleves/Droits/") + QString::number(geteuid());
+}
+
+namespace {
+
+// What the note says was done: the class folder's mode, in octal.
+QByteArray modeEcrit(mode_t mode) {
+    return QByteArray::number(mode & 07777, 8) + '\n';
+}
+
+bool dejaOuvertAuGroupe(const QString& note, mode_t modeDuDossier) {
+    QFile fichier(note);
+    return fichier.open(QIODevice::ReadOnly) && fichier.read(16) == modeEcrit(modeDuDossier);
+}
+
+void ouvrirToutAuGroupe(const QString& eleves, mode_t droits, bool setgid) {
+    ouvrirAuGroupe(QFile::encodeName(eleves), droits, setgid);
+    QDirIterator tout(eleves, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (tout.hasNext())
+        ouvrirAuGroupe(QFile::encodeName(tout.next()), droits, setgid);
+}
+
+} // namespace
+
 bool suivreLesDroitsDuGroupe(const QString& dossierDeClasse) {
     struct stat s {};
     const QByteArray dossier = QFile::encodeName(dossierDeClasse);
@@ -41,13 +72,19 @@ bool suivreLesDroitsDuGroupe(const QString& dossierDeClasse) {
     umask(masque.value_or(actuel));
     if (!masque)
         return false;
-    const mode_t droits = s.st_mode & S_IRWXG;
-    const bool setgid = s.st_mode & S_ISGID;
-    const QString eleves = dossierDeClasse + QStringLiteral("/Eleves");
-    ouvrirAuGroupe(QFile::encodeName(eleves), droits, setgid);
-    QDirIterator tout(eleves, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-    while (tout.hasNext())
-        ouvrirAuGroupe(QFile::encodeName(tout.next()), droits, setgid);
+    // Once done for this account and this mode of the folder, what the account makes from then
+    // on is created open to the group: the walk is not made again at every start (over a file
+    // server, every file walked is a round trip).
+    const QString note = noteDesDroitsOuverts(dossierDeClasse);
+    if (dejaOuvertAuGroupe(note, s.st_mode))
+        return true;
+    ouvrirToutAuGroupe(dossierDeClasse + QStringLiteral("/Eleves"), s.st_mode & S_IRWXG,
+                       s.st_mode & S_ISGID);
+    try {
+        if (QDir().mkpath(QFileInfo(note).path()))
+            ecrireFichier(note, modeEcrit(s.st_mode));
+    } catch (const Erreur&) {
+        // Not remembered: the walk is made again at the next start.
+    }
     return true;
 }

@@ -17,4 +17,12 @@ std::optional<mode_t> masquePourLeDossier(mode_t modeDuDossier, mode_t masque);
 // this account made there before (its folders and files under "Eleves/") gets the folder's
 // group rights (and the setgid bit on its folders when the folder has it). Nothing changes in
 // any other folder. Returns whether the group rights are followed.
+// The walk is made once per account and mode of the folder, as the note
+// noteDesDroitsOuverts records: a file this account makes shut to the group afterwards, by
+// another means than the program, stays as it is until the folder's mode changes or the note
+// is removed.
 bool suivreLesDroitsDuGroupe(const QString& dossierDeClasse);
+
+// "<class folder>/Eleves/Droits/<user id>": the mode of the class folder for which this
+// account's files were last opened to the group.
+QString noteDesDroitsOuverts(const QString& dossierDeClasse);

@@ -50,6 +50,7 @@ private slots:
     }
     void masqueDuDossierPartage_data();
     void masqueDuDossierPartage();
+    void droitsOuvertsUneFoisParMode();
 
     void decoupage_data();
     void decoupage();
@@ -463,6 +464,45 @@ void TestFichiers::masqueDuDossierPartage() {
     QFETCH(int, attendu);
     const auto m = masquePourLeDossier(mode_t(dossier), mode_t(masque));
     QCOMPARE(m ? int(*m) : -1, attendu);
+}
+
+void TestFichiers::droitsOuvertsUneFoisParMode() {
+    // What this account made shut to the group is opened once, then the start no longer walks
+    // the class folder: again only when the folder's mode changes.
+    const QString classe = chemin("classe");
+    QDir().mkpath(classe + "/Eleves/KORALI");
+    const QString eleve = classe + "/Eleves/KORALI/Léa";
+    ecrire(eleve, "*_*\r\n1\r\n");
+    const QByteArray fichier = QFile::encodeName(eleve);
+    auto droits = [&] {
+        struct stat s {};
+        stat(fichier.constData(), &s);
+        return int(s.st_mode & 0777);
+    };
+    const mode_t masqueAvant = umask(022);
+    chmod(QFile::encodeName(classe).constData(), 0750);
+    chmod(fichier.constData(), 0600);
+    QVERIFY(!suivreLesDroitsDuGroupe(classe)); // the group cannot write there: nothing to do
+    QVERIFY(!QFile::exists(noteDesDroitsOuverts(classe)));
+    QCOMPARE(droits(), 0600);
+
+    chmod(QFile::encodeName(classe).constData(), 02770);
+    QVERIFY(suivreLesDroitsDuGroupe(classe));
+    QCOMPARE(droits(), 0660);
+    QCOMPARE(lireOctets(noteDesDroitsOuverts(classe)), QByteArray("2770\n"));
+    chmod(fichier.constData(), 0600);
+    QVERIFY(suivreLesDroitsDuGroupe(classe));
+    QCOMPARE(droits(), 0600);       // not walked again
+    QCOMPARE(int(umask(022)), 002); // the umask is still the folder's
+
+    chmod(QFile::encodeName(classe).constData(), 02775);
+    QVERIFY(suivreLesDroitsDuGroupe(classe));
+    QCOMPARE(droits(), 0660);
+    QFile::remove(noteDesDroitsOuverts(classe));
+    chmod(fichier.constData(), 0600);
+    QVERIFY(suivreLesDroitsDuGroupe(classe)); // a note gone: walked again
+    QCOMPARE(droits(), 0660);
+    umask(masqueAvant);
 }
 
 void TestFichiers::dossierTemporaireInutilisable() {
