@@ -221,7 +221,7 @@ void FenetreSuivi::actualiser() {
     QStringList choisis;
     for (const QModelIndex& rang : tableau_->selectionModel()->selectedRows())
         choisis << classe_.at(tableau_->item(rang.row(), 0)->data(Qt::UserRole).toInt()).nom;
-    classe_ = suivreClasse(dossierEleves_, dossierParam_);
+    classe_ = suivreClasse(dossierEleves_, dossierParam_, &journauxLus_);
     {
         const QSignalBlocker calme(tableau_);
         remplirTableau();

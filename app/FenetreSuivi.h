@@ -72,6 +72,7 @@ public:
     }
 
 private:
+    JournauxLus journauxLus_; // each reading of the class reads only what the journals gained
     static constexpr int largeurDesPhrases = 200; // px: the widest a column of sentences starts
     void remplirTableau();
     void imprimer(QPrinter& imprimante) const;

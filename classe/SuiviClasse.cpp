@@ -9,6 +9,7 @@
 #include "FichierTexte.h"
 #include "NomEleve.h"
 
+#include <QSet>
 #include <algorithm>
 
 std::optional<int> SuiviEleve::derniersPoints() const {
@@ -47,7 +48,7 @@ QString entrainementEnClair(const SuiviEleve& e) {
 }
 
 SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam,
-                       const QString& nom) {
+                       const QString& nom, JournauxLus* journaux) {
     SuiviEleve suivi;
     suivi.nom = nom;
     try {
@@ -62,22 +63,22 @@ SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam
     } catch (const Erreur& e) {
         suivi.erreur = e.texte();
     }
+    const QString journal = cheminDuJournal(dossierEleves, nom);
+    LectureDuJournal seule;
+    LectureDuJournal& lecture = journaux ? (*journaux)[journal] : seule;
     try {
-        suivi.erreurs = lireBilanDuJournal(cheminDuJournal(dossierEleves, nom));
+        lecture.lireLaSuite(journal);
     } catch (const Erreur&) {
         // A journal that cannot be read leaves the rest of the overview as it is.
     }
+    suivi.erreurs = lecture.bilan();
     suivi.lectureAVoixHaute = lectureAVoixHaute(dossierEleves, nom);
     suivi.entrainement = entrainementCible(dossierEleves, nom);
     if (suivi.entrainement) {
-        try {
-            const EntrainementLu lu = lireEntrainement(cheminDuJournal(dossierEleves, nom));
-            suivi.etatEntrainement = etatDeLEntrainement(lu.chances);
-            suivi.rangeesRecentes = lu.rangees;
-            suivi.rangeesVisees = lu.rangeesVisees;
-        } catch (const Erreur&) {
-            // The rest of the overview stays as it is.
-        }
+        const EntrainementLu lu = lecture.entrainement();
+        suivi.etatEntrainement = etatDeLEntrainement(lu.chances);
+        suivi.rangeesRecentes = lu.rangees;
+        suivi.rangeesVisees = lu.rangeesVisees;
     }
     const QString parametres = cheminParametres(dossierParam, nom);
     suivi.parametres = non;
@@ -96,10 +97,16 @@ SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam
     return suivi;
 }
 
-QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& dossierParam) {
+QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& dossierParam,
+                                 JournauxLus* journaux) {
     QVector<SuiviEleve> classe;
-    for (const QString& nom : listerEleves(dossierEleves))
-        classe.append(suivreEleve(dossierEleves, dossierParam, nom));
+    QSet<QString> journauxDeLaClasse;
+    for (const QString& nom : listerEleves(dossierEleves)) {
+        classe.append(suivreEleve(dossierEleves, dossierParam, nom, journaux));
+        journauxDeLaClasse.insert(cheminDuJournal(dossierEleves, nom));
+    }
+    if (journaux)
+        journaux->removeIf([&](const auto& lu) { return !journauxDeLaClasse.contains(lu.key()); });
     BilanErreurs toute;
     for (const SuiviEleve& e : classe)
         toute.ajouter(e.erreurs);

@@ -6,6 +6,7 @@
 #include "JournalEleve.h"
 #include "LignesResultat.h"
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <QStringList>
@@ -43,6 +44,11 @@ struct SuiviEleve {
 // maîtrisé : case laissée vide (15/12/2026) ; rangées ciblées : 48 %".
 QString entrainementEnClair(const SuiviEleve& eleve);
 
+// With journaux, what was read of each journal before is kept there (by the journal's path)
+// and only what was appended since is read; the journals of pupils no longer in the class are
+// forgotten.
+using JournauxLus = QHash<QString, LectureDuJournal>;
 SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam,
-                       const QString& nom);
-QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& dossierParam);
+                       const QString& nom, JournauxLus* journaux = nullptr);
+QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& dossierParam,
+                                 JournauxLus* journaux = nullptr);

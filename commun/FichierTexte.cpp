@@ -328,6 +328,25 @@ QByteArray lireFichier(const QString& chemin) {
     return avecReprises([&] { return lireUneFois(chemin); });
 }
 
+std::optional<QByteArray> lireFichierDepuis(const QString& chemin, qint64 depuis) {
+    if (const auto lien = lienSurLeChemin(chemin))
+        refuserLien(*lien);
+    return avecReprises([&]() -> std::optional<QByteArray> {
+        QFile fichier(chemin);
+        errno = 0;
+        if (!fichier.open(QIODevice::ReadOnly))
+            signalerEchec(lire, chemin, errno);
+        if (fichier.size() < depuis)
+            return std::nullopt;
+        if (!fichier.seek(depuis))
+            signalerEchec(lire, chemin, errno);
+        QByteArray octets = fichier.readAll();
+        if (fichier.error() != QFileDevice::NoError)
+            signalerEchec(lire, chemin, errno);
+        return octets;
+    });
+}
+
 QStringList lireLignes(const QString& chemin) {
     return decouperLignes(QString::fromUtf8(lireFichier(chemin)));
 }

@@ -82,6 +82,9 @@ QString raisonDeLEchec(int code);
 // Reads the whole file; throws ErreurFichier when it cannot be opened or read, or when a
 // symbolic link lies on the way.
 QByteArray lireFichier(const QString& chemin);
+// The bytes of the file from the offset given to its end; none when the file is shorter than
+// that. The same links refused and failures thrown as lireFichier.
+std::optional<QByteArray> lireFichierDepuis(const QString& chemin, qint64 depuis);
 QStringList lireLignes(const QString& chemin);
 
 // Replaces the file as a whole: the new content is written beside it and put in its place, so

@@ -5,6 +5,7 @@
 #include "Verification.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -41,15 +42,22 @@ struct ExempleRepere {
     int indice = 0;
 };
 
-// Each whole record of a journal's bytes that is a first check, in order: the header, a line
-// cut short and a row checked again right after (its boxes counted at the first check) are
-// passed over. f(ligne, debutDeLigne, champs).
-template <typename F> void parcourirLesPremieresVerifications(QByteArrayView texte, F f) {
+using CleDeRangee = std::array<QByteArrayView, 5>;
+
+// Each whole record of a journal's bytes that is a first check, in order: the header (at the
+// journal's start), a line cut short and a row checked again right after (its boxes counted at
+// the first check; the row before these bytes is precedente) are passed over.
+// f(ligne, debutDeLigne, champs). Returns where the last whole line ends: what comes after was
+// not read, being cut short or still being written.
+template <typename F>
+qsizetype parcourirLesPremieresVerifications(QByteArrayView texte, bool debutDuJournal,
+                                             std::array<QByteArray, 5>& precedente, F f) {
     ChampsDuJournal champs;
-    std::array<QByteArrayView, 5> rangeePrecedente{};
+    CleDeRangee rangeePrecedente;
+    std::copy(precedente.cbegin(), precedente.cend(), rangeePrecedente.begin());
     const QByteArrayView bom(bomDuJournal);
-    qsizetype debut = texte.startsWith(bom) ? bom.size() : 0;
-    bool premiere = true;
+    qsizetype debut = debutDuJournal && texte.startsWith(bom) ? bom.size() : 0;
+    bool premiere = debutDuJournal;
     while (debut < texte.size()) {
         // Only whole lines count: a last line without its break was cut short.
         const qsizetype fin = texte.indexOf('\n', debut);
@@ -64,111 +72,165 @@ template <typename F> void parcourirLesPremieresVerifications(QByteArrayView tex
             continue;
         if (!lireChampsDuJournal(ligne, champs))
             continue;
-        const std::array<QByteArrayView, 5> rangee{champs.mode, champs.sens, champs.ecartTexte,
-                                                   champs.nombresTexte, champs.donneesTexte};
+        const CleDeRangee rangee{champs.mode, champs.sens, champs.ecartTexte, champs.nombresTexte,
+                                 champs.donneesTexte};
         if (std::exchange(rangeePrecedente, rangee) == rangee)
             continue;
         f(ligne, debutDeLigne, champs);
     }
+    // Kept as bytes of its own: these bytes are gone once read.
+    std::array<QByteArray, 5> gardee;
+    std::transform(rangeePrecedente.cbegin(), rangeePrecedente.cend(), gardee.begin(),
+                   [](QByteArrayView champ) { return champ.toByteArray(); });
+    precedente = std::move(gardee);
+    return debut;
 }
+
+// The last bytes read, enough to tell the same journal from one put in its place.
+constexpr qsizetype tailleDeLEmpreinte = 4096;
 
 } // namespace
 
-BilanErreurs lireBilanDuJournal(const QString& chemin) {
-    BilanErreurs bilan;
-    if (!estFichierOrdinaire(chemin))
-        return bilan;
-    const QByteArray octets = lireFichier(chemin);
-    QByteArrayView texte(octets);
+void LectureDuJournal::recommencer() {
+    *this = LectureDuJournal(avecBilan_);
+}
+
+void LectureDuJournal::lireLaSuite(const QString& chemin) {
+    if (!estFichierOrdinaire(chemin)) {
+        recommencer(); // no journal: nothing to say yet
+        return;
+    }
+    try {
+        // The print is read again with what follows it: a journal appended to still holds it
+        // there; one replaced or shortened is read again from its start.
+        std::optional<QByteArray> octets = lireFichierDepuis(chemin, lus_ - empreinte_.size());
+        if (lus_ > 0 && (!octets || !octets->startsWith(empreinte_))) {
+            recommencer();
+            octets = lireFichierDepuis(chemin, 0);
+        }
+        if (!octets) {
+            recommencer(); // shortened between the two readings: nothing for now
+            return;
+        }
+        const qsizetype dejaLus = empreinte_.size();
+        const qsizetype fin =
+            dejaLus + lireDesOctets(QByteArrayView(*octets).sliced(dejaLus), lus_ == 0);
+        lus_ += fin - dejaLus;
+        empreinte_ = octets->first(fin).last(std::min(fin, tailleDeLEmpreinte));
+    } catch (...) {
+        recommencer(); // the next reading starts over
+        throw;
+    }
+}
+
+qsizetype LectureDuJournal::lireDesOctets(QByteArrayView texte, bool debutDuJournal) {
     std::array<QVector<ExempleRepere>, nombreDeGenres> reperes;
+    // Only the last records matter for aimed practice: their places are kept, and they alone
+    // are read again as rows.
+    QList<std::pair<qsizetype, qsizetype>> recentes;
     QByteArrayView moisCourant;
     std::array<int, nombreDeGenres>* compteDuMois = nullptr;
     std::array<int, casesLuesMax> reponses{}, vus{};
     std::array<bool, casesLuesMax> vides{}, lues{};
-    parcourirLesPremieresVerifications(
-        texte, [&](QByteArrayView ligne, qsizetype debutDeLigne, const ChampsDuJournal& champs) {
-            const auto& nombres = champs.nombres;
-            const auto& donnees = champs.donnees;
-            const int taille = champs.taille;
-            const bool decroissante = champs.decroissante;
-            const int ecart = champs.ecart;
-            for (int k = 0; k < taille; ++k) {
-                vides[k] = champs.reponses[k] == QByteArrayView("_");
-                const auto tape = nombreDeLaCase(champs.reponses[k]);
-                lues[k] = !vides[k] && tape.has_value();
-                reponses[k] = tape.value_or(0);
+    BilanErreurs& bilan = bilan_;
+    auto compter = [&](QByteArrayView ligne, qsizetype debutDeLigne,
+                       const ChampsDuJournal& champs) {
+        const auto& nombres = champs.nombres;
+        const auto& donnees = champs.donnees;
+        const int taille = champs.taille;
+        const bool decroissante = champs.decroissante;
+        const int ecart = champs.ecart;
+        for (int k = 0; k < taille; ++k) {
+            vides[k] = champs.reponses[k] == QByteArrayView("_");
+            const auto tape = nombreDeLaCase(champs.reponses[k]);
+            lues[k] = !vides[k] && tape.has_value();
+            reponses[k] = tape.value_or(0);
+        }
+        ++bilan.rangees;
+        if (!compteDuMois || champs.date.first(7) != moisCourant) {
+            moisCourant = champs.date.first(7);
+            compteDuMois = &bilan.parMois[QString::fromLatin1(moisCourant)];
+        }
+        for (int k = 0; k < taille; ++k)
+            vus[k] = donnees[k] || !lues[k] ? nombres[k] : reponses[k];
+        const Sens sens = decroissante ? Sens::decroissant : Sens::croissant;
+        std::optional<GenreErreur> causeAvant;
+        for (int k = 0; k < taille; ++k) {
+            if (donnees[k]) {
+                causeAvant.reset();
+                continue;
             }
-            ++bilan.rangees;
-            if (champs.date.first(7) != moisCourant) {
-                moisCourant = champs.date.first(7);
-                compteDuMois = &bilan.parMois[QString::fromLatin1(moisCourant)];
-            }
-            for (int k = 0; k < taille; ++k)
-                vus[k] = donnees[k] || !lues[k] ? nombres[k] : reponses[k];
-            const Sens sens = decroissante ? Sens::decroissant : Sens::croissant;
-            std::optional<GenreErreur> causeAvant;
-            for (int k = 0; k < taille; ++k) {
-                if (donnees[k]) {
-                    causeAvant.reset();
-                    continue;
-                }
-                const int place = static_cast<int>(placeDeLaCase(k, taille));
-                ++bilan.casesARemplir;
-                bilan.casesARemplirDecroissantes += decroissante;
-                ++bilan.casesARemplirParPlace[place];
-                CaseAJuger c = caseAJuger(nombres.data(), vus.data(), taille, k);
-                c.vide = vides[k];
-                c.nombre = lues[k];
-                c.tape = reponses[k];
-                c.aLEnvers = ecritALEnvers(champs.reponses[k], c.attendu);
-                c.causeAvant = causeAvant;
-                const auto cause = causeDErreur(c, ecart, sens);
-                causeAvant = cause;
-                if (!cause)
-                    continue;
-                const int g = static_cast<int>(*cause);
-                ++bilan.casesFausses;
-                ++bilan.parGenre[g];
-                bilan.decroissantesParGenre[g] += decroissante;
-                ++bilan.placesParGenre[g][place];
-                ++(*compteDuMois)[g];
-                auto& liste = reperes[g];
-                if (liste.size() == exemplesParGenre)
-                    liste.removeFirst();
-                liste.append({debutDeLigne, ligne.size(), k});
-            }
+            const int place = static_cast<int>(placeDeLaCase(k, taille));
+            ++bilan.casesARemplir;
+            bilan.casesARemplirDecroissantes += decroissante;
+            ++bilan.casesARemplirParPlace[place];
+            CaseAJuger c = caseAJuger(nombres.data(), vus.data(), taille, k);
+            c.vide = vides[k];
+            c.nombre = lues[k];
+            c.tape = reponses[k];
+            c.aLEnvers = ecritALEnvers(champs.reponses[k], c.attendu);
+            c.causeAvant = causeAvant;
+            const auto cause = causeDErreur(c, ecart, sens);
+            causeAvant = cause;
+            if (!cause)
+                continue;
+            const int g = static_cast<int>(*cause);
+            ++bilan.casesFausses;
+            ++bilan.parGenre[g];
+            bilan.decroissantesParGenre[g] += decroissante;
+            ++bilan.placesParGenre[g][place];
+            ++(*compteDuMois)[g];
+            auto& liste = reperes[g];
+            if (liste.size() == exemplesParGenre)
+                liste.removeFirst();
+            liste.append({debutDeLigne, ligne.size(), k});
+        }
+    };
+    const qsizetype fin = parcourirLesPremieresVerifications(
+        texte, debutDuJournal, rangeePrecedente_,
+        [&](QByteArrayView ligne, qsizetype debutDeLigne, const ChampsDuJournal& champs) {
+            if (recentes.size() == rangeesPourLEntrainement)
+                recentes.removeFirst();
+            recentes.append({debutDeLigne, ligne.size()});
+            if (avecBilan_)
+                compter(ligne, debutDeLigne, champs);
         });
-    // Only the examples kept are read again as rows.
-    for (int g = 0; g < nombreDeGenres; ++g)
+    // Only the examples kept are read again as rows, the most recent last.
+    for (int g = 0; g < nombreDeGenres; ++g) {
+        auto& exemples = bilan_.exemples[g];
         for (const ExempleRepere& r : reperes[g])
             if (const auto e = lireLigneDuJournal(texte.sliced(r.debut, r.taille)))
-                bilan.exemples[g].append({e->rangee, r.indice});
-    return bilan;
+                exemples.append({e->rangee, r.indice});
+        exemples.remove(0, std::max<qsizetype>(0, exemples.size() - exemplesParGenre));
+    }
+    for (const auto& [debut, taille] : recentes)
+        if (const auto e = lireLigneDuJournal(texte.sliced(debut, taille)))
+            recentes_.append(
+                {chancesDeLaRangee(e->rangee, e->moment.date()), e->rangee.visee.has_value()});
+    recentes_.remove(0, std::max<qsizetype>(0, recentes_.size() - rangeesPourLEntrainement));
+    return fin;
+}
+
+EntrainementLu LectureDuJournal::entrainement() const {
+    EntrainementLu lu;
+    for (const RangeeRecente& r : recentes_) {
+        ++lu.rangees;
+        lu.rangeesVisees += r.visee;
+        lu.chances += r.chances;
+    }
+    return lu;
+}
+
+BilanErreurs lireBilanDuJournal(const QString& chemin) {
+    LectureDuJournal lecture;
+    lecture.lireLaSuite(chemin);
+    return lecture.bilan();
 }
 
 EntrainementLu lireEntrainement(const QString& chemin) {
-    EntrainementLu lu;
-    if (!estFichierOrdinaire(chemin))
-        return lu;
-    const QByteArray octets = lireFichier(chemin);
-    // Only the last records matter: their places are kept, and they alone are judged again.
-    QList<std::pair<qsizetype, qsizetype>> derniers;
-    parcourirLesPremieresVerifications(
-        QByteArrayView(octets),
-        [&](QByteArrayView ligne, qsizetype debutDeLigne, const ChampsDuJournal&) {
-            if (derniers.size() == rangeesPourLEntrainement)
-                derniers.removeFirst();
-            derniers.append({debutDeLigne, ligne.size()});
-        });
-    for (const auto& [debut, taille] : derniers) {
-        const auto e = lireLigneDuJournal(QByteArrayView(octets).sliced(debut, taille));
-        if (!e)
-            continue;
-        ++lu.rangees;
-        lu.rangeesVisees += e->rangee.visee.has_value();
-        lu.chances += chancesDeLaRangee(e->rangee, e->moment.date());
-    }
-    return lu;
+    LectureDuJournal lecture(false);
+    lecture.lireLaSuite(chemin);
+    return lecture.entrainement();
 }
 
 namespace {

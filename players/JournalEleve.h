@@ -45,18 +45,51 @@ struct BilanErreurs {
 };
 constexpr int exemplesParGenre = 3;
 
-// Reads the whole journal into its summary; an absent journal gives an empty one.
-BilanErreurs lireBilanDuJournal(const QString& chemin);
-
 // What aimed practice reads of a journal: the boxes to fill of its last rangeesPourLEntrainement
-// first checks, oldest first, and how many of those rows were drawn for a cause. Throws
-// ErreurFichier for a journal that cannot be read.
+// first checks, oldest first, and how many of those rows were drawn for a cause.
 constexpr int rangeesPourLEntrainement = 400;
 struct EntrainementLu {
     QVector<ChanceDeLaCase> chances;
     int rangees = 0;
     int rangeesVisees = 0;
 };
+
+// What was read of one journal, kept so that the next reading takes only what was appended
+// since (a journal is only ever appended to): the bytes read, to the end of the last whole
+// line; the last of them, the journal's print; and the figures. A journal found shorter than
+// what was read, or whose print is no longer where it was (a journal put in its place), is read
+// again from its start; a journal gone reads as empty.
+class LectureDuJournal {
+public:
+    // avecBilan: the summary of mistakes too; aimed practice alone needs only the last rows.
+    explicit LectureDuJournal(bool avecBilan = true) : avecBilan_(avecBilan) {}
+    // Throws ErreurFichier for a journal that cannot be read; the next reading then starts over.
+    void lireLaSuite(const QString& chemin);
+    const BilanErreurs& bilan() const { return bilan_; }
+    EntrainementLu entrainement() const;
+    qint64 octetsLus() const { return lus_; }
+
+private:
+    void recommencer();
+    // Reads these bytes of the journal, which follow what was read; returns how many it took
+    // (up to the end of the last whole line).
+    qsizetype lireDesOctets(QByteArrayView texte, bool debutDuJournal);
+
+    bool avecBilan_ = true;
+    qint64 lus_ = 0;
+    QByteArray empreinte_;
+    std::array<QByteArray, 5> rangeePrecedente_; // to pass over the same row checked again
+    BilanErreurs bilan_;
+    struct RangeeRecente {
+        QVector<ChanceDeLaCase> chances;
+        bool visee = false;
+    };
+    QVector<RangeeRecente> recentes_;
+};
+
+// Reads the whole journal into its summary; an absent journal gives an empty one.
+BilanErreurs lireBilanDuJournal(const QString& chemin);
+// The same for aimed practice. Throws ErreurFichier for a journal that cannot be read.
 EntrainementLu lireEntrainement(const QString& cheminDuJournal);
 
 // The cause that stands out for the pupil against the class: the one whose share of the

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <numeric>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,66 @@ EnregistrementJournal autre(EnregistrementJournal e) {
     return e;
 }
 
+// A journal of n checked rows from the given one on, a day apart (over several months), some
+// boxes wrong in the ways pupils go wrong, some rows drawn for a cause; what the game writes.
+QByteArray rangeesDuJournal(int premiere, int n) {
+    QByteArray octets;
+    for (int i = premiere; i < premiere + n; ++i) {
+        const int d = 10 + i % 80;
+        QStringList cases{"=", QString::number(d + 1), QString::number(d + 2), "=",
+                          QString::number(d + 4)};
+        if (i % 3 == 0)
+            cases[1] = QString();
+        if (i % 5 == 0)
+            cases[2] = QString::number(d + 3);
+        if (i % 7 == 0) { // digits swapped
+            QString t = QString::number(d + 4);
+            std::reverse(t.begin(), t.end());
+            cases[4] = t;
+        }
+        EnregistrementJournal e{QDateTime(QDate(2026, 9, 1).addDays(i), QTime(9, 0)), "3",
+                                rangee({d, d + 1, d + 2, d + 3, d + 4}, cases, 1)};
+        if (i % 4 == 0)
+            e.rangee.visee = GenreErreur::CaseVide;
+        octets += ligneDuJournal(e);
+    }
+    return octets;
+}
+
+// What a reading gives, as the overview and aimed practice use it.
+QStringList releve(const LectureDuJournal& l) {
+    const BilanErreurs& b = l.bilan();
+    QStringList dits{QStringLiteral("rangées %1, à remplir %2, fausses %3, décroissantes %4")
+                         .arg(b.rangees)
+                         .arg(b.casesARemplir)
+                         .arg(b.casesFausses)
+                         .arg(b.casesARemplirDecroissantes)};
+    for (int g = 0; g < nombreDeGenres; ++g) {
+        QStringList exemples;
+        for (const auto& e : b.exemples[g])
+            exemples << e.texte();
+        dits << QStringLiteral("genre %1 : %2, places %3 %4 %5, exemples %6")
+                    .arg(g)
+                    .arg(b.parGenre[g])
+                    .arg(b.placesParGenre[g][0])
+                    .arg(b.placesParGenre[g][1])
+                    .arg(b.placesParGenre[g][2])
+                    .arg(exemples.join(" | "));
+    }
+    for (auto [mois, compte] : b.parMois.asKeyValueRange())
+        dits << mois + QStringLiteral(" : ") +
+                    QString::number(std::accumulate(compte.begin(), compte.end(), 0));
+    const EntrainementLu lu = l.entrainement();
+    QString causes;
+    for (const ChanceDeLaCase& c : lu.chances)
+        causes += c.cause ? QChar(u'0' + int(*c.cause)) : u'.';
+    dits << QStringLiteral("récentes %1, visées %2, cases %3")
+                .arg(lu.rangees)
+                .arg(lu.rangeesVisees)
+                .arg(causes);
+    return dits;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(RangeeVerifiee)
@@ -64,6 +125,8 @@ private slots:
     void versionsRemplaceesParUnLien();
     void disquePleinPuisReprise();
     void bilanEtMarquant();
+    void lectureDeLaSuite_data();
+    void lectureDeLaSuite();
 
 private:
     QString chemin(const QString& nom) const { return dossier_->filePath(nom); }
@@ -397,3 +460,55 @@ void TestJournal::ecrituresConcurrentes() {
 
 QTEST_GUILESS_MAIN(TestJournal)
 #include "tst_journal.moc"
+
+void TestJournal::lectureDeLaSuite_data() {
+    // The journal at the first reading, then at the second.
+    QTest::addColumn<QByteArray>("avant");
+    QTest::addColumn<QByteArray>("apres");
+    const QByteArray debut = bomDuJournal + enteteDuJournal();
+    const QByteArray annee = debut + rangeesDuJournal(0, 300);
+    QTest::newRow("une partie de plus") << annee << annee + rangeesDuJournal(300, 20);
+    QTest::newRow("rien de neuf") << annee << annee;
+    QTest::newRow("au-delà des 400 rangées récentes")
+        << annee << annee + rangeesDuJournal(300, 150);
+    const QByteArray ligne = rangeesDuJournal(300, 1);
+    QTest::newRow("ligne en cours d'écriture, puis finie")
+        << annee + ligne.first(20) << annee + ligne + rangeesDuJournal(301, 3);
+    // The last row read checked again as the next bytes begin: one row.
+    QTest::newRow("revérifiée à la jonction")
+        << annee << annee + rangeesDuJournal(299, 1) + rangeesDuJournal(300, 2);
+    QTest::newRow("raccourci") << annee << debut + rangeesDuJournal(0, 40);
+    QTest::newRow("raccourci puis allongé")
+        << annee << annee.first(annee.size() - 200) + rangeesDuJournal(500, 30);
+    QTest::newRow("remplacé par un autre, plus long")
+        << annee << debut + rangeesDuJournal(1000, 330);
+    QTest::newRow("vidé") << annee << QByteArray();
+    QTest::newRow("d'abord vide") << QByteArray() << annee;
+    QTest::newRow("d'abord l'en-tête seul") << debut << annee;
+}
+
+void TestJournal::lectureDeLaSuite() {
+    // Reading only what was appended gives what reading the whole journal gives.
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, apres);
+    const QString j = chemin("Léa.csv");
+    auto ecrire = [&](const QByteArray& octets) {
+        QFile f(j);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(octets), octets.size());
+    };
+    ecrire(avant);
+    LectureDuJournal suivie;
+    suivie.lireLaSuite(j);
+    ecrire(apres);
+    suivie.lireLaSuite(j);
+    LectureDuJournal entiere;
+    entiere.lireLaSuite(j);
+    QCOMPARE(releve(suivie), releve(entiere));
+    QCOMPARE(suivie.octetsLus(), entiere.octetsLus());
+    QVERIFY(entiere.bilan().rangees > 0 || apres.size() < 300);
+    // Gone: nothing to say.
+    QVERIFY(QFile::remove(j));
+    suivie.lireLaSuite(j);
+    QCOMPARE(releve(suivie), releve(LectureDuJournal()));
+}
