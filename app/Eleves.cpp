@@ -3,6 +3,7 @@
 
 #include "ui_Unit1.h"
 
+#include "CadreDeFocus.h"
 #include "CheminsEleve.h"
 #include "Erreurs.h"
 #include "FichierEleve.h"
@@ -209,6 +210,7 @@ bool TForm1::reprendreEleve(const QString& nom, const VerrouEleve::Detenteur& de
     QMessageBox boite(QMessageBox::Warning, QStringLiteral("Suites numériques"), texte,
                       QMessageBox::NoButton, this);
     boite.setObjectName(QStringLiteral("boitePrisAilleurs"));
+    cadreDeFocus(&boite);
     boite.setTextFormat(Qt::PlainText);
     QPushButton* reprendre =
         boite.addButton(QStringLiteral("Reprendre cet élève ici"), QMessageBox::AcceptRole);

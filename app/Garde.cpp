@@ -1,5 +1,7 @@
 #include "Garde.h"
 
+#include "CadreDeFocus.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -8,6 +10,7 @@ bool afficherErreur(QWidget* parent, const QString& texte, const std::function<v
     QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"),
                       messageAffichable(texte, 4000), QMessageBox::NoButton, parent);
     boite.setObjectName(QStringLiteral("boiteErreur"));
+    cadreDeFocus(&boite);
     QPushButton* continuer = boite.addButton(QStringLiteral("Continuer"), QMessageBox::AcceptRole);
     boite.addButton(QStringLiteral("Quitter le programme"), QMessageBox::DestructiveRole);
     boite.setDefaultButton(continuer);

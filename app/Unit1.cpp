@@ -2,6 +2,7 @@
 
 #include "ui_Unit1.h"
 
+#include "CadreDeFocus.h"
 #include "Cases.h"
 #include "CheminsEleve.h"
 #include "CodeEnseignant.h"
@@ -158,13 +159,11 @@ void TForm1::installerFiltres() {
     ui_->Param->installEventFilter(this);
     // Tab leaves the history: it moves on to the registration field and "Jouer".
     ui_->Memo1->setTabChangesFocus(true);
-    // The focused button (or box to tick) wears a frame a child can see, in the window's own
-    // dark red; a box to tick is large enough for a small hand.
-    setStyleSheet(
-        QStringLiteral("QPushButton:focus { border: 4px solid #800000; "
-                       "border-radius: 6px; background-color: #FFF4D6; }"
-                       "QCheckBox:focus { border: 3px solid #800000; border-radius: 6px; }"
-                       "QCheckBox::indicator { width: 20px; height: 20px; }"));
+    // The focused button (or box to tick) wears a frame a child can see.
+    for (QPushButton* bouton : findChildren<QPushButton*>())
+        cadreDeFocus(bouton);
+    for (QCheckBox* choix : findChildren<QCheckBox*>())
+        cadreDeFocus(choix);
 }
 
 QList<QPushButton*> TForm1::boutonsAuClavier() const {
@@ -301,6 +300,7 @@ void TForm1::afficherMessage(const QString& texte, const QString& image) {
     QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Suites numériques"), texte,
                       QMessageBox::Ok, this);
     boite.setObjectName(QStringLiteral("boiteMessage"));
+    cadreDeFocus(&boite);
     boite.setTextFormat(Qt::PlainText);
     if (!image.isEmpty())
         boite.setIconPixmap(QIcon(image).pixmap(QSize(60, 60), devicePixelRatioF()));

@@ -1,5 +1,6 @@
 // How fast the window loads and saves a long history and lists a large class.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_fichiers
+#include "ClasseDeBanc.h"
 #include "Outils.h"
 
 #include "FenetreSuivi.h"
@@ -196,12 +197,7 @@ void BenchFichiers::rangeesPresDeLaLimite() {
 
 void BenchFichiers::suivreTrenteElevesAvecJournaux() {
     DossierDeTravail classe;
-    QByteArray fichier = "*_*\r\n12\r\nTes résultats :\r\n";
-    for (int i = 0; i < 300; ++i)
-        fichier += "Niveau 12 : " + QByteArray::number(i % 15) + " point(s).\r\n";
-    for (int i = 0; i < 30; ++i)
-        inscrireEleve(QStringLiteral("élève %1").arg(i), fichier,
-                      "non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
+    banc::creerLaClasse("Eleves/KORALI/", 0);
     auto mediane = []() -> qint64 {
         QVector<qint64> temps;
         for (int tour = 0; tour < 5; ++tour) {
@@ -218,28 +214,7 @@ void BenchFichiers::suivreTrenteElevesAvecJournaux() {
     const qint64 sansJournaux = mediane();
     QVERIFY(sansJournaux >= 0);
     // The journals, generated: rows of 9 boxes, some wrong in the ways pupils go wrong.
-    QDir().mkpath("Eleves/KORALI/Journal");
-    qint64 octets = 0;
-    for (int i = 0; i < 30; ++i) {
-        QByteArray journal = "\xEF\xBB\xBF" + enteteDuJournal();
-        for (int n = 0; n < 16000; ++n) {
-            RangeeVerifiee r;
-            r.ecart = 1 + n % 10;
-            r.sens = n % 2 ? Sens::decroissant : Sens::croissant;
-            for (int k = 0; k < 9; ++k) {
-                r.nombres << 100 + (n % 50) + k * r.ecart;
-                r.donnees << (k % 3 == 0);
-                const int v = r.nombres.last();
-                r.reponses << (k == 4 && n % 3 == 0   ? QString::number(v + r.ecart)
-                               : k == 7 && n % 5 == 0 ? QString()
-                                                      : QString::number(v));
-            }
-            journal += ligneDuJournal(
-                {QDateTime(QDate(2026, 9, 1).addDays(n / 60), QTime(9, 0)), "12", r});
-        }
-        octets += journal.size();
-        ecrireOctets(QStringLiteral("Eleves/KORALI/Journal/élève %1.csv").arg(i), journal);
-    }
+    const qint64 octets = banc::creerLaClasse("Eleves/KORALI/");
     const qint64 avecJournaux = mediane();
     qInfo("suivi de 30 élèves : %lld ms sans journal, %lld ms avec une année de journaux "
           "(30 × 16 000 rangées, %lld Mo)",

@@ -14,7 +14,7 @@ if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" bash "$0" "$@"
 fi
 chrono=$racine/build/bench/jusqua-la-fenetre
-programme=$racine/build/suites-numeriques
+programme=${SUITES_PROGRAMME:-$racine/build/suites-numeriques}
 
 # One start, in the folder given or in a new empty one: "milliseconds kilobytes". A start that
 # shows no window (the X server refused the connection) is tried again, at most three times.

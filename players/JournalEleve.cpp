@@ -126,7 +126,7 @@ void LectureDuJournal::lireLaSuite(const QString& chemin) {
 qsizetype LectureDuJournal::lireDesOctets(QByteArrayView texte, bool debutDuJournal) {
     std::array<QVector<ExempleRepere>, nombreDeGenres> reperes;
     // Only the last records matter for aimed practice: their places are kept, and they alone
-    // are read again as rows.
+    // are kept as lines.
     QList<std::pair<qsizetype, qsizetype>> recentes;
     QByteArrayView moisCourant;
     std::array<int, nombreDeGenres>* compteDuMois = nullptr;
@@ -204,19 +204,21 @@ qsizetype LectureDuJournal::lireDesOctets(QByteArrayView texte, bool debutDuJour
         exemples.remove(0, std::max<qsizetype>(0, exemples.size() - exemplesParGenre));
     }
     for (const auto& [debut, taille] : recentes)
-        if (const auto e = lireLigneDuJournal(texte.sliced(debut, taille)))
-            recentes_.append(
-                {chancesDeLaRangee(e->rangee, e->moment.date()), e->rangee.visee.has_value()});
+        recentes_.append(texte.sliced(debut, taille).toByteArray());
     recentes_.remove(0, std::max<qsizetype>(0, recentes_.size() - rangeesPourLEntrainement));
     return fin;
 }
 
 EntrainementLu LectureDuJournal::entrainement() const {
     EntrainementLu lu;
-    for (const RangeeRecente& r : recentes_) {
+    // Judged only when asked for: the overview needs it for the pupils with aimed practice.
+    for (const QByteArray& ligne : recentes_) {
+        const auto e = lireLigneDuJournal(ligne);
+        if (!e)
+            continue;
         ++lu.rangees;
-        lu.rangeesVisees += r.visee;
-        lu.chances += r.chances;
+        lu.rangeesVisees += e->rangee.visee.has_value();
+        lu.chances += chancesDeLaRangee(e->rangee, e->moment.date());
     }
     return lu;
 }

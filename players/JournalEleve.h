@@ -80,11 +80,7 @@ private:
     QByteArray empreinte_;
     std::array<QByteArray, 5> rangeePrecedente_; // to pass over the same row checked again
     BilanErreurs bilan_;
-    struct RangeeRecente {
-        QVector<ChanceDeLaCase> chances;
-        bool visee = false;
-    };
-    QVector<RangeeRecente> recentes_;
+    QVector<QByteArray> recentes_; // the last first checks, as records
 };
 
 // Reads the whole journal into its summary; an absent journal gives an empty one.
