@@ -13,10 +13,10 @@
 
 namespace banc {
 
-inline void ecrire(const QString& chemin, const QByteArray& octets, bool ajouter = false) {
+inline void ecrire(const QString& chemin, const QByteArray& octets) {
     QDir().mkpath(QFileInfo(chemin).path());
     QFile f(chemin);
-    if (!f.open(ajouter ? QIODevice::Append : QIODevice::WriteOnly) ||
+    if (!f.open(QIODevice::WriteOnly) ||
         f.write(octets) != octets.size())
         qFatal("écriture impossible : %s", qPrintable(chemin));
 }
@@ -29,24 +29,27 @@ inline QByteArray fichierDEleve() {
     return fichier;
 }
 
-// Rows premiere to premiere + n of a journal, 60 a day from the 1st of September.
+// Row rang of a journal, 60 a day from the 1st of September.
+inline EnregistrementJournal rangeeDuJournal(int rang) {
+    RangeeVerifiee r;
+    r.ecart = 1 + rang % 10;
+    r.sens = rang % 2 ? Sens::decroissant : Sens::croissant;
+    for (int k = 0; k < 9; ++k) {
+        r.nombres << 100 + (rang % 50) + k * r.ecart;
+        r.donnees << (k % 3 == 0);
+        const int v = r.nombres.last();
+        r.reponses << (k == 4 && rang % 3 == 0   ? QString::number(v + r.ecart)
+                       : k == 7 && rang % 5 == 0 ? QString()
+                                                 : QString::number(v));
+    }
+    return {QDateTime(QDate(2026, 9, 1).addDays(rang / 60), QTime(9, 0)), "12", r};
+}
+
+// Rows premiere to premiere + n of a journal, as the file holds them.
 inline QByteArray rangeesDuJournal(int premiere, int n) {
     QByteArray octets;
-    for (int rang = premiere; rang < premiere + n; ++rang) {
-        RangeeVerifiee r;
-        r.ecart = 1 + rang % 10;
-        r.sens = rang % 2 ? Sens::decroissant : Sens::croissant;
-        for (int k = 0; k < 9; ++k) {
-            r.nombres << 100 + (rang % 50) + k * r.ecart;
-            r.donnees << (k % 3 == 0);
-            const int v = r.nombres.last();
-            r.reponses << (k == 4 && rang % 3 == 0   ? QString::number(v + r.ecart)
-                           : k == 7 && rang % 5 == 0 ? QString()
-                                                     : QString::number(v));
-        }
-        octets +=
-            ligneDuJournal({QDateTime(QDate(2026, 9, 1).addDays(rang / 60), QTime(9, 0)), "12", r});
-    }
+    for (int rang = premiere; rang < premiere + n; ++rang)
+        octets += ligneDuJournal(rangeeDuJournal(rang));
     return octets;
 }
 

@@ -6,6 +6,7 @@
 #include "ClasseDeBanc.h"
 
 #include "FenetreSuivi.h"
+#include "FichierTexte.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -58,11 +59,13 @@ int suivi() {
         });
         const int rangees = eleve->erreurs.rangees, parties = eleve->parties.size();
         const PlacesDesFichiers p = placesDansLaClasse(eleves, banc::nomDElève(partie));
-        banc::ecrire(p.journal, banc::rangeesDuJournal(rangees, 20), true);
+        // Written as the game writes them.
+        for (int rang = rangees; rang < rangees + 20; ++rang)
+            ajouterAuJournal(p.journal, banc::rangeeDuJournal(rang));
         QByteArray fichier = banc::fichierDEleve();
         for (int i = 300; i <= parties; ++i)
             fichier += "Niveau 12 : 9 point(s).\r\n";
-        banc::ecrire(p.eleve, fichier);
+        ecrireFichier(p.eleve, fichier);
         actualisations << chronometrer([&] { fenetre.actualiser(); });
         const auto& apres = fenetre.classe();
         const auto lu = std::find_if(apres.cbegin(), apres.cend(), [&](const SuiviEleve& e) {
@@ -72,9 +75,9 @@ int suivi() {
             lu->parties.size() != parties + 1)
             qFatal("la partie de plus n'est pas lue");
     }
-    const double ouverture = mediane(ouvertures), actualiser = mediane(actualisations);
-    std::printf("ouverture du suivi %.1f\nActualiser après une partie %.1f\n", ouverture,
-                actualiser);
+    std::printf("première ouverture du suivi %.1f\nouverture du suivi (médiane de 3) %.1f\n"
+                "Actualiser après une partie (médiane de 5) %.1f\n",
+                ouvertures.first(), mediane(ouvertures), mediane(actualisations));
     return 0;
 }
 

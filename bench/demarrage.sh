@@ -4,7 +4,8 @@
 #   bash bench/demarrage.sh [RUNS]           the program next to a bare Qt window built the
 #                                            same way, each in an empty folder
 #   bash bench/demarrage.sh RUNS FOLDER      the program started in FOLDER (a class folder)
-#                                            next to the program in an empty folder
+#                                            next to the program in an empty folder (made in
+#                                            SUITES_VIDES when set: on the same share)
 # (after bash outils/tester.sh; needs xvfb-run)
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +21,7 @@ programme=${SUITES_PROGRAMME:-$racine/build/suites-numeriques}
 # shows no window (the X server refused the connection) is tried again, at most three times.
 mesurer() {
     local dossier=$1 vide="" essai
-    [ -n "$dossier" ] || { dossier=$(mktemp -d); vide=$dossier; }
+    [ -n "$dossier" ] || { dossier=$(mktemp -d -p "${SUITES_VIDES:-/tmp}"); vide=$dossier; }
     for essai in 1 2 3; do
         if (cd "$dossier" && "$chrono" "${@:2}" 2>/dev/null); then break; fi
         [ "$essai" -lt 3 ] || { echo "aucune fenêtre : ${*:2}" >&2; exit 1; }
