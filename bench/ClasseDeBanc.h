@@ -16,8 +16,7 @@ namespace banc {
 inline void ecrire(const QString& chemin, const QByteArray& octets) {
     QDir().mkpath(QFileInfo(chemin).path());
     QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(octets) != octets.size())
+    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size())
         qFatal("écriture impossible : %s", qPrintable(chemin));
 }
 

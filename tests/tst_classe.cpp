@@ -4,6 +4,7 @@
 #include "OutilsFichiers.h"
 
 #include "BureauEnseignant.h"
+#include "CheminsEleve.h"
 #include "CommandeSurEleves.h"
 #include "Erreurs.h"
 #include "ExportClasse.h"
@@ -11,6 +12,7 @@
 #include "Generateur.h"
 #include "GenresErreurs.h"
 #include "ImportClasse.h"
+#include "JournalEleve.h"
 #include "LigneJournal.h"
 #include "NomEleve.h"
 #include "SuiviClasse.h"
@@ -61,6 +63,7 @@ private slots:
     void cleanup() { dossier_.reset(); }
 
     void commandeSurLesElevesLibres();
+    void suiviQuiGardeCeQuIlALu();
     void registreAvecGuillemets();
     void inscriptionGardeLesFichiersLaisses();
     void archiverJournalEtVoix();
@@ -532,6 +535,43 @@ void TestClasse::classe() {
     QCOMPARE(zoe.historique.size(), 4);
     QCOMPARE(zoe.parametres, QStringLiteral("non"));
     QCOMPARE(lireOctets("Eleves/KORALI/Zoé"), avant); // read, never written
+}
+
+void TestClasse::suiviQuiGardeCeQuIlALu() {
+    // Read again with what it kept, the class says what the files say now: a game more, a
+    // journal put back shorter, a pupil who left (forgotten) and came back.
+    ecrireOctets("Eleves/KORALI/Léa", "*_*\r\n1\r\nTes résultats :\r\n");
+    auto rangee = [](int i) {
+        RangeeVerifiee r;
+        r.ecart = 1;
+        r.nombres = {i, i + 1, i + 2};
+        r.donnees = {true, false, false};
+        r.reponses = {QString::number(i), QString(), QString::number(i + 2)};
+        return EnregistrementJournal{QDateTime(QDate(2026, 12, 15), QTime(9, 0)), "1", r};
+    };
+    const QString journal = cheminDuJournal("Eleves/KORALI/", "Léa");
+    for (int i = 0; i < 10; ++i)
+        ajouterAuJournal(journal, rangee(i));
+    JournauxLus lus;
+    auto rangeesDeLea = [&] {
+        return suivreClasse("Eleves/KORALI/", "Eleves/KORALI/Param/", &lus)
+            .value(0)
+            .erreurs.rangees;
+    };
+    QCOMPARE(rangeesDeLea(), 10);
+    ajouterAuJournal(journal, rangee(10));
+    QCOMPARE(rangeesDeLea(), 11);
+    QCOMPARE(suivreClasse("Eleves/KORALI/", "Eleves/KORALI/Param/").value(0).erreurs.casesFausses,
+             11); // as a reading of the whole journal says
+    const QByteArray entier = lireOctets(journal);
+    ecrireOctets(journal, entier.first(entier.indexOf("\r\n", entier.size() / 2) + 2));
+    const int moitie = lireBilanDuJournal(journal).rangees;
+    QCOMPARE(rangeesDeLea(), moitie);
+    QFile::rename("Eleves/KORALI/Léa", "Léa");
+    QCOMPARE(suivreClasse("Eleves/KORALI/", "Eleves/KORALI/Param/", &lus).size(), 0);
+    QVERIFY(lus.isEmpty());
+    QFile::rename("Léa", "Eleves/KORALI/Léa");
+    QCOMPARE(rangeesDeLea(), moitie);
 }
 
 void TestClasse::csv() {
