@@ -139,7 +139,7 @@ void TForm1::jouer() {
         miseEnPlace(partie.nbCases);
     }
     partie.partiePreparee();
-    partie.ciblesEntrainement = session.ciblesDeLEntrainement();
+    partie.entrainerAvec(session.chancesDeLEntrainement());
     ui_->BitBtn8->show();
     ui_->Entree->hide();
     ui_->BitBtn1->setEnabled(false);

@@ -165,8 +165,7 @@ Releve simuler(bool cible) {
             partie.niveau = e.niveau;
             partie.preparer();
             partie.partiePreparee();
-            partie.ciblesEntrainement =
-                cible ? etatDeLEntrainement(e.chances).cibles : QList<GenreErreur>();
+            partie.entrainerAvec(cible ? std::optional(e.chances) : std::nullopt);
             partie.commencer();
             const QDate jour = QDate(2026, 9, 1).addDays(p);
             for (int tics = 0; tics + ticsParRangee <= ticsParPartie;) {

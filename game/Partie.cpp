@@ -87,6 +87,7 @@ void Partie::commencer() {
 
 void Partie::reinitialiser() {
     rangeesDeLaPartie = 0;
+    ciblesSansRangee_.clear();
     libelleType = libelleDuType(typeSuite);
     couleurJauge = 0x00AA10AA;
     score = 0;
@@ -112,6 +113,7 @@ bool Partie::proposer1() {
     }
     libelleEcart = libelleEcartPour(typeSuite, ecart);
     rangeeComptee = false;
+    rangeeJugee = false;
     return true;
 }
 
@@ -131,9 +133,24 @@ bool Partie::proposerRangeeVisee() {
             viseeDeLaRangee = cible;
             return true;
         }
-        ciblesEntrainement.removeFirst();
+        ciblesSansRangee_ << ciblesEntrainement.takeFirst();
     }
     return false;
+}
+
+void Partie::entrainerAvec(std::optional<QVector<ChanceDeLaCase>> chances) {
+    chancesEntrainement = std::move(chances);
+    ciblesEntrainement = chancesEntrainement ? etatDeLEntrainement(*chancesEntrainement).cibles
+                                             : QList<GenreErreur>();
+}
+
+void Partie::jugerPourLEntrainement(const RangeeVerifiee& rangee) {
+    if (std::exchange(rangeeJugee, true) || !chancesEntrainement)
+        return;
+    // The day matters only to the overview, which reads it from the journal.
+    *chancesEntrainement += chancesDeLaRangee(rangee, QDate());
+    ciblesEntrainement = etatDeLEntrainement(*chancesEntrainement).cibles;
+    ciblesEntrainement.removeIf([&](GenreErreur g) { return ciblesSansRangee_.contains(g); });
 }
 
 bool Partie::estDonnee(int k) const {
@@ -195,6 +212,7 @@ Verdict Partie::verifier(const QVector<QString>& reponses) {
         return verdict;
     }
     verdict.aNoter = rangee;
+    jugerPourLEntrainement(rangee);
     if (!toutJuste)
         return verdict;
     rangeeComptee = true;

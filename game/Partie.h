@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Couleurs.h"
+#include "EntrainementCible.h"
 #include "Generateur.h"
 #include "GenresErreurs.h"
 #include "LignesResultat.h"
@@ -69,12 +70,19 @@ public:
     // sets a first sequence up in it, unseen under the entry panel.
     bool rangeeEnPlace = true;
     bool rangeeComptee = false; // the row on screen has scored its point
+    bool rangeeJugee = false;   // the row on screen has had its first check
     // Aimed practice: the causes to aim at, the target first, set before the game (none: every
     // row is drawn as usual); the rows laid out in this game; the cause the row on screen was
     // drawn for. A cause no row of these settings asks for leaves the list: the aim moves on.
     QList<GenreErreur> ciblesEntrainement;
     int rangeesDeLaPartie = 0;
     std::optional<GenreErreur> viseeDeLaRangee;
+    // With the pupil's recent chances (the journal's at the start of the game), the causes to
+    // aim at are weighed again after each row's first check, with its boxes added, as the
+    // journal then says: a cause mastered during the game is no longer aimed at, a new mistake
+    // can become the target. None: the causes stay as set.
+    std::optional<QVector<ChanceDeLaCase>> chancesEntrainement;
+    void entrainerAvec(std::optional<QVector<ChanceDeLaCase>> chances);
 
     // The game in progress.
     int score = 0;
@@ -162,5 +170,8 @@ public:
 
 private:
     void appliquer(const ReglagesRangee& r);
+    // The first check of the row on screen, for aimed practice.
+    void jugerPourLEntrainement(const RangeeVerifiee& rangee);
     Generateur& hasard_;
+    QList<GenreErreur> ciblesSansRangee_; // causes no row of this game's settings asks for
 };

@@ -239,14 +239,17 @@ QString SessionEleve::messageResultatsPerdus() const {
     return texte;
 }
 
-QList<GenreErreur> SessionEleve::ciblesDeLEntrainement() const {
+std::optional<QVector<ChanceDeLaCase>> SessionEleve::chancesDeLEntrainement() const {
     if (eleveCharge.isEmpty() || !entrainementCible(dossierEleves, eleveCharge))
-        return {};
+        return std::nullopt;
     try {
-        return etatDeLEntrainement(
-                   lireEntrainement(cheminDuJournal(dossierEleves, eleveCharge)).chances)
-            .cibles;
+        return lireEntrainement(cheminDuJournal(dossierEleves, eleveCharge)).chances;
     } catch (const Erreur&) {
-        return {}; // rows drawn as usual: the game never waits on the journal
+        return std::nullopt; // rows drawn as usual: the game never waits on the journal
     }
+}
+
+QList<GenreErreur> SessionEleve::ciblesDeLEntrainement() const {
+    const auto chances = chancesDeLEntrainement();
+    return chances ? etatDeLEntrainement(*chances).cibles : QList<GenreErreur>();
 }

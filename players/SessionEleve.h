@@ -54,6 +54,9 @@ public:
     // The causes aimed practice aims at for the pupil loaded, the target first: none when the
     // pupil does not have the choice, makes no mistake, or the journal cannot be read.
     QList<GenreErreur> ciblesDeLEntrainement() const;
+    // The pupil's recent chances that the game's aim is weighed from; none when the pupil does
+    // not have the choice (or the journal cannot be read).
+    std::optional<QVector<ChanceDeLaCase>> chancesDeLEntrainement() const;
     LignesBrutes historiqueLu;
     QString ligne;                        // the last line read from the pupil's file
     EmpreinteFichier empreinteEleve;      // that pupil's file as the load saw it

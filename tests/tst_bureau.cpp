@@ -453,18 +453,40 @@ void TestBureau::entrainementDansLeJeu() {
     choisir(f, "Léa");
     f.ui().BitBtn1->click();
     QCOMPARE(f->partie.ciblesEntrainement.value(0), GenreErreur::PassageDizaine);
+    // The aim is weighed again after each row: the rows are aimed while the ten crossed is
+    // not mastered, and no more once it is, in this very game.
+    QList<GenreErreur> cibles = f->partie.ciblesEntrainement;
     f.ui().BitBtn8->click();
+    QList<bool> visees;
     for (int rangee = 1; rangee <= 6; ++rangee) {
-        QCOMPARE(f->partie.viseeDeLaRangee.has_value(), rangee % 2 == 0);
+        QCOMPARE(f->partie.viseeDeLaRangee.has_value(), rangee % 2 == 0 && !cibles.isEmpty());
+        visees << f->partie.viseeDeLaRangee.has_value();
+        if (rangee == 1) {
+            // Léa still crosses the ten wrongly at first, then gets it right.
+            const QVector<bool> donnees = f->partie.casesDonnees();
+            for (int k = 0; k < f->partie.nbCases; ++k)
+                if (!donnees[k])
+                    f->caseNumero(k + 1)->setText(
+                        reponseDuGenre(f->partie.suite, donnees, f->partie.ecart,
+                                       f->partie.typeSuite, k, GenreErreur::PassageDizaine)
+                            .value_or(QString::number(f->partie.suite[k])));
+            f.ui().BitBtn6->click();
+        }
         repondreJuste(f);
         f.ui().BitBtn6->click();
+        cibles = f->partie.ciblesEntrainement;
         for (int i = 0; i < 3; ++i)
             tic(f->Timer4);
     }
+    QVERIFY(visees.contains(true));
+    QVERIFY(f->partie.ciblesEntrainement.isEmpty());
     const QStringList lignes = lignesDuFichier("Eleves/Journal/Léa.csv");
-    QCOMPARE(lignes.size(), 8);
+    // The first row is in the journal twice when its ten crossed was checked wrong first.
+    const int enPlus = int(lignes.size()) - 8;
+    QVERIFY(enPlus == 0 || enPlus == 1);
     for (int rangee = 1; rangee <= 6; ++rangee)
-        QCOMPARE(lignes[1 + rangee].endsWith(";passage de la dizaine"), rangee % 2 == 0);
+        QCOMPARE(lignes[1 + rangee + (rangee > 1 ? enPlus : 0)].endsWith(";passage de la dizaine"),
+                 visees[rangee - 1]);
     // Mastered: the next game aims at nothing, and the overview says since when.
     QVERIFY(!f->session.ciblesDeLEntrainement().contains(GenreErreur::PassageDizaine));
     suivi.actualiser();
@@ -473,7 +495,11 @@ void TestBureau::entrainementDansLeJeu() {
                  .contains("maîtrisé : passage de la dizaine "
                            "(15/12/2026)"),
              qPrintable(tableau->item(0, colonne)->text()));
-    QVERIFY(tableau->item(0, colonne)->text().contains("rangées ciblées : 43 %"));
+    const int pourcent = int((200 * visees.count(true) + 7) / 14); // of the 7 rows, rounded
+    QVERIFY2(tableau->item(0, colonne)
+                 ->text()
+                 .contains(QStringLiteral("rangées ciblées : %1 %").arg(pourcent)),
+             qPrintable(tableau->item(0, colonne)->text()));
     // The game's own files: the player file gets its usual line at the end, nothing else.
     avancerJusquAvantLaFin(f);
     {

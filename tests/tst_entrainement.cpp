@@ -66,6 +66,7 @@ private slots:
     void rangeesViseesLegales_data();
     void rangeesViseesLegales();
     void unRangSurDeuxEtLaCibleQuiPasse();
+    void laCibleSuitLaPartie();
 };
 
 void TestEntrainement::sansErreurRienAViser() {
@@ -150,6 +151,43 @@ void TestEntrainement::rangeesViseesLegales() {
             QVERIFY(rangeeDemande(t->nombres, t->donnees, r.ecart, r.typeSuite, G(g)));
             decalerHistorique(historique, t->depart);
         }
+}
+
+void TestEntrainement::laCibleSuitLaPartie() {
+    // A pupil with no mistake yet plays plain rows; a ten crossed wrongly during the game is
+    // the target from the next row on, and the next row to aim asks for it.
+    Generateur hasard;
+    hasard.changerSource([] { return 11u; });
+    hasard.resemer();
+    Partie p(hasard);
+    p.niveau = 1;
+    p.preparer();
+    p.partiePreparee();
+    p.entrainerAvec(QVector<ChanceDeLaCase>{});
+    p.commencer();
+    QVERIFY(p.ciblesEntrainement.isEmpty());
+    bool faute = false;
+    for (int rangee = 1; rangee <= 40 && !faute; ++rangee) {
+        QVERIFY(p.proposer1());
+        QVERIFY(!p.viseeDeLaRangee);
+        const QVector<bool> donnees = p.casesDonnees();
+        QVector<QString> reponses;
+        for (int k = 0; k < p.nbCases; ++k) {
+            const auto fausse =
+                reponseDuGenre(p.suite, donnees, p.ecart, p.typeSuite, k, G::PassageDizaine);
+            const bool ici = !donnees[k] && fausse && !faute;
+            reponses << (ici ? *fausse : QString::number(p.suite[k]));
+            faute = faute || ici;
+        }
+        p.verifier(reponses);
+    }
+    QVERIFY(faute);
+    QCOMPARE(p.ciblesEntrainement, QList<G>{G::PassageDizaine});
+    do
+        QVERIFY(p.proposer1());
+    while (!rangeeVisee(p.rangeesDeLaPartie));
+    QCOMPARE(p.viseeDeLaRangee, std::optional(G::PassageDizaine));
+    QVERIFY(rangeeDemande(p.suite, p.casesDonnees(), p.ecart, p.typeSuite, G::PassageDizaine));
 }
 
 void TestEntrainement::unRangSurDeuxEtLaCibleQuiPasse() {
