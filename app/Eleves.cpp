@@ -3,7 +3,7 @@
 
 #include "ui_Unit1.h"
 
-#include "CadreDeFocus.h"
+#include "Apparence.h"
 #include "CheminsEleve.h"
 #include "Erreurs.h"
 #include "FichierEleve.h"

@@ -1,6 +1,6 @@
 #include "Garde.h"
 
-#include "CadreDeFocus.h"
+#include "Apparence.h"
 
 #include <QMessageBox>
 #include <QPushButton>

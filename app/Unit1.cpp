@@ -2,7 +2,7 @@
 
 #include "ui_Unit1.h"
 
-#include "CadreDeFocus.h"
+#include "Apparence.h"
 #include "Cases.h"
 #include "CheminsEleve.h"
 #include "CodeEnseignant.h"
@@ -12,6 +12,7 @@
 #include "NomEleve.h"
 #include "ValidateurSaisie.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTimer>
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
@@ -40,6 +42,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
         return ok ? std::optional(code) : std::nullopt;
     };
     ui_->setupUi(this);
+    // The controls' fonts and colours; the style sheets some still need are set once they show
+    // (the parameter panel's, the first time it opens).
+    for (QWidget* controle : findChildren<QWidget*>()) {
+        appliquerApparence(controle);
+        if (!ui_->Param->isAncestorOf(controle))
+            controle->setStyleSheet(feuilleDApparence(controle));
+    }
     setWindowIcon(QIcon(QStringLiteral(":/icone.svg")));
     placerImages();
     ajusterEtiquettes();
@@ -159,11 +168,20 @@ void TForm1::installerFiltres() {
     ui_->Param->installEventFilter(this);
     // Tab leaves the history: it moves on to the registration field and "Jouer".
     ui_->Memo1->setTabChangesFocus(true);
+    // The sliders are outlined in the usual grey, not in a shade of their panel's colour.
+    for (QSlider* curseur : findChildren<QSlider*>()) {
+        QPalette palette = curseur->palette();
+        palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        curseur->setPalette(palette);
+    }
     // The focused button (or box to tick) wears a frame a child can see.
+    // The window owns the style; a control outliving it falls back to the application's.
+    auto* style = new StyleAuClavier;
+    style->setParent(this);
     for (QPushButton* bouton : findChildren<QPushButton*>())
-        cadreDeFocus(bouton);
+        bouton->setStyle(style);
     for (QCheckBox* choix : findChildren<QCheckBox*>())
-        cadreDeFocus(choix);
+        choix->setStyle(style);
 }
 
 QList<QPushButton*> TForm1::boutonsAuClavier() const {

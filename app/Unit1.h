@@ -250,5 +250,6 @@ private:
     // Asks whether to take over a pupil another computer holds; false when the pupil is left.
     bool reprendreEleve(const QString& nom, const VerrouEleve::Detenteur& detenteur);
     std::unique_ptr<Ui::TForm1> ui_;
-    QPointer<FenetreSuivi> suivi_; // the class overview, while it is open
+    bool apparenceDuPanneau_ = false; // the parameter panel's style sheets are set
+    QPointer<FenetreSuivi> suivi_;    // the class overview, while it is open
 };

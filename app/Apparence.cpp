@@ -1,0 +1,103 @@
+#include "Apparence.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyleOption>
+
+namespace {
+
+const QColor rougeDuCadre(0x80, 0x00, 0x00);
+const QColor fondDuBoutonChoisi(0xFF, 0xF4, 0xD6);
+constexpr int epaisseurBouton = 4;
+constexpr int epaisseurCase = 3;
+constexpr int rayon = 6;
+constexpr int tailleDeLaCase = 20;
+
+// A rounded frame of this thickness along the edge of the rectangle, filled inside when asked.
+void cadre(QPainter* peintre, const QRect& rectangle, int epaisseur,
+           const std::optional<QColor>& fond) {
+    peintre->save();
+    peintre->setRenderHint(QPainter::Antialiasing);
+    const QRectF milieu = QRectF(rectangle).adjusted(epaisseur / 2.0, epaisseur / 2.0,
+                                                     -epaisseur / 2.0, -epaisseur / 2.0);
+    peintre->setPen(QPen(rougeDuCadre, epaisseur));
+    peintre->setBrush(fond ? QBrush(*fond) : QBrush(Qt::NoBrush));
+    peintre->drawRoundedRect(milieu, rayon - epaisseur / 2.0, rayon - epaisseur / 2.0);
+    peintre->restore();
+}
+
+} // namespace
+
+StyleAuClavier::StyleAuClavier() : QProxyStyle() {}
+
+void StyleAuClavier::drawControl(ControlElement element, const QStyleOption* option,
+                                 QPainter* peintre, const QWidget* controle) const {
+    const bool choisi = option->state & State_HasFocus;
+    if (element == CE_PushButtonBevel && choisi) {
+        cadre(peintre, option->rect, epaisseurBouton, fondDuBoutonChoisi);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, peintre, controle);
+    if (element == CE_CheckBox && choisi)
+        cadre(peintre, option->rect, epaisseurCase, std::nullopt);
+}
+
+int StyleAuClavier::pixelMetric(PixelMetric mesure, const QStyleOption* option,
+                                const QWidget* controle) const {
+    if (mesure == PM_IndicatorWidth || mesure == PM_IndicatorHeight)
+        return tailleDeLaCase;
+    return QProxyStyle::pixelMetric(mesure, option, controle);
+}
+
+void cadreDeFocus(QWidget* boite) {
+    boite->setStyleSheet(
+        QStringLiteral("QPushButton:focus { border: 4px solid #800000; border-radius: 6px; "
+                       "background-color: #FFF4D6; }"
+                       "QCheckBox:focus { border: 3px solid #800000; border-radius: 6px; }"
+                       "QCheckBox::indicator { width: 20px; height: 20px; }"));
+}
+
+QString feuilleDApparence(const QWidget* controle) {
+    const QString declarations = controle->property("apparence").toString();
+    const bool avecFond = declarations.contains(QStringLiteral("background-color"));
+    return avecFond && (qobject_cast<const QComboBox*>(controle) ||
+                        qobject_cast<const QAbstractScrollArea*>(controle))
+               ? declarations
+               : QString();
+}
+
+void appliquerApparence(QWidget* controle) {
+    const QString declarations = controle->property("apparence").toString();
+    if (declarations.isEmpty())
+        return;
+    static const QRegularExpression formeDeLaPolice(
+        QStringLiteral("^(bold\\s+)?(italic\\s+)?(\\d+)px\\s+\"([^\"]+)\"$"));
+    QFont police = controle->font();
+    QPalette palette = controle->palette();
+    for (const QString& declaration : declarations.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype deuxPoints = declaration.indexOf(u':');
+        const QString nom = declaration.left(deuxPoints).trimmed();
+        const QString valeur = declaration.mid(deuxPoints + 1).trimmed();
+        if (nom == QStringLiteral("font")) {
+            const auto forme = formeDeLaPolice.match(valeur);
+            if (!forme.hasMatch())
+                continue;
+            police.setBold(forme.hasCaptured(1));
+            police.setItalic(forme.hasCaptured(2));
+            police.setPixelSize(forme.captured(3).toInt());
+            police.setFamily(forme.captured(4));
+        } else if (nom == QStringLiteral("color")) {
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                palette.setColor(role, QColor(valeur));
+        } else if (nom == QStringLiteral("background-color")) {
+            palette.setColor(QPalette::Base, QColor(valeur));
+        }
+    }
+    controle->setFont(police);
+    controle->setPalette(palette);
+}
