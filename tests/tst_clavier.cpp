@@ -51,6 +51,7 @@ class TestClavier : public QObject {
 private slots:
     void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
     void cleanup() { dossier_.reset(); }
+    void cadreDuBoutonChoisi();
 
     void focusSurLaPremiereCaseVide();
     void focusSurLaPremiereCaseRouge();
@@ -463,4 +464,22 @@ void TestClavier::etiquettesALaLegende() {
 }
 
 QTEST_MAIN(TestClavier)
+void TestClavier::cadreDuBoutonChoisi() {
+    // The focused button wears a dark red frame on a light background, a child can see which
+    // one Enter presses; the others keep their usual look.
+    Fenetre f;
+    f->show();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.operator->()));
+    QPushButton* bouton = f.ui().Button5;
+    auto pixel = [&](int x, int y) { return bouton->grab().toImage().pixelColor(x, y).name(); };
+    const int milieu = bouton->height() / 2;
+    QVERIFY(pixel(1, milieu) != QStringLiteral("#800000"));
+    bouton->setFocus();
+    QTRY_VERIFY(bouton->hasFocus());
+    QCOMPARE(pixel(1, milieu), QStringLiteral("#800000"));
+    QCOMPARE(pixel(bouton->width() - 2, milieu), QStringLiteral("#800000"));
+    QCOMPARE(pixel(6, milieu), QStringLiteral("#fff4d6"));
+}
+
 #include "tst_clavier.moc"
