@@ -9,8 +9,8 @@
 #include "FichierTexte.h"
 #include "NomEleve.h"
 
-#include <QSet>
 #include <algorithm>
+#include <future>
 
 std::optional<int> SuiviEleve::derniersPoints() const {
     if (parties.isEmpty())
@@ -47,8 +47,10 @@ QString entrainementEnClair(const SuiviEleve& e) {
     return oui + QStringLiteral(" — ") + dits.join(QStringLiteral(" ; "));
 }
 
+namespace {
+
 SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam,
-                       const QString& nom, JournauxLus* journaux) {
+                       const QString& nom, LectureDuJournal& lecture, OctetsDuJournal journal) {
     SuiviEleve suivi;
     suivi.nom = nom;
     try {
@@ -63,11 +65,8 @@ SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam
     } catch (const Erreur& e) {
         suivi.erreur = e.texte();
     }
-    const QString journal = cheminDuJournal(dossierEleves, nom);
-    LectureDuJournal seule;
-    LectureDuJournal& lecture = journaux ? (*journaux)[journal] : seule;
     try {
-        lecture.lireLaSuite(journal);
+        lecture.prendre(cheminDuJournal(dossierEleves, nom), std::move(journal));
     } catch (const Erreur&) {
         // A journal that cannot be read leaves the rest of the overview as it is.
     }
@@ -97,16 +96,42 @@ SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam
     return suivi;
 }
 
+} // namespace
+
 QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& dossierParam,
                                  JournauxLus* journaux) {
+    const QStringList noms = listerEleves(dossierEleves);
+    QStringList chemins;
+    for (const QString& nom : noms)
+        chemins << cheminDuJournal(dossierEleves, nom);
+    JournauxLus seuls;
+    JournauxLus& lus = journaux ? *journaux : seuls;
+    lus.removeIf([&](const auto& lu) { return !chemins.contains(lu.key()); });
+    for (const QString& chemin : chemins)
+        if (!lus.contains(chemin))
+            lus.insert(chemin, LectureDuJournal());
+    // Every journal has its place now: the places no longer move.
+    QVector<LectureDuJournal*> lectures;
+    for (const QString& chemin : chemins)
+        lectures << &lus[chemin];
+    // Over a file server, reading is what takes the time: the next journal is read while one
+    // is judged.
+    auto lire = [&](qsizetype i) {
+        return std::async(std::launch::async, [lecture = lectures[i], chemin = chemins[i]] {
+            return lecture->octetsALire(chemin);
+        });
+    };
     QVector<SuiviEleve> classe;
-    QSet<QString> journauxDeLaClasse;
-    for (const QString& nom : listerEleves(dossierEleves)) {
-        classe.append(suivreEleve(dossierEleves, dossierParam, nom, journaux));
-        journauxDeLaClasse.insert(cheminDuJournal(dossierEleves, nom));
+    std::future<OctetsDuJournal> suivant;
+    if (!noms.isEmpty())
+        suivant = lire(0);
+    for (qsizetype i = 0; i < noms.size(); ++i) {
+        OctetsDuJournal journal = suivant.get();
+        if (i + 1 < noms.size())
+            suivant = lire(i + 1);
+        classe.append(
+            suivreEleve(dossierEleves, dossierParam, noms[i], *lectures[i], std::move(journal)));
     }
-    if (journaux)
-        journaux->removeIf([&](const auto& lu) { return !journauxDeLaClasse.contains(lu.key()); });
     BilanErreurs toute;
     for (const SuiviEleve& e : classe)
         toute.ajouter(e.erreurs);

@@ -38,17 +38,15 @@ struct SuiviEleve {
     std::optional<int> meilleursPoints() const;
 };
 
-// One pupil of the players' directory, and the whole class sorted by name (the kind of mistake
-// that stands out for each pupil is weighed against the whole class).
 // Aimed practice in the teacher's words: "non", or "oui — en cours : passage de la dizaine ;
 // maîtrisé : case laissée vide (15/12/2026) ; rangées ciblées : 48 %".
 QString entrainementEnClair(const SuiviEleve& eleve);
 
+// The whole class of the players' directory, sorted by name (the kind of mistake that stands
+// out for each pupil is weighed against the whole class).
 // With journaux, what was read of each journal before is kept there (by the journal's path)
 // and only what was appended since is read; the journals of pupils no longer in the class are
 // forgotten.
 using JournauxLus = QHash<QString, LectureDuJournal>;
-SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam,
-                       const QString& nom, JournauxLus* journaux = nullptr);
 QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& dossierParam,
                                  JournauxLus* journaux = nullptr);

@@ -96,14 +96,33 @@ void LectureDuJournal::recommencer() {
 }
 
 void LectureDuJournal::lireLaSuite(const QString& chemin) {
-    if (!estFichierOrdinaire(chemin)) {
-        recommencer(); // no journal: nothing to say yet
+    prendre(chemin, octetsALire(chemin));
+}
+
+OctetsDuJournal LectureDuJournal::octetsALire(const QString& chemin) const {
+    OctetsDuJournal lu;
+    try {
+        lu.journal = estFichierOrdinaire(chemin);
+        // The print is read again with what follows it: a journal appended to still holds it
+        // there.
+        if (lu.journal)
+            lu.octets = lireFichierDepuis(chemin, lus_ - empreinte_.size());
+    } catch (...) {
+        lu.echec = std::current_exception();
+    }
+    return lu;
+}
+
+void LectureDuJournal::prendre(const QString& chemin, OctetsDuJournal lu) {
+    if (!lu.journal || lu.echec) {
+        recommencer(); // no journal: nothing to say yet; a failed reading starts over next time
+        if (lu.echec)
+            std::rethrow_exception(lu.echec);
         return;
     }
     try {
-        // The print is read again with what follows it: a journal appended to still holds it
-        // there; one replaced or shortened is read again from its start.
-        std::optional<QByteArray> octets = lireFichierDepuis(chemin, lus_ - empreinte_.size());
+        std::optional<QByteArray>& octets = lu.octets;
+        // One replaced or shortened is read again from its start.
         if (lus_ > 0 && (!octets || !octets->startsWith(empreinte_))) {
             recommencer();
             octets = lireFichierDepuis(chemin, 0);

@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QString>
 #include <array>
+#include <exception>
 #include <optional>
 
 // What the journal says of the pupil's mistakes. A row checked again (the same row pressed
@@ -54,6 +55,13 @@ struct EntrainementLu {
     int rangeesVisees = 0;
 };
 
+// The bytes a reading of a journal brings, read apart from their judging.
+struct OctetsDuJournal {
+    bool journal = false;             // the journal is there
+    std::optional<QByteArray> octets; // from its print on; none: it is shorter than that
+    std::exception_ptr echec;         // the reading failed
+};
+
 // What was read of one journal, kept so that the next reading takes only what was appended
 // since (a journal is only ever appended to): the bytes read, to the end of the last whole
 // line; the last of them, the journal's print; and the figures. A journal found shorter than
@@ -65,6 +73,10 @@ public:
     explicit LectureDuJournal(bool avecBilan = true) : avecBilan_(avecBilan) {}
     // Throws ErreurFichier for a journal that cannot be read; the next reading then starts over.
     void lireLaSuite(const QString& chemin);
+    // The same in two steps: the bytes are read (octetsALire, which changes nothing and may run
+    // on another thread, over a file server while another journal is judged), then taken.
+    OctetsDuJournal octetsALire(const QString& chemin) const;
+    void prendre(const QString& chemin, OctetsDuJournal lu);
     const BilanErreurs& bilan() const { return bilan_; }
     EntrainementLu entrainement() const;
     qint64 octetsLus() const { return lus_; }
