@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyleOption>
 
 namespace {
@@ -75,8 +74,6 @@ void appliquerApparence(QWidget* controle) {
     const QString declarations = controle->property("apparence").toString();
     if (declarations.isEmpty())
         return;
-    static const QRegularExpression formeDeLaPolice(
-        QStringLiteral("^(bold\\s+)?(italic\\s+)?(\\d+)px\\s+\"([^\"]+)\"$"));
     QFont police = controle->font();
     QPalette palette = controle->palette();
     for (const QString& declaration : declarations.split(u';', Qt::SkipEmptyParts)) {
@@ -84,13 +81,18 @@ void appliquerApparence(QWidget* controle) {
         const QString nom = declaration.left(deuxPoints).trimmed();
         const QString valeur = declaration.mid(deuxPoints + 1).trimmed();
         if (nom == QStringLiteral("font")) {
-            const auto forme = formeDeLaPolice.match(valeur);
-            if (!forme.hasMatch())
+            // [bold] [italic] <size>px "<family>": read by hand, the start compiles no regular
+            // expression.
+            const qsizetype guillemet = valeur.indexOf(u'"');
+            if (guillemet < 0 || !valeur.endsWith(u'"'))
                 continue;
-            police.setBold(forme.hasCaptured(1));
-            police.setItalic(forme.hasCaptured(2));
-            police.setPixelSize(forme.captured(3).toInt());
-            police.setFamily(forme.captured(4));
+            police.setFamily(valeur.sliced(guillemet + 1).chopped(1));
+            const QStringList mots = valeur.first(guillemet).split(u' ', Qt::SkipEmptyParts);
+            police.setBold(mots.contains(QStringLiteral("bold")));
+            police.setItalic(mots.contains(QStringLiteral("italic")));
+            for (const QString& mot : mots)
+                if (mot.endsWith(QStringLiteral("px")))
+                    police.setPixelSize(mot.chopped(2).toInt());
         } else if (nom == QStringLiteral("color")) {
             for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
                 palette.setColor(role, QColor(valeur));
