@@ -53,12 +53,14 @@ int StyleAuClavier::pixelMetric(PixelMetric mesure, const QStyleOption* option,
     return QProxyStyle::pixelMetric(mesure, option, controle);
 }
 
-void cadreDeFocus(QWidget* boite) {
-    boite->setStyleSheet(
-        QStringLiteral("QPushButton:focus { border: 4px solid #800000; border-radius: 6px; "
-                       "background-color: #FFF4D6; }"
-                       "QCheckBox:focus { border: 3px solid #800000; border-radius: 6px; }"
-                       "QCheckBox::indicator { width: 20px; height: 20px; }"));
+void cadreDeFocus(QWidget* fenetre) {
+    // The window owns the style; a control outliving it falls back to the application's.
+    auto* style = new StyleAuClavier;
+    style->setParent(fenetre);
+    for (QPushButton* bouton : fenetre->findChildren<QPushButton*>())
+        bouton->setStyle(style);
+    for (QCheckBox* choix : fenetre->findChildren<QCheckBox*>())
+        choix->setStyle(style);
 }
 
 QString feuilleDApparence(const QWidget* controle) {

@@ -9,8 +9,7 @@
 class QWidget;
 
 // The frame a child can see around the focused button (or box to tick), in the window's own
-// dark red on a light background; a box to tick large enough for a small hand. Given to each
-// such control of the main window with QWidget::setStyle.
+// dark red on a light background; a box to tick large enough for a small hand.
 class StyleAuClavier : public QProxyStyle {
 public:
     StyleAuClavier();
@@ -20,9 +19,9 @@ public:
                     const QWidget* controle) const override;
 };
 
-// The same frame for the buttons of a message box, through a style sheet on the box (it is
-// made when the box opens, not at the start).
-void cadreDeFocus(QWidget* boite);
+// Gives that style to every button and box to tick of a window or message box (once they are
+// all there: a message box's, before it opens).
+void cadreDeFocus(QWidget* fenetre);
 
 // A control's font and colours as the form declares them in its "apparence" property, in the
 // words of a style sheet: "font: bold 21px "Times New Roman"; color: #800000;

@@ -210,13 +210,13 @@ bool TForm1::reprendreEleve(const QString& nom, const VerrouEleve::Detenteur& de
     QMessageBox boite(QMessageBox::Warning, QStringLiteral("Suites numériques"), texte,
                       QMessageBox::NoButton, this);
     boite.setObjectName(QStringLiteral("boitePrisAilleurs"));
-    cadreDeFocus(&boite);
     boite.setTextFormat(Qt::PlainText);
     QPushButton* reprendre =
         boite.addButton(QStringLiteral("Reprendre cet élève ici"), QMessageBox::AcceptRole);
     QPushButton* annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
     boite.setDefaultButton(annuler);
     boite.setEscapeButton(annuler);
+    cadreDeFocus(&boite);
     boite.exec();
     return boite.clickedButton() == reprendre;
 }

@@ -10,11 +10,11 @@ bool afficherErreur(QWidget* parent, const QString& texte, const std::function<v
     QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"),
                       messageAffichable(texte, 4000), QMessageBox::NoButton, parent);
     boite.setObjectName(QStringLiteral("boiteErreur"));
-    cadreDeFocus(&boite);
     QPushButton* continuer = boite.addButton(QStringLiteral("Continuer"), QMessageBox::AcceptRole);
     boite.addButton(QStringLiteral("Quitter le programme"), QMessageBox::DestructiveRole);
     boite.setDefaultButton(continuer);
     boite.setEscapeButton(continuer); // Esc goes on: ending the program takes a deliberate click
+    cadreDeFocus(&boite);
     boite.exec();
     if (boite.clickedButton() == continuer)
         return true;

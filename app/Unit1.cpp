@@ -175,13 +175,7 @@ void TForm1::installerFiltres() {
         curseur->setPalette(palette);
     }
     // The focused button (or box to tick) wears a frame a child can see.
-    // The window owns the style; a control outliving it falls back to the application's.
-    auto* style = new StyleAuClavier;
-    style->setParent(this);
-    for (QPushButton* bouton : findChildren<QPushButton*>())
-        bouton->setStyle(style);
-    for (QCheckBox* choix : findChildren<QCheckBox*>())
-        choix->setStyle(style);
+    cadreDeFocus(this);
 }
 
 QList<QPushButton*> TForm1::boutonsAuClavier() const {
@@ -318,10 +312,10 @@ void TForm1::afficherMessage(const QString& texte, const QString& image) {
     QMessageBox boite(QMessageBox::NoIcon, QStringLiteral("Suites numériques"), texte,
                       QMessageBox::Ok, this);
     boite.setObjectName(QStringLiteral("boiteMessage"));
-    cadreDeFocus(&boite);
     boite.setTextFormat(Qt::PlainText);
     if (!image.isEmpty())
         boite.setIconPixmap(QIcon(image).pixmap(QSize(60, 60), devicePixelRatioF()));
+    cadreDeFocus(&boite);
     boite.exec();
 }
 

@@ -27,6 +27,19 @@ ChanceDeLaCase chance(std::initializer_list<G> demande, std::optional<G> cause =
     return c;
 }
 
+// The same draws at every run.
+void semer(Generateur& hasard, unsigned graine) {
+    hasard.changerSource([graine] { return graine; });
+    hasard.resemer();
+}
+
+// A game of level 1 set up, as the window sets it up before "Commencer".
+void preparerAuNiveau1(Partie& p) {
+    p.niveau = 1;
+    p.preparer();
+    p.partiePreparee();
+}
+
 QVector<ChanceDeLaCase> fois(int n, const ChanceDeLaCase& c) {
     return QVector<ChanceDeLaCase>(n, c);
 }
@@ -138,8 +151,7 @@ void TestEntrainement::rangeesViseesLegales() {
     // Every row drawn for a cause could have been drawn anyway, and asks for the cause.
     QFETCH(ReglagesRangee, r);
     Generateur hasard;
-    hasard.changerSource([] { return 2026u; });
-    hasard.resemer();
+    semer(hasard, 2026u);
     TableauDepuis1<int, 4> historique{0, 0, 0, 0};
     for (int tour = 0; tour < 20; ++tour)
         for (int g = 0; g < nombreDeGenres; ++g) {
@@ -157,12 +169,9 @@ void TestEntrainement::laCibleSuitLaPartie() {
     // A pupil with no mistake yet plays plain rows; a ten crossed wrongly during the game is
     // the target from the next row on, and the next row to aim asks for it.
     Generateur hasard;
-    hasard.changerSource([] { return 11u; });
-    hasard.resemer();
+    semer(hasard, 11u);
     Partie p(hasard);
-    p.niveau = 1;
-    p.preparer();
-    p.partiePreparee();
+    preparerAuNiveau1(p);
     p.entrainerAvec(QVector<ChanceDeLaCase>{});
     p.commencer();
     QVERIFY(p.ciblesEntrainement.isEmpty());
@@ -194,12 +203,9 @@ void TestEntrainement::unRangSurDeuxEtLaCibleQuiPasse() {
     // Level 1 only goes up: no row asks for "monte au lieu de descendre", and the aim moves on
     // to the ten crossed, one row in two; the row checked says what it was drawn for.
     Generateur hasard;
-    hasard.changerSource([] { return 7u; });
-    hasard.resemer();
+    semer(hasard, 7u);
     Partie p(hasard);
-    p.niveau = 1;
-    p.preparer();
-    p.partiePreparee();
+    preparerAuNiveau1(p);
     p.ciblesEntrainement = {G::MonteAuLieuDeDescendre, G::PassageDizaine};
     p.commencer();
     for (int rangee = 1; rangee <= 6; ++rangee) {
