@@ -42,16 +42,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
         return ok ? std::optional(code) : std::nullopt;
     };
     ui_->setupUi(this);
-    // The controls' fonts and colours; the style sheets some still need are set once they show
-    // (the parameter panel's, the first time it opens).
-    for (QWidget* controle : findChildren<QWidget*>()) {
-        appliquerApparence(controle);
-        if (!ui_->Param->isAncestorOf(controle))
-            controle->setStyleSheet(feuilleDApparence(controle));
-    }
-    setWindowIcon(QIcon(QStringLiteral(":/icone.svg")));
-    placerImages();
-    ajusterEtiquettes();
+    mettreEnPlace(true);
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -89,11 +80,9 @@ TForm1::~TForm1() {
     Timer4->stop();
 }
 
-void TForm1::placerImages() {
-    // Drawn from vector pictures at the screen's pixel ratio, so they stay sharp when scaled.
-    const qreal ratio = devicePixelRatioF();
-    ui_->Image1->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(QSize(126, 126), ratio));
-    ui_->Image2->setPixmap(QIcon(QStringLiteral(":/fleche.svg")).pixmap(QSize(160, 80), ratio));
+bool TForm1::vuAuDemarrage(const QWidget* controle) const {
+    return controle == ui_->Entree || ui_->Entree->isAncestorOf(controle) ||
+           !ui_->centralwidget->isAncestorOf(controle);
 }
 
 namespace {
@@ -107,19 +96,51 @@ void aLaTailleDeSaLegende(QLabel* etiquette) {
                       std::max(tailleDuPlan.height(), voulue.height()));
 }
 
-} // namespace
-
-void TForm1::legende(QLabel* etiquette, const QString& texte) {
-    etiquette->setText(texte);
-    aLaTailleDeSaLegende(etiquette);
+// Drawn from a vector picture at the screen's pixel ratio, so it stays sharp when scaled.
+void placerImage(QLabel* image, const QString& fichier, QSize taille) {
+    image->setPixmap(QIcon(fichier).pixmap(taille, image->devicePixelRatioF()));
 }
 
-void TForm1::ajusterEtiquettes() {
+} // namespace
+
+void TForm1::mettreEnPlace(bool premierEcran) {
+    // The controls' fonts and colours; the style sheets some still need are set once they show
+    // (the parameter panel's, the first time it opens).
+    for (QWidget* controle : findChildren<QWidget*>()) {
+        if (vuAuDemarrage(controle) != premierEcran)
+            continue;
+        appliquerApparence(controle);
+        if (const QString feuille = feuilleDApparence(controle);
+            !feuille.isEmpty() && !ui_->Param->isAncestorOf(controle))
+            controle->setStyleSheet(feuille);
+    }
+    // The captions, with their fonts.
     for (QLabel* etiquette : findChildren<QLabel*>()) {
+        if (vuAuDemarrage(etiquette) != premierEcran)
+            continue;
         etiquette->setProperty("tailleDuPlan", etiquette->size());
         if (!etiquette->text().isEmpty())
             aLaTailleDeSaLegende(etiquette);
     }
+    if (premierEcran) {
+        placerImage(ui_->Image1, QStringLiteral(":/logo.svg"), QSize(126, 126));
+    } else {
+        placerImage(ui_->Image2, QStringLiteral(":/fleche.svg"), QSize(160, 80));
+        setWindowIcon(QIcon(QStringLiteral(":/icone.svg")));
+    }
+}
+
+void TForm1::terminerLeDemarrage() {
+    if (demarrageTermine_)
+        return;
+    demarrageTermine_ = true;
+    Toutdebut();
+    mettreEnPlace(false);
+}
+
+void TForm1::legende(QLabel* etiquette, const QString& texte) {
+    etiquette->setText(texte);
+    aLaTailleDeSaLegende(etiquette);
 }
 
 void TForm1::connecterSignaux() {
@@ -166,6 +187,8 @@ void TForm1::installerFiltres() {
         bouton->installEventFilter(this);
     // The parameter panel closing may close the last of the teacher's windows.
     ui_->Param->installEventFilter(this);
+    // The first screen painted, the start goes on.
+    ui_->Entree->installEventFilter(this);
     // Tab leaves the history: it moves on to the registration field and "Jouer".
     ui_->Memo1->setTabChangesFocus(true);
     // The sliders are outlined in the usual grey, not in a shade of their panel's colour.
@@ -192,7 +215,9 @@ void TForm1::FormCreate() {
     demenagerDossiersDuProgramme(etat.dossierEleves);
     // What saves cut short left behind, long unused, goes.
     nettoyerLesRestes(etat.dossierEleves, maintenant());
-    Toutdebut();
+    // The names are listed once the first screen is painted (sorting them in French order loads
+    // the collation tables); the list box reads "Qui joue ?" meanwhile, as it does after.
+    afficherListeEleves({});
     hasard.resemer();
     session.oublier();
     Dimensions();
@@ -381,6 +406,10 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     if (enDestruction_)
         return QMainWindow::eventFilter(objet, evenement);
     const QEvent::Type type = evenement->type();
+    if (objet == ui_->Entree && type == QEvent::Paint && !finDuDemarragePrevue_) {
+        finDuDemarragePrevue_ = true;
+        QTimer::singleShot(0, this, gardee(this, &TForm1::terminerLeDemarrage));
+    }
     if (objet == ui_->Param && type == QEvent::HideToParent)
         oublierLeCodeSansFenetreDeLEnseignant(!suivi_.isNull());
     bool avale = false;

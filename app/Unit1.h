@@ -59,6 +59,12 @@ public:
 
     Ui::TForm1& ui() { return *ui_; }
 
+    // The start shows the first screen (the menus and the entry panel) as soon as it can; what
+    // that screen covers (the game screen, the parameter and end-of-game panels) gets its look,
+    // its picture and the window its icon once the first screen is painted, or before the first
+    // handler runs, whichever comes first. Runs once.
+    void terminerLeDemarrage();
+
     // Reading aloud (Voix.cpp). The voice is made the first time a pupil is chosen, unless a
     // test put its own in place before.
     std::unique_ptr<Parole> parole;
@@ -193,7 +199,10 @@ public:
     template <typename F> bool protege(F&& gestionnaire) {
         if (enDestruction_)
             return false;
-        return garde(this, terminer, std::forward<F>(gestionnaire));
+        return garde(this, terminer, [&] {
+            terminerLeDemarrage();
+            std::forward<F>(gestionnaire)();
+        });
     }
 
 protected:
@@ -215,8 +224,11 @@ private:
     bool lectureDemandee_ = false;
     // The buttons a pupil presses with Enter as well as Space.
     QList<QPushButton*> boutonsAuClavier() const;
-    void placerImages();
-    void ajusterEtiquettes();
+    // Whether the first screen shows the control: the menus and the entry panel do.
+    bool vuAuDemarrage(const QWidget* controle) const;
+    // The look, the captions' sizes and the pictures of the controls seen at start, or of the
+    // others.
+    void mettreEnPlace(bool premierEcran);
     void legende(QLabel* etiquette, const QString& texte);
     void poserTexteSansChangement(QComboBox* liste, const QString& texte);
     void afficherListeEleves(const QStringList& noms);
@@ -237,6 +249,8 @@ private:
     void afficherMessage(const QString& texte, const QString& image = {});
 
     bool enDestruction_ = false;
+    bool demarrageTermine_ = false;
+    bool finDuDemarragePrevue_ = false;
     bool choixEnCours_ = false;       // a pupil's choice is being handled
     bool finEnCours_ = false;         // the program is asked to end: one box says what is held
     bool journalEnPanne_ = false;     // the journal could not be written: said once

@@ -82,6 +82,8 @@ struct Fenetre {
         f->terminer = [this] { ++finDemandee; };
         f->maintenant = [] { return QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)); };
         f->fichierCode = QString(); // whatever this computer's school set, no code here
+        // The tests call the handlers themselves: the window is as its first handler finds it.
+        f->terminerLeDemarrage();
     }
     TForm1* operator->() { return f.get(); }
     Ui::TForm1& ui() { return f->ui(); }

@@ -22,6 +22,8 @@ private slots:
     void couleursEtPolices();
     void menus();
     void listeDesEleves();
+    void premierEcranDAbord();
+    void premierGestionnaire();
     void largeurs_data();
     void largeurs();
     void policeDesCases();
@@ -130,6 +132,63 @@ void TestFenetre::menus() {
         QVERIFY(a->isEnabled());
         QVERIFY(a->shortcut().isEmpty());
     }
+}
+
+// The window shows its first screen as soon as it can: what that screen covers is finished once
+// it is painted, before any handler, and then is as if it had been built at once.
+void TestFenetre::premierEcranDAbord() {
+    DossierDeTravail dossier;
+    ecrireOctets("Eleves/KORALI/Zoé", "*_*\r\n1\r\n");
+    ecrireOctets("Eleves/KORALI/Adam", "*_*\r\n1\r\n");
+    TForm1 f;
+    auto& ui = f.ui();
+    // The first screen as the pupil sees it, its look in place.
+    QCOMPARE(ui.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    QCOMPARE(ui.BitBtn1->font().pixelSize(), 48);
+    QCOMPARE(ui.Memo1->palette().color(QPalette::Base).name(), QStringLiteral("#d0ffcf"));
+    QVERIFY(!ui.Image1->pixmap().isNull());
+    QVERIFY(!ui.BitBtn1->isEnabled());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Compléter des suites numériques."));
+    // What it covers is not done yet.
+    QCOMPARE(ui.ComboBox1->count(), 0);
+    QVERIFY(ui.Image2->pixmap().isNull());
+    QVERIFY(f.windowIcon().isNull());
+
+    f.show();
+    for (int tour = 0; tour < 20 && ui.ComboBox1->count() == 0; ++tour)
+        QCoreApplication::processEvents();
+    QCOMPARE(ui.ComboBox1->count(), 2);
+    QCOMPARE(ui.ComboBox1->itemText(0), QStringLiteral("Adam"));
+    QCOMPARE(ui.ComboBox1->currentIndex(), -1);
+    QCOMPARE(ui.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    QVERIFY(!ui.Image2->pixmap().isNull());
+    QVERIFY(!f.windowIcon().isNull());
+    QCOMPARE(ui.Label1->font().pixelSize(), 32);
+    QCOMPARE(ui.Label1->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(ui.Edit4->palette().color(QPalette::Base).name(), QStringLiteral("#ddffff"));
+    QCOMPARE(f.session.joueur, QStringLiteral("null"));
+    QVERIFY(!ui.BitBtn1->isEnabled());
+}
+
+// A handler that comes before the first screen is painted (a timer, a key) finds the window
+// finished.
+void TestFenetre::premierGestionnaire() {
+    DossierDeTravail dossier;
+    ecrireOctets("Eleves/KORALI/Adam", "*_*\r\n1\r\n");
+    TForm1 f;
+    int noms = -1;
+    QFont police;
+    f.protege([&] {
+        noms = f.ui().ComboBox1->count();
+        police = f.ui().BitBtn4->font();
+    });
+    QCOMPARE(noms, 1);
+    QVERIFY(police.italic());
+    QCOMPARE(police.pixelSize(), 19);
+    // Once only: the list is not built again by the next handler.
+    f.ui().ComboBox1->addItem(QStringLiteral("marque"));
+    f.protege([] {});
+    QCOMPARE(f.ui().ComboBox1->count(), 2);
 }
 
 void TestFenetre::listeDesEleves() {
