@@ -21,9 +21,11 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QSvgRenderer>
 #include <QTimer>
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
@@ -96,9 +98,18 @@ void aLaTailleDeSaLegende(QLabel* etiquette) {
                       std::max(tailleDuPlan.height(), voulue.height()));
 }
 
-// Drawn from a vector picture at the screen's pixel ratio, so it stays sharp when scaled.
+// Drawn from a vector picture at the screen's pixel ratio, so it stays sharp when scaled. Drawn
+// directly: the icon engines' plugin, which the pictures of the menus and buttons need, is
+// loaded once the first screen is painted.
 void placerImage(QLabel* image, const QString& fichier, QSize taille) {
-    image->setPixmap(QIcon(fichier).pixmap(taille, image->devicePixelRatioF()));
+    const qreal ratio = image->devicePixelRatioF();
+    QPixmap dessin(taille * ratio);
+    dessin.setDevicePixelRatio(ratio);
+    dessin.fill(Qt::transparent);
+    QPainter peintre(&dessin);
+    QSvgRenderer(fichier).render(&peintre, QRectF(QPointF(0, 0), QSizeF(taille)));
+    peintre.end();
+    image->setPixmap(dessin);
 }
 
 } // namespace
@@ -127,6 +138,8 @@ void TForm1::mettreEnPlace(bool premierEcran) {
     } else {
         placerImage(ui_->Image2, QStringLiteral(":/fleche.svg"), QSize(160, 80));
         setWindowIcon(QIcon(QStringLiteral(":/icone.svg")));
+        ui_->MenuItem2->setIcon(QIcon(QStringLiteral(":/information.svg")));
+        BoutonEcouter->setIcon(QIcon(QStringLiteral(":/haut-parleur.svg")));
     }
 }
 

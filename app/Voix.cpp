@@ -43,7 +43,6 @@ void TForm1::creerCommandesDeLaVoix() {
 
     BoutonEcouter = new QPushButton(ui_->Label1->parentWidget());
     BoutonEcouter->setObjectName(QStringLiteral("BoutonEcouter"));
-    BoutonEcouter->setIcon(QIcon(QStringLiteral(":/haut-parleur.svg")));
     BoutonEcouter->setIconSize(QSize(40, 40));
     BoutonEcouter->setGeometry(270, 68, 60, 56);
     BoutonEcouter->setToolTip(QStringLiteral("Écouter la suite (F2)"));

@@ -153,6 +153,7 @@ void TestFenetre::premierEcranDAbord() {
     QCOMPARE(ui.ComboBox1->count(), 0);
     QVERIFY(ui.Image2->pixmap().isNull());
     QVERIFY(f.windowIcon().isNull());
+    QVERIFY(ui.MenuItem2->icon().isNull());
 
     f.show();
     for (int tour = 0; tour < 20 && ui.ComboBox1->count() == 0; ++tour)
@@ -163,6 +164,7 @@ void TestFenetre::premierEcranDAbord() {
     QCOMPARE(ui.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
     QVERIFY(!ui.Image2->pixmap().isNull());
     QVERIFY(!f.windowIcon().isNull());
+    QVERIFY(!ui.MenuItem2->icon().isNull());
     QCOMPARE(ui.Label1->font().pixelSize(), 32);
     QCOMPARE(ui.Label1->font().family(), QStringLiteral("Times New Roman"));
     QCOMPARE(ui.Edit4->palette().color(QPalette::Base).name(), QStringLiteral("#ddffff"));
