@@ -3,8 +3,6 @@
 
 #include "ui_Unit1.h"
 
-#include "Apparence.h"
-
 #include "CheminsEleve.h"
 #include "Conversion.h"
 #include "Erreurs.h"
@@ -70,11 +68,6 @@ void TForm1::afficherParam() {
     ui_->ComboBox4->setEditText(p[Entree::operateur]);
     // Over the entry panel too, when it is shown: the panel is the teacher's to use.
     panneauPour_ = session.eleveCharge;
-    if (!apparenceDuPanneau_) {
-        for (QWidget* controle : ui_->Param->findChildren<QWidget*>())
-            controle->setStyleSheet(feuilleDApparence(controle));
-        apparenceDuPanneau_ = true;
-    }
     ui_->Param->raise();
     ui_->Param->show();
     if (illisible)

@@ -44,7 +44,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
         return ok ? std::optional(code) : std::nullopt;
     };
     ui_->setupUi(this);
-    mettreEnPlace(true);
+    for (QLabel* etiquette : findChildren<QLabel*>())
+        etiquette->setProperty("tailleDuPlan", etiquette->size());
+    mettreEnPlace(Ecran::Accueil);
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -82,9 +84,17 @@ TForm1::~TForm1() {
     Timer4->stop();
 }
 
-bool TForm1::vuAuDemarrage(const QWidget* controle) const {
-    return controle == ui_->Entree || ui_->Entree->isAncestorOf(controle) ||
-           !ui_->centralwidget->isAncestorOf(controle);
+TForm1::Ecran TForm1::ecranDe(const QWidget* controle) const {
+    const auto dans = [controle](const QWidget* ecran) {
+        return controle == ecran || ecran->isAncestorOf(controle);
+    };
+    if (dans(ui_->Param))
+        return Ecran::Param;
+    if (dans(ui_->Fini))
+        return Ecran::Fini;
+    if (dans(ui_->Entree) || !ui_->centralwidget->isAncestorOf(controle))
+        return Ecran::Accueil;
+    return Ecran::Jeu;
 }
 
 namespace {
@@ -114,41 +124,44 @@ void placerImage(QLabel* image, const QString& fichier, QSize taille) {
 
 } // namespace
 
-void TForm1::mettreEnPlace(bool premierEcran) {
-    // The controls' fonts and colours; the style sheets some still need are set once they show
-    // (the parameter panel's, the first time it opens).
+void TForm1::mettreEnPlace(Ecran ecran) {
+    bool& enPlace = ecransEnPlace_[static_cast<std::size_t>(ecran)];
+    if (enPlace)
+        return;
+    enPlace = true;
+    // The controls' fonts and colours, and the style sheets some still need.
     for (QWidget* controle : findChildren<QWidget*>()) {
-        if (vuAuDemarrage(controle) != premierEcran)
+        if (ecranDe(controle) != ecran)
             continue;
         appliquerApparence(controle);
-        if (const QString feuille = feuilleDApparence(controle);
-            !feuille.isEmpty() && !ui_->Param->isAncestorOf(controle))
+        if (const QString feuille = feuilleDApparence(controle); !feuille.isEmpty())
             controle->setStyleSheet(feuille);
     }
     // The captions, with their fonts.
-    for (QLabel* etiquette : findChildren<QLabel*>()) {
-        if (vuAuDemarrage(etiquette) != premierEcran)
-            continue;
-        etiquette->setProperty("tailleDuPlan", etiquette->size());
-        if (!etiquette->text().isEmpty())
+    for (QLabel* etiquette : findChildren<QLabel*>())
+        if (ecranDe(etiquette) == ecran && !etiquette->text().isEmpty())
             aLaTailleDeSaLegende(etiquette);
-    }
-    if (premierEcran) {
+    if (ecran == Ecran::Accueil)
         placerImage(ui_->Image1, QStringLiteral(":/logo.svg"), QSize(126, 126));
-    } else {
+    if (ecran == Ecran::Jeu) {
         placerImage(ui_->Image2, QStringLiteral(":/fleche.svg"), QSize(160, 80));
-        setWindowIcon(QIcon(QStringLiteral(":/icone.svg")));
-        ui_->MenuItem2->setIcon(QIcon(QStringLiteral(":/information.svg")));
         BoutonEcouter->setIcon(QIcon(QStringLiteral(":/haut-parleur.svg")));
     }
 }
 
-void TForm1::terminerLeDemarrage() {
-    if (demarrageTermine_)
+void TForm1::apresLePremierDessin() {
+    if (premierDessinFait_)
         return;
-    demarrageTermine_ = true;
+    premierDessinFait_ = true;
     Toutdebut();
-    mettreEnPlace(false);
+    setWindowIcon(QIcon(QStringLiteral(":/icone.svg")));
+    ui_->MenuItem2->setIcon(QIcon(QStringLiteral(":/information.svg")));
+}
+
+void TForm1::terminerLeDemarrage() {
+    apresLePremierDessin();
+    for (Ecran ecran : {Ecran::Jeu, Ecran::Param, Ecran::Fini})
+        mettreEnPlace(ecran);
 }
 
 void TForm1::legende(QLabel* etiquette, const QString& texte) {
@@ -200,8 +213,10 @@ void TForm1::installerFiltres() {
         bouton->installEventFilter(this);
     // The parameter panel closing may close the last of the teacher's windows.
     ui_->Param->installEventFilter(this);
-    // The first screen painted, the start goes on.
+    // The first screen painted, the start goes on; the screens it covers get their look as they
+    // first show.
     ui_->Entree->installEventFilter(this);
+    ui_->Fini->installEventFilter(this);
     // Tab leaves the history: it moves on to the registration field and "Jouer".
     ui_->Memo1->setTabChangesFocus(true);
     // The sliders are outlined in the usual grey, not in a shade of their panel's colour.
@@ -421,8 +436,15 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     const QEvent::Type type = evenement->type();
     if (objet == ui_->Entree && type == QEvent::Paint && !finDuDemarragePrevue_) {
         finDuDemarragePrevue_ = true;
-        QTimer::singleShot(0, this, gardee(this, &TForm1::terminerLeDemarrage));
+        QTimer::singleShot(0, this, gardee(this, &TForm1::apresLePremierDessin));
     }
+    // A screen the entry panel covered gets its look as it is first uncovered, before it paints.
+    if (objet == ui_->Entree && type == QEvent::HideToParent)
+        mettreEnPlace(Ecran::Jeu);
+    if (objet == ui_->Param && type == QEvent::ShowToParent)
+        mettreEnPlace(Ecran::Param);
+    if (objet == ui_->Fini && type == QEvent::ShowToParent)
+        mettreEnPlace(Ecran::Fini);
     if (objet == ui_->Param && type == QEvent::HideToParent)
         oublierLeCodeSansFenetreDeLEnseignant(!suivi_.isNull());
     bool avale = false;

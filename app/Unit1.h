@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -59,10 +60,11 @@ public:
 
     Ui::TForm1& ui() { return *ui_; }
 
-    // The start shows the first screen (the menus and the entry panel) as soon as it can; what
-    // that screen covers (the game screen, the parameter and end-of-game panels) gets its look,
-    // its picture and the window its icon once the first screen is painted, or before the first
-    // handler runs, whichever comes first. Runs once.
+    // The start shows the first screen (the menus and the entry panel) as soon as it can. Once it
+    // is painted, or before the first handler if one comes sooner, the list of pupils is filled
+    // (sorted in French order) and the window and the menu get their pictures; each screen the
+    // entry panel covers (the game screen, the parameter and end-of-game panels) gets its look
+    // and its pictures the first time it shows. terminerLeDemarrage does all of it at once.
     void terminerLeDemarrage();
 
     // Reading aloud (Voix.cpp). The voice is made the first time a pupil is chosen, unless a
@@ -200,7 +202,7 @@ public:
         if (enDestruction_)
             return false;
         return garde(this, terminer, [&] {
-            terminerLeDemarrage();
+            apresLePremierDessin();
             std::forward<F>(gestionnaire)();
         });
     }
@@ -224,11 +226,15 @@ private:
     bool lectureDemandee_ = false;
     // The buttons a pupil presses with Enter as well as Space.
     QList<QPushButton*> boutonsAuClavier() const;
-    // Whether the first screen shows the control: the menus and the entry panel do.
-    bool vuAuDemarrage(const QWidget* controle) const;
-    // The look, the captions' sizes and the pictures of the controls seen at start, or of the
-    // others.
-    void mettreEnPlace(bool premierEcran);
+    // The screens of the window: the first one (the menus and the entry panel) and those it
+    // covers at start.
+    enum class Ecran { Accueil, Jeu, Param, Fini };
+    Ecran ecranDe(const QWidget* controle) const;
+    // A screen's look (fonts, colours, style sheets), its captions' sizes and its pictures; once.
+    void mettreEnPlace(Ecran ecran);
+    std::array<bool, 4> ecransEnPlace_{};
+    void apresLePremierDessin();
+    bool premierDessinFait_ = false;
     void legende(QLabel* etiquette, const QString& texte);
     void poserTexteSansChangement(QComboBox* liste, const QString& texte);
     void afficherListeEleves(const QStringList& noms);
@@ -249,7 +255,6 @@ private:
     void afficherMessage(const QString& texte, const QString& image = {});
 
     bool enDestruction_ = false;
-    bool demarrageTermine_ = false;
     bool finDuDemarragePrevue_ = false;
     bool choixEnCours_ = false;       // a pupil's choice is being handled
     bool finEnCours_ = false;         // the program is asked to end: one box says what is held
@@ -264,6 +269,5 @@ private:
     // Asks whether to take over a pupil another computer holds; false when the pupil is left.
     bool reprendreEleve(const QString& nom, const VerrouEleve::Detenteur& detenteur);
     std::unique_ptr<Ui::TForm1> ui_;
-    bool apparenceDuPanneau_ = false; // the parameter panel's style sheets are set
-    QPointer<FenetreSuivi> suivi_;    // the class overview, while it is open
+    QPointer<FenetreSuivi> suivi_; // the class overview, while it is open
 };

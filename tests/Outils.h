@@ -73,7 +73,10 @@ public:
 
 // A window as the program builds it, with a fixed seed and a probe in place of ending.
 struct Fenetre {
-    Fenetre() {
+    // Finished: each screen dressed at once, as the first handler or a screen's first showing
+    // would; as the program: only the first screen, the rest as the window is used.
+    enum class Demarrage { fini, commeLeProgramme };
+    explicit Fenetre(Demarrage demarrage = Demarrage::fini) {
         f = std::make_unique<TForm1>();
         auto voix = std::make_unique<ParoleNotee>();
         parole = voix.get();
@@ -82,8 +85,9 @@ struct Fenetre {
         f->terminer = [this] { ++finDemandee; };
         f->maintenant = [] { return QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)); };
         f->fichierCode = QString(); // whatever this computer's school set, no code here
-        // The tests call the handlers themselves: the window is as its first handler finds it.
-        f->terminerLeDemarrage();
+        // The tests call the handlers themselves, on screens they may not have shown.
+        if (demarrage == Demarrage::fini)
+            f->terminerLeDemarrage();
     }
     TForm1* operator->() { return f.get(); }
     Ui::TForm1& ui() { return f->ui(); }

@@ -24,6 +24,7 @@ private slots:
     void listeDesEleves();
     void premierEcranDAbord();
     void premierGestionnaire();
+    void ecranDeJeuHabilleAvantSaRangee();
     void largeurs_data();
     void largeurs();
     void policeDesCases();
@@ -134,8 +135,9 @@ void TestFenetre::menus() {
     }
 }
 
-// The window shows its first screen as soon as it can: what that screen covers is finished once
-// it is painted, before any handler, and then is as if it had been built at once.
+// The window shows its first screen as soon as it can. Once it is painted the list gets its
+// names and the window its icon; each screen the entry panel covers gets its look the first
+// time it shows, and is then as if it had been built at once.
 void TestFenetre::premierEcranDAbord() {
     DossierDeTravail dossier;
     ecrireOctets("Eleves/KORALI/Zoé", "*_*\r\n1\r\n");
@@ -149,9 +151,7 @@ void TestFenetre::premierEcranDAbord() {
     QVERIFY(!ui.Image1->pixmap().isNull());
     QVERIFY(!ui.BitBtn1->isEnabled());
     QCOMPARE(f.windowTitle(), QStringLiteral("Compléter des suites numériques."));
-    // What it covers is not done yet.
     QCOMPARE(ui.ComboBox1->count(), 0);
-    QVERIFY(ui.Image2->pixmap().isNull());
     QVERIFY(f.windowIcon().isNull());
     QVERIFY(ui.MenuItem2->icon().isNull());
 
@@ -162,35 +162,62 @@ void TestFenetre::premierEcranDAbord() {
     QCOMPARE(ui.ComboBox1->itemText(0), QStringLiteral("Adam"));
     QCOMPARE(ui.ComboBox1->currentIndex(), -1);
     QCOMPARE(ui.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QVERIFY(!ui.Image2->pixmap().isNull());
     QVERIFY(!f.windowIcon().isNull());
     QVERIFY(!ui.MenuItem2->icon().isNull());
-    QCOMPARE(ui.Label1->font().pixelSize(), 32);
-    QCOMPARE(ui.Label1->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(ui.Edit4->palette().color(QPalette::Base).name(), QStringLiteral("#ddffff"));
     QCOMPARE(f.session.joueur, QStringLiteral("null"));
     QVERIFY(!ui.BitBtn1->isEnabled());
+    // The covered screens are not dressed yet.
+    QVERIFY(ui.Image2->pixmap().isNull());
+    QVERIFY(ui.Label1->font().pixelSize() != 32);
+
+    // Uncovered, each is dressed before it paints: the game screen, the parameter panel, the
+    // end-of-game panel.
+    ui.Entree->hide();
+    QVERIFY(!ui.Image2->pixmap().isNull());
+    QVERIFY(!f.BoutonEcouter->icon().isNull());
+    QCOMPARE(ui.Label1->font().pixelSize(), 32);
+    QCOMPARE(ui.Label1->font().family(), QStringLiteral("Times New Roman"));
+    QVERIFY(ui.ComboBox2->styleSheet().isEmpty());
+    ui.Param->show();
+    QCOMPARE(ui.Edit4->palette().color(QPalette::Base).name(), QStringLiteral("#ddffff"));
+    QVERIFY(!ui.ComboBox2->styleSheet().isEmpty());
+    QVERIFY(ui.Label11->width() >= ui.Label11->sizeHint().width());
+    QVERIFY(!ui.BitBtn4->font().italic());
+    ui.Fini->show();
+    QVERIFY(ui.BitBtn4->font().italic());
+    QCOMPARE(ui.BitBtn4->font().pixelSize(), 19);
 }
 
-// A handler that comes before the first screen is painted (a timer, a key) finds the window
-// finished.
+// A handler that comes before the first screen is painted (a timer, a key) finds the list of
+// pupils filled.
 void TestFenetre::premierGestionnaire() {
     DossierDeTravail dossier;
     ecrireOctets("Eleves/KORALI/Adam", "*_*\r\n1\r\n");
     TForm1 f;
     int noms = -1;
-    QFont police;
-    f.protege([&] {
-        noms = f.ui().ComboBox1->count();
-        police = f.ui().BitBtn4->font();
-    });
+    f.protege([&] { noms = f.ui().ComboBox1->count(); });
     QCOMPARE(noms, 1);
-    QVERIFY(police.italic());
-    QCOMPARE(police.pixelSize(), 19);
+    QVERIFY(!f.windowIcon().isNull());
     // Once only: the list is not built again by the next handler.
     f.ui().ComboBox1->addItem(QStringLiteral("marque"));
     f.protege([] {});
     QCOMPARE(f.ui().ComboBox1->count(), 2);
+}
+
+// Played as the program starts: the operator's caption, centred by its size on the oval, is
+// centred in the game screen's own font.
+void TestFenetre::ecranDeJeuHabilleAvantSaRangee() {
+    DossierDeTravail dossier;
+    Fenetre f(Fenetre::Demarrage::commeLeProgramme);
+    auto& ui = f.ui();
+    inscrireEtChoisir(f, QStringLiteral("Adam"), "*_*\r\n1\r\n", {});
+    QVERIFY(ui.BitBtn1->isEnabled());
+    ui.BitBtn1->click();
+    QVERIFY(ui.Entree->isHidden());
+    QVERIFY(ui.Label2->isVisibleTo(f.f.get()));
+    QCOMPARE(ui.Label2->font().pixelSize(), 37);
+    QVERIFY(ui.Label2->width() >= ui.Label2->sizeHint().width());
+    QVERIFY(qAbs(ui.Label2->geometry().center().x() - ui.Shape3->geometry().center().x()) <= 1);
 }
 
 void TestFenetre::listeDesEleves() {
