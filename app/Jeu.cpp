@@ -33,7 +33,6 @@ void TForm1::proposer1() {
         montrerCase(k, partie.texteDeLaCase(k));
     calibrer(prefixeCase);
     if (partie.afficherOperateur == oui) {
-        mettreEnPlace(Ecran::Jeu); // the caption is centred by its size in its own font
         QLabel* operateur = ui_->Label2;
         operateur->show();
         operateur->setText(libelleOperateur(partie.typeSuite, partie.ecart));

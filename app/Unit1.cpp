@@ -92,7 +92,9 @@ TForm1::Ecran TForm1::ecranDe(const QWidget* controle) const {
         return Ecran::Param;
     if (dans(ui_->Fini))
         return Ecran::Fini;
-    if (dans(ui_->Entree) || !ui_->centralwidget->isAncestorOf(controle))
+    // The operator's caption is laid out by the clock from the start on, under the entry panel,
+    // and centred by its size: it has its font from the start.
+    if (dans(ui_->Entree) || controle == ui_->Label2 || !ui_->centralwidget->isAncestorOf(controle))
         return Ecran::Accueil;
     return Ecran::Jeu;
 }
@@ -108,18 +110,28 @@ void aLaTailleDeSaLegende(QLabel* etiquette) {
                       std::max(tailleDuPlan.height(), voulue.height()));
 }
 
-// Drawn from a vector picture at the screen's pixel ratio, so it stays sharp when scaled. Drawn
-// directly: the icon engines' plugin, which the pictures of the menus and buttons need, is
-// loaded once the first screen is painted.
-void placerImage(QLabel* image, const QString& fichier, QSize taille) {
-    const qreal ratio = image->devicePixelRatioF();
+// A vector picture drawn at a pixel ratio, so it stays sharp when scaled. Drawn directly: the
+// icon engines' plugin, which only the menu's and the buttons' pictures need, is not loaded to
+// show the first screen.
+QPixmap dessinVectoriel(const QString& fichier, QSize taille, qreal ratio) {
     QPixmap dessin(taille * ratio);
     dessin.setDevicePixelRatio(ratio);
     dessin.fill(Qt::transparent);
     QPainter peintre(&dessin);
     QSvgRenderer(fichier).render(&peintre, QRectF(QPointF(0, 0), QSizeF(taille)));
-    peintre.end();
-    image->setPixmap(dessin);
+    return dessin;
+}
+
+void placerImage(QLabel* image, const QString& fichier, QSize taille) {
+    image->setPixmap(dessinVectoriel(fichier, taille, image->devicePixelRatioF()));
+}
+
+// The window's icon at the sizes a desktop asks for.
+QIcon iconeDeLaFenetre() {
+    QIcon icone;
+    for (int cote : {16, 32, 64, 128})
+        icone.addPixmap(dessinVectoriel(QStringLiteral(":/icone.svg"), QSize(cote, cote), 1));
+    return icone;
 }
 
 } // namespace
@@ -154,12 +166,17 @@ void TForm1::apresLePremierDessin() {
         return;
     premierDessinFait_ = true;
     Toutdebut();
-    setWindowIcon(QIcon(QStringLiteral(":/icone.svg")));
-    ui_->MenuItem2->setIcon(QIcon(QStringLiteral(":/information.svg")));
+    setWindowIcon(iconeDeLaFenetre());
+}
+
+void TForm1::montrerImageDuMenu() {
+    if (ui_->MenuItem2->icon().isNull())
+        ui_->MenuItem2->setIcon(QIcon(QStringLiteral(":/information.svg")));
 }
 
 void TForm1::terminerLeDemarrage() {
     apresLePremierDessin();
+    montrerImageDuMenu();
     for (Ecran ecran : {Ecran::Jeu, Ecran::Param, Ecran::Fini})
         mettreEnPlace(ecran);
 }
@@ -174,6 +191,8 @@ void TForm1::connecterSignaux() {
     connect(Timer4, &QTimer::timeout, this, gardee(this, &TForm1::Timer4Timer));
 
     connect(ui_->MenuItem2, &QAction::triggered, this, gardee(this, &TForm1::MenuItem2Click));
+    // "A propos ..." has its picture as the menu first opens.
+    connect(ui_->MenuItem1, &QMenu::aboutToShow, this, &TForm1::montrerImageDuMenu);
     connect(ui_->MenuItem1, &QMenu::aboutToShow, this, gardee(this, &TForm1::MenuItem1Click));
     connect(ui_->MenuItem9, &QAction::triggered, this, gardee(this, &TForm1::MenuItem9Click));
     connect(ui_->MenuItem4, &QAction::triggered, this, gardee(this, &TForm1::MenuItem4Click));

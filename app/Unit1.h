@@ -62,9 +62,10 @@ public:
 
     // The start shows the first screen (the menus and the entry panel) as soon as it can. Once it
     // is painted, or before the first handler if one comes sooner, the list of pupils is filled
-    // (sorted in French order) and the window and the menu get their pictures; each screen the
-    // entry panel covers (the game screen, the parameter and end-of-game panels) gets its look
-    // and its pictures the first time it shows. terminerLeDemarrage does all of it at once.
+    // (sorted in French order) and the window gets its icon; the menu gets its picture as it
+    // first opens; each screen the entry panel covers (the game screen, the parameter and
+    // end-of-game panels) gets its look and its pictures the first time it shows.
+    // terminerLeDemarrage does all of it at once.
     void terminerLeDemarrage();
 
     // Reading aloud (Voix.cpp). The voice is made the first time a pupil is chosen, unless a
@@ -234,6 +235,7 @@ private:
     void mettreEnPlace(Ecran ecran);
     std::array<bool, 4> ecransEnPlace_{};
     void apresLePremierDessin();
+    void montrerImageDuMenu();
     bool premierDessinFait_ = false;
     void legende(QLabel* etiquette, const QString& texte);
     void poserTexteSansChangement(QComboBox* liste, const QString& texte);

@@ -163,8 +163,11 @@ void TestFenetre::premierEcranDAbord() {
     QCOMPARE(ui.ComboBox1->currentIndex(), -1);
     QCOMPARE(ui.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
     QVERIFY(!f.windowIcon().isNull());
-    QVERIFY(!ui.MenuItem2->icon().isNull());
+    QCOMPARE(f.windowIcon().availableSizes().constLast(), QSize(128, 128));
     QCOMPARE(f.session.joueur, QStringLiteral("null"));
+    QVERIFY(ui.MenuItem2->icon().isNull());
+    emit ui.MenuItem1->aboutToShow();
+    QVERIFY(!ui.MenuItem2->icon().isNull());
     QVERIFY(!ui.BitBtn1->isEnabled());
     // The covered screens are not dressed yet.
     QVERIFY(ui.Image2->pixmap().isNull());
