@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
 #include <QUuid>
@@ -459,7 +458,7 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets,
         code);
 }
 
-int retirerLesRestes(const QString& dossier, const QRegularExpression& nom,
+int retirerLesRestes(const QString& dossier, bool (*estUnReste)(QStringView nom),
                      const QDateTime& avant) {
     if (lienSurLeChemin(dossier))
         return 0;
@@ -470,7 +469,7 @@ int retirerLesRestes(const QString& dossier, const QRegularExpression& nom,
     for (const QString& fichier :
          lieu.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                         QDir::Unsorted)) {
-        if (!nom.match(fichier).hasMatch())
+        if (!estUnReste(fichier))
             continue;
         const QFileInfo f(lieu.filePath(fichier));
         if (f.isFile() && !f.isSymLink() && f.lastModified() < avant && QFile::remove(f.filePath()))

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-class QRegularExpression;
 #include <optional>
 
 // The program's text files: UTF-8 without a byte-order mark, CR LF after every line written.
@@ -107,9 +106,11 @@ QString dossierTemporaireVoisin(const QString& chemin);
 // The same for the files of a folder: "<folder>/.temporaires/".
 QString dossierTemporaireDans(const QString& dossier);
 
-// Removes from the folder the regular files whose name matches and that were last changed
-// before the given moment: what saves cut short left there. Links and folders are left alone.
-int retirerLesRestes(const QString& dossier, const QRegularExpression& nom, const QDateTime& avant);
+// Removes from the folder the regular files whose name is a leftover's and that were last
+// changed before the given moment: what saves cut short left there. Links and folders are left
+// alone.
+int retirerLesRestes(const QString& dossier, bool (*estUnReste)(QStringView nom),
+                     const QDateTime& avant);
 
 // Creates a file that does not exist yet, with this content; never replaces one. Throws
 // ErreurFichier, with the code EEXIST when a file (or anything) already has that name.

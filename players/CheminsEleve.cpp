@@ -6,8 +6,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 QString cheminEleve(const QString& dossierEleves, const QString& nom) {
     return dossierEleves + nom;
@@ -231,16 +231,44 @@ QString dossierDeLaClasse(const QString& dossierEleves) {
     return QDir::cleanPath(dossierEleves + QStringLiteral("/../.."));
 }
 
+namespace {
+
+// The names are told by hand: the start compiles no regular expression for them.
+bool enHexadecimal(QStringView texte) {
+    return std::all_of(texte.begin(), texte.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+    });
+}
+
+// A save's file being written: 32 hexadecimal digits and ".tmp".
+bool estUnTemporaire(QStringView nom) {
+    return nom.size() == 36 && nom.endsWith(u".tmp") && enHexadecimal(nom.first(32));
+}
+
+// A lock's note written through a file of its own name and six more characters, then renamed:
+// "<note>.qui.<6 letters or digits>".
+bool estUneNoteEnCours(QStringView nom) {
+    if (nom.size() < 11 || !nom.chopped(6).endsWith(u".qui."))
+        return false;
+    const QStringView fin = nom.last(6);
+    return std::all_of(fin.begin(), fin.end(),
+                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+}
+
+// A new journal written aside before it is linked into place: "<journal>.csv.<32 hex>.nouveau".
+bool estUnJournalNouveau(QStringView nom) {
+    return nom.size() >= 45 && nom.endsWith(u".nouveau") &&
+           enHexadecimal(nom.chopped(8).last(32)) && nom.chopped(40).endsWith(u".csv.");
+}
+
+} // namespace
+
 void nettoyerLesRestes(const QString& dossierEleves, const QDateTime& maintenant) {
     const QDateTime avant = maintenant.addSecs(-3600LL * heuresAvantNettoyage);
-    static const QRegularExpression temporaire(QStringLiteral("^[0-9a-f]{32}\\.tmp$"));
-    // A note written through a file of its own name and six more characters, then renamed.
-    static const QRegularExpression note(QStringLiteral("\\.qui\\.[A-Za-z0-9]{6}$"));
-    retirerLesRestes(dossierDesTemporaires(dossierEleves), temporaire, avant);
-    retirerLesRestes(dossierTemporaireDans(dossierEleves), temporaire, avant);
-    retirerLesRestes(dossierTemporaireDans(dossierDesParametres(dossierEleves)), temporaire, avant);
-    retirerLesRestes(dossierDesVerrous(dossierEleves), note, avant);
-    // A new journal written aside before it is linked into place.
-    static const QRegularExpression journal(QStringLiteral("\\.csv\\.[0-9a-f]{32}\\.nouveau$"));
-    retirerLesRestes(dossierDesJournaux(dossierEleves), journal, avant);
+    retirerLesRestes(dossierDesTemporaires(dossierEleves), estUnTemporaire, avant);
+    retirerLesRestes(dossierTemporaireDans(dossierEleves), estUnTemporaire, avant);
+    retirerLesRestes(dossierTemporaireDans(dossierDesParametres(dossierEleves)), estUnTemporaire,
+                     avant);
+    retirerLesRestes(dossierDesVerrous(dossierEleves), estUneNoteEnCours, avant);
+    retirerLesRestes(dossierDesJournaux(dossierEleves), estUnJournalNouveau, avant);
 }

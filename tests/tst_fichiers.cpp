@@ -567,7 +567,21 @@ void TestFichiers::restesNettoyes() {
     poser("Eleves/Temporaires/notes.txt", 300); // not the program's
     poser("Eleves/Journal/Léa.csv." + hex + ".nouveau", 300);
     poser("Eleves/Journal/Léa.csv", 300); // a journal: the teacher's
+    // Names near a leftover's, not one: they stay.
+    const QStringList presque{"Eleves/Temporaires/" + QString(32, u'A') + ".tmp",
+                              "Eleves/Temporaires/" + QString(31, u'a') + ".tmp",
+                              "Eleves/Temporaires/x" + hex + ".tmp",
+                              "Eleves/Verrous/Léa.qui.Ab12C",
+                              "Eleves/Verrous/Léa.qui.Ab12Cé",
+                              "Eleves/Verrous/Léa.quiAb12Cd",
+                              "Eleves/Journal/Léa.csv." + QString(31, u'a') + ".nouveau",
+                              "Eleves/Journal/Léa.txt." + hex + ".nouveau",
+                              "Eleves/Journal/Léa.csv." + hex + ".nouveaux"};
+    for (const QString& nom : presque)
+        poser(nom, 300);
     nettoyerLesRestes(eleves, maintenant);
+    for (const QString& nom : presque)
+        QVERIFY2(QFile::exists(chemin(nom)), qPrintable(nom));
     QVERIFY(!QFile::exists(chemin("Eleves/Temporaires/" + hex + ".tmp")));
     QVERIFY(QFile::exists(chemin("Eleves/Temporaires/" + QString(32, u'b') + ".tmp")));
     QVERIFY(!QFile::exists(chemin("Eleves/KORALI/.temporaires/" + hex + ".tmp")));
