@@ -23,11 +23,15 @@
 #include <QTimer>
 
 void TForm1::Toutdebut() {
+    preparerDossierDesEleves();
+    afficherListeEleves(listerEleves(etat.dossierEleves));
+}
+
+void TForm1::preparerDossierDesEleves() {
     // A folder that cannot be made or read leaves the list empty, and says so once the
     // window is there.
     if (const QString echec = preparerDossier(etat.dossierEleves); !echec.isEmpty())
         QTimer::singleShot(0, this, [this, echec] { protege([&] { afficherMessage(echec); }); });
-    afficherListeEleves(listerEleves(etat.dossierEleves));
 }
 
 void TForm1::afficherListeEleves(const QStringList& noms) {

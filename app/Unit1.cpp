@@ -165,7 +165,7 @@ void TForm1::apresLePremierDessin() {
     if (premierDessinFait_)
         return;
     premierDessinFait_ = true;
-    Toutdebut();
+    afficherListeEleves(listerEleves(etat.dossierEleves));
     setWindowIcon(iconeDeLaFenetre());
 }
 
@@ -262,8 +262,10 @@ void TForm1::FormCreate() {
     demenagerDossiersDuProgramme(etat.dossierEleves);
     // What saves cut short left behind, long unused, goes.
     nettoyerLesRestes(etat.dossierEleves, maintenant());
-    // The names are listed once the first screen is painted (sorting them in French order loads
-    // the collation tables); the list box reads "Qui joue ?" meanwhile, as it does after.
+    // The pupils' folder is made sure of now; the names are listed once the first screen is
+    // painted (sorting them in French order loads the collation tables): the list box reads
+    // "Qui joue ?" meanwhile, as it does after.
+    preparerDossierDesEleves();
     afficherListeEleves({});
     hasard.resemer();
     session.oublier();

@@ -240,6 +240,8 @@ private:
     void legende(QLabel* etiquette, const QString& texte);
     void poserTexteSansChangement(QComboBox* liste, const QString& texte);
     void afficherListeEleves(const QStringList& noms);
+    // The pupils' folder made sure of; a failure is said once the window is there.
+    void preparerDossierDesEleves();
     // No pupil in play any more: none loaded, none held, "Jouer" disabled.
     void oublierEleve();
     // The pupil just loaded: history, "Jouer", title and the choice of the voice.

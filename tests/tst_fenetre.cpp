@@ -152,6 +152,7 @@ void TestFenetre::premierEcranDAbord() {
     QVERIFY(!ui.BitBtn1->isEnabled());
     QCOMPARE(f.windowTitle(), QStringLiteral("Compléter des suites numériques."));
     QCOMPARE(ui.ComboBox1->count(), 0);
+    QVERIFY(QDir("Eleves/KORALI").exists()); // made sure of at once: other computers use it
     QVERIFY(f.windowIcon().isNull());
     QVERIFY(ui.MenuItem2->icon().isNull());
 
