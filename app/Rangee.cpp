@@ -72,8 +72,6 @@ void TForm1::miseEnPlace(int n) {
 }
 
 void TForm1::creerCases(int n) {
-    // The game screen has its fonts before a row is laid out on it.
-    mettreEnPlace(Ecran::Jeu);
     ui_->Panel1->hide();
     QHBoxLayout* disposition = dispositionDuPanneau(ui_->Panel1);
     QWidget* precedent = ui_->BitBtn5;

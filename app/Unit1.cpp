@@ -388,7 +388,7 @@ void TForm1::afficherMessage(const QString& texte, const QString& image) {
     boite.setObjectName(QStringLiteral("boiteMessage"));
     boite.setTextFormat(Qt::PlainText);
     if (!image.isEmpty())
-        boite.setIconPixmap(QIcon(image).pixmap(QSize(60, 60), devicePixelRatioF()));
+        boite.setIconPixmap(dessinVectoriel(image, QSize(60, 60), devicePixelRatioF()));
     cadreDeFocus(&boite);
     boite.exec();
 }
@@ -455,10 +455,8 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     if (enDestruction_)
         return QMainWindow::eventFilter(objet, evenement);
     const QEvent::Type type = evenement->type();
-    if (objet == ui_->Entree && type == QEvent::Paint && !finDuDemarragePrevue_) {
-        finDuDemarragePrevue_ = true;
+    if (objet == ui_->Entree && type == QEvent::Paint && !premierDessinFait_)
         QTimer::singleShot(0, this, gardee(this, &TForm1::apresLePremierDessin));
-    }
     // A screen the entry panel covered gets its look as it is first uncovered, before it paints.
     if (objet == ui_->Entree && type == QEvent::HideToParent)
         mettreEnPlace(Ecran::Jeu);

@@ -259,7 +259,6 @@ private:
     void afficherMessage(const QString& texte, const QString& image = {});
 
     bool enDestruction_ = false;
-    bool finDuDemarragePrevue_ = false;
     bool choixEnCours_ = false;       // a pupil's choice is being handled
     bool finEnCours_ = false;         // the program is asked to end: one box says what is held
     bool journalEnPanne_ = false;     // the journal could not be written: said once
