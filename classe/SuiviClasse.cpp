@@ -49,9 +49,16 @@ QString entrainementEnClair(const SuiviEleve& e) {
 
 namespace {
 
-SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam,
-                       const QString& nom, LectureDuJournal& lecture, OctetsDuJournal journal) {
+// What one pupil's files say, read on a reader thread: all but the journal's judging.
+struct FichiersDeLEleve {
     SuiviEleve suivi;
+    OctetsDuJournal journal;
+};
+
+FichiersDeLEleve lireLesFichiers(const QString& dossierEleves, const QString& dossierParam,
+                                 const QString& nom, const LectureDuJournal& lecture) {
+    FichiersDeLEleve lu;
+    SuiviEleve& suivi = lu.suivi;
     suivi.nom = nom;
     try {
         if (!estEleveInscrit(dossierEleves, nom))
@@ -65,20 +72,9 @@ SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam
     } catch (const Erreur& e) {
         suivi.erreur = e.texte();
     }
-    try {
-        lecture.prendre(cheminDuJournal(dossierEleves, nom), std::move(journal));
-    } catch (const Erreur&) {
-        // A journal that cannot be read leaves the rest of the overview as it is.
-    }
-    suivi.erreurs = lecture.bilan();
+    lu.journal = lecture.octetsALire(cheminDuJournal(dossierEleves, nom));
     suivi.lectureAVoixHaute = lectureAVoixHaute(dossierEleves, nom);
     suivi.entrainement = entrainementCible(dossierEleves, nom);
-    if (suivi.entrainement) {
-        const EntrainementLu lu = lecture.entrainement();
-        suivi.etatEntrainement = etatDeLEntrainement(lu.chances);
-        suivi.rangeesRecentes = lu.rangees;
-        suivi.rangeesVisees = lu.rangeesVisees;
-    }
     const QString parametres = cheminParametres(dossierParam, nom);
     suivi.parametres = non;
     if (estFichierOrdinaire(parametres)) {
@@ -89,12 +85,35 @@ SuiviEleve suivreEleve(const QString& dossierEleves, const QString& dossierParam
             suivi.parametres = parametresIllisibles;
         }
     }
+    return lu;
+}
+
+SuiviEleve jugerLEleve(const QString& dossierEleves, FichiersDeLEleve lu,
+                       LectureDuJournal& lecture) {
+    SuiviEleve suivi = std::move(lu.suivi);
+    try {
+        lecture.prendre(cheminDuJournal(dossierEleves, suivi.nom), std::move(lu.journal));
+    } catch (const Erreur&) {
+        // A journal that cannot be read leaves the rest of the overview as it is.
+    }
+    suivi.erreurs = lecture.bilan();
+    if (suivi.entrainement) {
+        const EntrainementLu entrainement = lecture.entrainement();
+        suivi.etatEntrainement = etatDeLEntrainement(entrainement.chances);
+        suivi.rangeesRecentes = entrainement.rangees;
+        suivi.rangeesVisees = entrainement.rangeesVisees;
+    }
     if (suivi.lisible())
         suivi.aide =
             besoinDAide(suivi.parties, suivi.parametres == oui, suivi.erreurs, suivi.niveau)
                 .value_or(QString());
     return suivi;
 }
+
+// Pupils whose files are being read while one is judged: the judging thread never waits for
+// a file server's round trips, and one pupil's small files are asked for while the other's
+// journal comes. More would only compete with the judging for the processor.
+constexpr qsizetype elevesEnAvance = 2;
 
 } // namespace
 
@@ -114,23 +133,20 @@ QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& do
     QVector<LectureDuJournal*> lectures;
     for (const QString& chemin : chemins)
         lectures << &lus[chemin];
-    // Over a file server, reading is what takes the time: the next journal is read while one
-    // is judged.
+    std::vector<std::future<FichiersDeLEleve>> enLecture(noms.size());
     auto lire = [&](qsizetype i) {
-        return std::async(std::launch::async, [lecture = lectures[i], chemin = chemins[i]] {
-            return lecture->octetsALire(chemin);
+        enLecture[i] = std::async(std::launch::async, [&, i] {
+            return lireLesFichiers(dossierEleves, dossierParam, noms[i], *lectures[i]);
         });
     };
+    for (qsizetype i = 0; i < std::min(elevesEnAvance, noms.size()); ++i)
+        lire(i);
     QVector<SuiviEleve> classe;
-    std::future<OctetsDuJournal> suivant;
-    if (!noms.isEmpty())
-        suivant = lire(0);
     for (qsizetype i = 0; i < noms.size(); ++i) {
-        OctetsDuJournal journal = suivant.get();
-        if (i + 1 < noms.size())
-            suivant = lire(i + 1);
-        classe.append(
-            suivreEleve(dossierEleves, dossierParam, noms[i], *lectures[i], std::move(journal)));
+        FichiersDeLEleve lu = enLecture[i].get();
+        if (i + elevesEnAvance < noms.size())
+            lire(i + elevesEnAvance);
+        classe.append(jugerLEleve(dossierEleves, std::move(lu), *lectures[i]));
     }
     BilanErreurs toute;
     for (const SuiviEleve& e : classe)

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -134,8 +135,11 @@ std::optional<QString> lienSurLeChemin(const QString& chemin) {
 }
 
 bool estFichierOrdinaire(const QString& chemin) {
-    const QFileInfo info(chemin);
-    return info.isFile() && !info.isSymLink() && !lienSurLeChemin(chemin);
+    // One look-up of the file itself, not followed, answers all (over a file server, each
+    // look-up is a round trip); the file being no link, only the folders above it are left.
+    struct stat etat {};
+    return ::lstat(QFile::encodeName(chemin).constData(), &etat) == 0 && S_ISREG(etat.st_mode) &&
+           !lienSurLeChemin(QFileInfo(chemin).path());
 }
 
 namespace {

@@ -68,6 +68,8 @@ private slots:
     void lignesBrutes();
     void liensSurLeChemin();
     void seulsLesFichiersOrdinaires();
+    void fichierOrdinaire_data();
+    void fichierOrdinaire();
     void empreinteDesOctets();
     void restesDeSauvegarde();
     void limiteDeTailleSansSignal();
@@ -234,6 +236,33 @@ void TestFichiers::seulsLesFichiersOrdinaires() {
     QCOMPARE(listerEleves(dossier_->path() + "/"), QStringList{"emma"});
     QVERIFY(!estEleveInscrit(dossier_->path() + "/", "tube"));
     QVERIFY(!estEleveInscrit(dossier_->path() + "/", "prise"));
+}
+
+void TestFichiers::fichierOrdinaire_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("ordinaire");
+    QTest::newRow("fichier") << "Noé" << true;
+    QTest::newRow("dans un dossier") << "dossier/Léa" << true;
+    QTest::newRow("dossier") << "dossier" << false;
+    QTest::newRow("lien vers un fichier") << "lien vers Noé" << false;
+    QTest::newRow("lien cassé") << "lien cassé" << false;
+    QTest::newRow("dans un dossier lié") << "dossier lié/Léa" << false;
+    QTest::newRow("absent") << "absent" << false;
+    QTest::newRow("sous un absent") << "absent/Léa" << false;
+    QTest::newRow("tube") << "tube" << false;
+}
+
+void TestFichiers::fichierOrdinaire() {
+    QFETCH(QString, nom);
+    QFETCH(bool, ordinaire);
+    ecrire(chemin("Noé"), "*_*\r\n1\r\n");
+    QVERIFY(QDir(dossier_->path()).mkdir("dossier"));
+    ecrire(chemin("dossier/Léa"), "*_*\r\n1\r\n");
+    QVERIFY(QFile::link(chemin("Noé"), chemin("lien vers Noé")));
+    QVERIFY(QFile::link(chemin("nulle part"), chemin("lien cassé")));
+    QVERIFY(QFile::link(chemin("dossier"), chemin("dossier lié")));
+    QVERIFY(mkfifo(qPrintable(chemin("tube")), 0600) == 0);
+    QCOMPARE(estFichierOrdinaire(chemin(nom)), ordinaire);
 }
 
 void TestFichiers::empreinteDesOctets() {
