@@ -3,6 +3,10 @@
 //                                   journals and five years of archives
 //   bench_classe suivi DOSSIER      "Suivi de la classe" there: its first opening, then
 //                                   "Actualiser" after each of five more games (20 rows each)
+//   bench_classe alterner LOCAL PARTAGE [N]
+//                                   the overview's opening on the same class in two folders (a
+//                                   local disk and a file server), alternately, N times each:
+//                                   the machine's ups and downs fall on both alike
 #include "ClasseDeBanc.h"
 
 #include "FenetreSuivi.h"
@@ -81,14 +85,53 @@ int suivi() {
     return 0;
 }
 
+// One opening of the overview, by a new window (nothing read before), in the class folder dossier.
+double ouvrirLeSuivi(const QString& dossier) {
+    if (!QDir::setCurrent(dossier))
+        qFatal("dossier introuvable : %s", qPrintable(dossier));
+    return chronometrer([] {
+        FenetreSuivi fenetre(eleves, eleves + QStringLiteral("Param/"));
+        if (fenetre.classe().size() != banc::eleves)
+            qFatal("classe incomplète");
+    });
+}
+
+int alterner(const QString& local, const QString& partage, int tours) {
+    QVector<double> locaux, partages, rapports;
+    for (int tour = 0; tour < tours; ++tour) {
+        // Each first in turn.
+        double l = 0, p = 0;
+        if (tour % 2 == 0) {
+            l = ouvrirLeSuivi(local);
+            p = ouvrirLeSuivi(partage);
+        } else {
+            p = ouvrirLeSuivi(partage);
+            l = ouvrirLeSuivi(local);
+        }
+        locaux << l;
+        partages << p;
+        rapports << p / l;
+    }
+    std::sort(rapports.begin(), rapports.end());
+    std::printf("ouverture du suivi en alternance (médianes de %d) : %.1f ms en local, %.1f ms "
+                "sur le partage\nrapport partage / local : %.2f (de %.2f à %.2f)\n",
+                tours, mediane(locaux), mediane(partages), mediane(rapports), rapports.first(),
+                rapports.last());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
+    if (arguments.size() >= 4 && arguments[1] == QStringLiteral("alterner"))
+        return alterner(arguments[2], arguments[3],
+                        arguments.size() > 4 ? std::max(1, arguments[4].toInt()) : 9);
     if (arguments.size() != 3 || !QDir::setCurrent(arguments[2])) {
-        std::fprintf(stderr, "usage : bench_classe preparer|suivi DOSSIER\n");
+        std::fprintf(stderr, "usage : bench_classe preparer|suivi DOSSIER\n"
+                             "        bench_classe alterner LOCAL PARTAGE [N]\n");
         return 2;
     }
     return arguments[1] == QStringLiteral("preparer") ? preparer() : suivi();

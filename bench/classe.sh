@@ -2,7 +2,8 @@
 # A class after a school year (bench_classe: 30 pupils, a year of journals, five years of
 # archives), in a group-writable class folder, on a local disk and over the SMB share of the
 # tests: the start-up against an empty class folder, the overview's first opening and
-# "Actualiser" after one more game.
+# "Actualiser" after one more game; then the overview's opening on the local disk and over the
+# share alternately.
 # Usage: bash bench/classe.sh [RUNS]     (as root, after bash outils/tester.sh)
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,4 +22,6 @@ bash "$racine/tests/partage/serveur.sh" bash -c '
     install -d -m 2770 "$SERVEUR/classe" "$SERVEUR/vides"
     "$1" preparer "$SERVEUR/classe" >/dev/null 2>&1
     SUITES_VIDES="$PARTAGE/vides" bash "$2/bench/demarrage.sh" "$3" "$PARTAGE/classe"
-    "$1" suivi "$PARTAGE/classe" 2>/dev/null' _ "$banc" "$racine" "$tours"
+    "$1" suivi "$PARTAGE/classe" 2>/dev/null
+    echo "== le suivi, en local et sur le partage en alternance"
+    "$1" alterner "$4" "$PARTAGE/classe" 2>/dev/null' _ "$banc" "$racine" "$tours" "$local/classe"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time to the first shown window, and peak memory, in a real X server, in alternating
-# runs; prints the medians and their ratio.
+# runs (each first in turn); prints the medians and their ratio, and the median of the ratios
+# of the runs side by side (the machine's ups and downs fall on both runs of a pair alike).
 #   bash bench/demarrage.sh [RUNS]           the program next to a bare Qt window built the
 #                                            same way, each in an empty folder
 #   bash bench/demarrage.sh RUNS FOLDER      the program started in FOLDER (a class folder)
@@ -38,9 +39,14 @@ else
 fi
 "${b[@]}" >/dev/null # the first start of all fills the disk cache for both
 mesures_a=() mesures_b=()
-for _ in $(seq "$tours"); do
-    mesures_a+=("$("${a[@]}")")
-    mesures_b+=("$("${b[@]}")")
+for tour in $(seq "$tours"); do
+    if [ $((tour % 2)) -eq 1 ]; then
+        mesures_a+=("$("${a[@]}")")
+        mesures_b+=("$("${b[@]}")")
+    else
+        mesures_b+=("$("${b[@]}")")
+        mesures_a+=("$("${a[@]}")")
+    fi
 done
 
 # The median of one column of the runs.
@@ -51,3 +57,9 @@ printf 'Démarrage jusqu'"'"'à la fenêtre (médiane de %d) : %s %.1f ms, %s %.
     "$tours" "$nom_a" "$t_a" "$nom_b" "$t_b" "$(echo "$t_a / $t_b" | bc -l)"
 printf 'Mémoire maximale : %s %d Kio, %s %d Kio, rapport %.2f\n' \
     "$nom_a" "$m_a" "$nom_b" "$m_b" "$(echo "$m_a / $m_b" | bc -l)"
+# Run against run: the median ratio and the middle half of the ratios.
+for i in "${!mesures_a[@]}"; do
+    echo "${mesures_a[$i]%% *} ${mesures_b[$i]%% *}"
+done | awk '{print $1 / $2}' | sort -g | awk '{v[NR]=$1} END {
+    printf "Démarrage, course contre course : rapport médian %.3f (moitié centrale de %.3f à %.3f)\n",
+        v[int((NR+1)/2)], v[int((NR+3)/4)], v[int((3*NR+3)/4)]}'

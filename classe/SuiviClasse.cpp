@@ -49,7 +49,7 @@ QString entrainementEnClair(const SuiviEleve& e) {
 
 namespace {
 
-// What one pupil's files say, read on a reader thread: all but the journal's judging.
+// What one pupil's files hold, read on a reader thread; the judging is left to the caller.
 struct FichiersDeLEleve {
     SuiviEleve suivi;
     OctetsDuJournal journal;
@@ -66,9 +66,6 @@ FichiersDeLEleve lireLesFichiers(const QString& dossierEleves, const QString& do
         const ContenuEleve contenu = lireFichierEleve(cheminEleve(dossierEleves, nom));
         suivi.niveau = contenu.niveau;
         suivi.historique = contenu.historique.textes();
-        for (const QString& ligne : suivi.historique)
-            if (const auto r = lireLigneResultat(ligne))
-                suivi.parties.append(*r);
     } catch (const Erreur& e) {
         suivi.erreur = e.texte();
     }
@@ -91,6 +88,10 @@ FichiersDeLEleve lireLesFichiers(const QString& dossierEleves, const QString& do
 SuiviEleve jugerLEleve(const QString& dossierEleves, FichiersDeLEleve lu,
                        LectureDuJournal& lecture) {
     SuiviEleve suivi = std::move(lu.suivi);
+    // Here, not on the readers: the result lines' one pattern is shared.
+    for (const QString& ligne : suivi.historique)
+        if (const auto r = lireLigneResultat(ligne))
+            suivi.parties.append(*r);
     try {
         lecture.prendre(cheminDuJournal(dossierEleves, suivi.nom), std::move(lu.journal));
     } catch (const Erreur&) {

@@ -64,6 +64,7 @@ private slots:
 
     void commandeSurLesElevesLibres();
     void suiviQuiGardeCeQuIlALu();
+    void chaqueEleveASesFichiers();
     void registreAvecGuillemets();
     void inscriptionGardeLesFichiersLaisses();
     void archiverJournalEtVoix();
@@ -572,6 +573,54 @@ void TestClasse::suiviQuiGardeCeQuIlALu() {
     QVERIFY(lus.isEmpty());
     QFile::rename("Léa", "Eleves/KORALI/Léa");
     QCOMPARE(rangeesDeLea(), moitie);
+}
+
+void TestClasse::chaqueEleveASesFichiers() {
+    // More pupils than are read ahead, each with its own figures, one without a readable file
+    // and one whose journal is a folder: every figure goes to its pupil, in the class's order.
+    for (int i = 1; i <= 9; ++i) {
+        const QString nom = QStringLiteral("Élève %1").arg(i);
+        inscrire(nom,
+                 i == 7 ? QByteArray("*_*\r\nsept\r\n")
+                        : QStringLiteral("*_*\r\n%1\r\nTes résultats :\r\nNiveau %1 : %2 "
+                                         "point(s).\r\n")
+                              .arg(i)
+                              .arg(10 + i)
+                              .toUtf8(),
+                 i % 3 == 0 ? parametresLea : QByteArray());
+        if (i % 2 == 0)
+            ecrireOctets("Eleves/Voix/" + nom + ".txt", "oui\r\n");
+        if (i % 4 == 0)
+            ecrireOctets("Eleves/Entrainement/" + nom + ".txt", "oui\r\n");
+        const QString journal = cheminDuJournal("Eleves/KORALI/", nom);
+        if (i == 5) {
+            QVERIFY(QDir().mkpath(journal));
+            continue;
+        }
+        for (int rang = 0; rang < i; ++rang) {
+            RangeeVerifiee r;
+            r.ecart = 1;
+            r.nombres = {rang, rang + 1};
+            r.donnees = {true, false};
+            r.reponses = {QString::number(rang), QString::number(rang + 1)};
+            ajouterAuJournal(journal, {QDateTime(QDate(2026, 12, 15), QTime(9, 0)), "1", r});
+        }
+    }
+    const QVector<SuiviEleve> classe = suivreClasse("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    QCOMPARE(classe.size(), 9);
+    for (int i = 1; i <= 9; ++i) {
+        const SuiviEleve& e = classe[i - 1];
+        QCOMPARE(e.nom, QStringLiteral("Élève %1").arg(i));
+        QCOMPARE(e.lisible(), i != 7);
+        if (e.lisible()) {
+            QCOMPARE(e.niveau, i);
+            QCOMPARE(e.parties, (QVector<ResultatPartie>{{10 + i, i}}));
+        }
+        QCOMPARE(e.erreurs.rangees, i == 5 ? 0 : i);
+        QCOMPARE(e.parametres, i % 3 == 0 ? QStringLiteral("oui") : QStringLiteral("non"));
+        QCOMPARE(e.lectureAVoixHaute, i % 2 == 0);
+        QCOMPARE(e.entrainement, i % 4 == 0);
+    }
 }
 
 void TestClasse::csv() {
