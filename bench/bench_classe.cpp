@@ -43,15 +43,20 @@ int preparer() {
     return 0;
 }
 
+// One opening of the overview, by a new window (nothing read before), in the current folder.
+double ouvrirUneFois() {
+    return chronometrer([] {
+        FenetreSuivi fenetre(eleves, eleves + QStringLiteral("Param/"));
+        if (fenetre.classe().size() != banc::eleves)
+            qFatal("classe incomplète");
+    });
+}
+
 int suivi() {
     // The first opening: a new window reads every journal.
     QVector<double> ouvertures;
     for (int tour = 0; tour < 3; ++tour)
-        ouvertures << chronometrer([] {
-            FenetreSuivi fenetre(eleves, eleves + QStringLiteral("Param/"));
-            if (fenetre.classe().size() != banc::eleves)
-                qFatal("classe incomplète");
-        });
+        ouvertures << ouvrirUneFois();
     // A pupil plays one more game (20 rows in the journal, a line in the file), then the
     // teacher presses "Actualiser".
     FenetreSuivi fenetre(eleves, eleves + QStringLiteral("Param/"));
@@ -85,15 +90,11 @@ int suivi() {
     return 0;
 }
 
-// One opening of the overview, by a new window (nothing read before), in the class folder dossier.
+// One opening of the overview in the class folder dossier.
 double ouvrirLeSuivi(const QString& dossier) {
     if (!QDir::setCurrent(dossier))
         qFatal("dossier introuvable : %s", qPrintable(dossier));
-    return chronometrer([] {
-        FenetreSuivi fenetre(eleves, eleves + QStringLiteral("Param/"));
-        if (fenetre.classe().size() != banc::eleves)
-            qFatal("classe incomplète");
-    });
+    return ouvrirUneFois();
 }
 
 int alterner(const QString& local, const QString& partage, int tours) {

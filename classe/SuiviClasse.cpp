@@ -56,7 +56,8 @@ struct FichiersDeLEleve {
 };
 
 FichiersDeLEleve lireLesFichiers(const QString& dossierEleves, const QString& dossierParam,
-                                 const QString& nom, const LectureDuJournal& lecture) {
+                                 const QString& nom, const QString& journal,
+                                 const LectureDuJournal& lecture) {
     FichiersDeLEleve lu;
     SuiviEleve& suivi = lu.suivi;
     suivi.nom = nom;
@@ -69,7 +70,7 @@ FichiersDeLEleve lireLesFichiers(const QString& dossierEleves, const QString& do
     } catch (const Erreur& e) {
         suivi.erreur = e.texte();
     }
-    lu.journal = lecture.octetsALire(cheminDuJournal(dossierEleves, nom));
+    lu.journal = lecture.octetsALire(journal);
     suivi.lectureAVoixHaute = lectureAVoixHaute(dossierEleves, nom);
     suivi.entrainement = entrainementCible(dossierEleves, nom);
     const QString parametres = cheminParametres(dossierParam, nom);
@@ -85,15 +86,14 @@ FichiersDeLEleve lireLesFichiers(const QString& dossierEleves, const QString& do
     return lu;
 }
 
-SuiviEleve jugerLEleve(const QString& dossierEleves, FichiersDeLEleve lu,
-                       LectureDuJournal& lecture) {
+SuiviEleve jugerLEleve(FichiersDeLEleve lu, const QString& journal, LectureDuJournal& lecture) {
     SuiviEleve suivi = std::move(lu.suivi);
     // Here, not on the readers: the result lines' one pattern is shared.
     for (const QString& ligne : suivi.historique)
         if (const auto r = lireLigneResultat(ligne))
             suivi.parties.append(*r);
     try {
-        lecture.prendre(cheminDuJournal(dossierEleves, suivi.nom), std::move(lu.journal));
+        lecture.prendre(journal, std::move(lu.journal));
     } catch (const Erreur&) {
         // A journal that cannot be read leaves the rest of the overview as it is.
     }
@@ -137,7 +137,7 @@ QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& do
     std::vector<std::future<FichiersDeLEleve>> enLecture(noms.size());
     auto lire = [&](qsizetype i) {
         enLecture[i] = std::async(std::launch::async, [&, i] {
-            return lireLesFichiers(dossierEleves, dossierParam, noms[i], *lectures[i]);
+            return lireLesFichiers(dossierEleves, dossierParam, noms[i], chemins[i], *lectures[i]);
         });
     };
     for (qsizetype i = 0; i < std::min(elevesEnAvance, noms.size()); ++i)
@@ -147,7 +147,7 @@ QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& do
         FichiersDeLEleve lu = enLecture[i].get();
         if (i + elevesEnAvance < noms.size())
             lire(i + elevesEnAvance);
-        classe.append(jugerLEleve(dossierEleves, std::move(lu), *lectures[i]));
+        classe.append(jugerLEleve(std::move(lu), chemins[i], *lectures[i]));
     }
     BilanErreurs toute;
     for (const SuiviEleve& e : classe)
