@@ -55,11 +55,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     Timer4->setObjectName(QStringLiteral("Timer4"));
     Timer4->setInterval(300);
 
-    // Every combo box takes typed text as typed: no completion, never added to the list.
-    for (QComboBox* liste : findChildren<QComboBox*>()) {
-        liste->setCompleter(nullptr);
-        liste->setInsertPolicy(QComboBox::NoInsert);
-    }
+    // The list of pupils is the first screen's; the covered screens' lists become editable once
+    // it is painted.
+    enListeSaisissable(ui_->ComboBox1);
     // Bounds and boxes take their characters one key at a time through the key filter.
     for (QLineEdit* borne : {ui_->Edit3, ui_->Edit4}) {
         borne->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -167,6 +165,25 @@ void TForm1::apresLePremierDessin() {
     premierDessinFait_ = true;
     afficherListeEleves(listerEleves(etat.dossierEleves));
     setWindowIcon(iconeDeLaFenetre());
+    preparerLesListesCouvertes();
+}
+
+void TForm1::enListeSaisissable(QComboBox* liste) {
+    // Typed text is taken as typed: no completion, never added to the list.
+    liste->setEditable(true);
+    liste->setCompleter(nullptr);
+    liste->setInsertPolicy(QComboBox::NoInsert);
+}
+
+void TForm1::preparerLesListesCouvertes() {
+    // An editable list costs its line editor, a completer and its popup: the screens the entry
+    // panel covers have theirs made after the first paint (still before any handler runs).
+    for (QComboBox* liste : {ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4, ui_->ComboBox5})
+        enListeSaisissable(liste);
+    connect(ui_->ComboBox5->lineEdit(), &QLineEdit::textEdited, this,
+            gardee(this, &TForm1::ComboBox5Change));
+    ui_->ComboBox5->addItems(QFontDatabase::families());
+    poserTexteSansChangement(ui_->ComboBox5, etat.police);
 }
 
 void TForm1::montrerImageDuMenu() {
@@ -217,11 +234,13 @@ void TForm1::connecterSignaux() {
 
     // A combo box's change handler runs for the user's changes only: picking an item or typing.
     // The program's own setting of a list's text or items runs nothing.
-    for (auto [liste, gestionnaire] : {std::pair{ui_->ComboBox1, &TForm1::ComboBox1Change},
-                                       std::pair{ui_->ComboBox5, &TForm1::ComboBox5Change}}) {
-        connect(liste, &QComboBox::textActivated, this, gardee(this, gestionnaire));
-        connect(liste->lineEdit(), &QLineEdit::textEdited, this, gardee(this, gestionnaire));
-    }
+    // (The font list's editor is connected as it is made, after the first paint.)
+    connect(ui_->ComboBox1, &QComboBox::textActivated, this,
+            gardee(this, &TForm1::ComboBox1Change));
+    connect(ui_->ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
+            gardee(this, &TForm1::ComboBox1Change));
+    connect(ui_->ComboBox5, &QComboBox::textActivated, this,
+            gardee(this, &TForm1::ComboBox5Change));
 }
 
 void TForm1::installerFiltres() {
@@ -270,8 +289,7 @@ void TForm1::FormCreate() {
     hasard.resemer();
     session.oublier();
     Dimensions();
-    ui_->ComboBox5->addItems(QFontDatabase::families());
-    poserTexteSansChangement(ui_->ComboBox5, etat.police);
+    // The font list is filled with the game screen's lists, after the first paint.
 }
 
 void TForm1::Dimensions() {

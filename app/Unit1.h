@@ -235,6 +235,8 @@ private:
     void mettreEnPlace(Ecran ecran);
     std::array<bool, 4> ecransEnPlace_{};
     void apresLePremierDessin();
+    void enListeSaisissable(QComboBox* liste);
+    void preparerLesListesCouvertes();
     void montrerImageDuMenu();
     bool premierDessinFait_ = false;
     void legende(QLabel* etiquette, const QString& texte);

@@ -155,6 +155,9 @@ void TestFenetre::premierEcranDAbord() {
     QVERIFY(QDir("Eleves/KORALI").exists()); // made sure of at once: other computers use it
     QVERIFY(f.windowIcon().isNull());
     QVERIFY(ui.MenuItem2->icon().isNull());
+    // The covered screens' lists wait too: the font list is neither editable nor filled yet.
+    QVERIFY(!ui.ComboBox5->isEditable());
+    QCOMPARE(ui.ComboBox5->count(), 0);
 
     f.show();
     for (int tour = 0; tour < 20 && ui.ComboBox1->count() == 0; ++tour)
@@ -202,6 +205,21 @@ void TestFenetre::premierGestionnaire() {
     f.protege([&] { noms = f.ui().ComboBox1->count(); });
     QCOMPARE(noms, 1);
     QVERIFY(!f.windowIcon().isNull());
+    // Every list takes typed text as typed, the covered screens' lists too.
+    auto& ui = f.ui();
+    for (QComboBox* liste :
+         {ui.ComboBox1, ui.ComboBox2, ui.ComboBox3, ui.ComboBox4, ui.ComboBox5}) {
+        QVERIFY2(liste->isEditable(), qPrintable(liste->objectName()));
+        QVERIFY(!liste->completer());
+        QCOMPARE(liste->insertPolicy(), QComboBox::NoInsert);
+    }
+    QVERIFY(ui.ComboBox5->count() > 0);
+    QCOMPARE(ui.ComboBox5->currentIndex(), -1);
+    QCOMPARE(ui.ComboBox5->currentText(), QStringLiteral("Arial"));
+    // Typing in the font list reaches its handler.
+    ui.ComboBox5->lineEdit()->clear();
+    taper(ui.ComboBox5->lineEdit(), "Serif");
+    QCOMPARE(f.etat.police, QStringLiteral("Serif"));
     // Once only: the list is not built again by the next handler.
     f.ui().ComboBox1->addItem(QStringLiteral("marque"));
     f.protege([] {});
