@@ -163,6 +163,12 @@ void TForm1::apresLePremierDessin() {
     if (premierDessinFait_)
         return;
     premierDessinFait_ = true;
+    // Over a file server every look-up is a round trip: the first screen does not wait for
+    // these, and they are done before the names are listed and before any handler saves.
+    // What an earlier version kept inside the pupils' folder goes to its place beside it.
+    demenagerDossiersDuProgramme(etat.dossierEleves);
+    // What saves cut short left behind, long unused, goes.
+    nettoyerLesRestes(etat.dossierEleves, maintenant());
     afficherListeEleves(listerEleves(etat.dossierEleves));
     setWindowIcon(iconeDeLaFenetre());
     preparerLesListesCouvertes();
@@ -277,13 +283,9 @@ void TForm1::FormCreate() {
     partie.maximum = 99;
     // In a class folder shared by a group, what is created there is the group's to write too.
     suivreLesDroitsDuGroupe(dossierDeLaClasse(etat.dossierEleves));
-    // What an earlier version kept inside the pupils' folder goes to its place beside it.
-    demenagerDossiersDuProgramme(etat.dossierEleves);
-    // What saves cut short left behind, long unused, goes.
-    nettoyerLesRestes(etat.dossierEleves, maintenant());
     // The pupils' folder is made sure of now; the names are listed once the first screen is
     // painted (sorting them in French order loads the collation tables): the list box reads
-    // "Qui joue ?" meanwhile, as it does after.
+    // "Qui joue ?" meanwhile, as it does after. The program's own folders are tidied then too.
     preparerDossierDesEleves();
     afficherListeEleves({});
     hasard.resemer();

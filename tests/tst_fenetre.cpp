@@ -200,10 +200,19 @@ void TestFenetre::premierEcranDAbord() {
 void TestFenetre::premierGestionnaire() {
     DossierDeTravail dossier;
     ecrireOctets("Eleves/KORALI/Adam", "*_*\r\n1\r\n");
+    // A journal where an earlier version kept it: the first screen does not wait for its move.
+    ecrireOctets("Eleves/KORALI/Journal/Adam.csv", "ancien journal\r\n");
     TForm1 f;
+    QVERIFY(QFile::exists("Eleves/KORALI/Journal/Adam.csv"));
     int noms = -1;
-    f.protege([&] { noms = f.ui().ComboBox1->count(); });
+    bool journalEnPlace = false;
+    f.protege([&] {
+        noms = f.ui().ComboBox1->count();
+        journalEnPlace = QFile::exists("Eleves/Journal/Adam.csv");
+    });
     QCOMPARE(noms, 1);
+    QVERIFY(journalEnPlace);
+    QVERIFY(!QFileInfo::exists("Eleves/KORALI/Journal"));
     QVERIFY(!f.windowIcon().isNull());
     // Every list takes typed text as typed, the covered screens' lists too.
     auto& ui = f.ui();
