@@ -7,22 +7,29 @@
 #   bash bench/demarrage.sh RUNS FOLDER      the program started in FOLDER (a class folder)
 #                                            next to the program in an empty folder (made in
 #                                            SUITES_VIDES when set: on the same share)
+#   bash bench/demarrage.sh RUNS FOLDER nue  the program started in FOLDER next to the bare
+#                                            window (in an empty local folder)
 # (after bash outils/tester.sh; needs xvfb-run)
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 tours=${1:-15}
 classe=${2:-}
+reference=${3:-}
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" bash "$0" "$@"
 fi
 chrono=$racine/build/bench/jusqua-la-fenetre
 programme=${SUITES_PROGRAMME:-$racine/build/suites-numeriques}
 
-# One start, in the folder given or in a new empty one: "milliseconds kilobytes". A start that
-# shows no window (the X server refused the connection) is tried again, at most three times.
+# One start, in the folder given, or in a new empty one (":vide": in SUITES_VIDES when set, else
+# in /tmp; ":vide-local": in /tmp): "milliseconds kilobytes". A start that shows no window (the
+# X server refused the connection) is tried again, at most three times.
 mesurer() {
     local dossier=$1 vide="" essai
-    [ -n "$dossier" ] || { dossier=$(mktemp -d -p "${SUITES_VIDES:-/tmp}"); vide=$dossier; }
+    case $dossier in
+    :vide) dossier=$(mktemp -d -p "${SUITES_VIDES:-/tmp}"); vide=$dossier ;;
+    :vide-local) dossier=$(mktemp -d); vide=$dossier ;;
+    esac
     for essai in 1 2 3; do
         if (cd "$dossier" && "$chrono" "${@:2}" 2>/dev/null); then break; fi
         [ "$essai" -lt 3 ] || { echo "aucune fenêtre : ${*:2}" >&2; exit 1; }
@@ -30,12 +37,15 @@ mesurer() {
     [ -z "$vide" ] || rm -rf "$vide"
 }
 
-if [ -n "$classe" ]; then
+if [ -n "$classe" ] && [ "$reference" = nue ]; then
+    nom_a="dans $classe"; nom_b="fenêtre nue"
+    a=(mesurer "$classe" "$programme"); b=(mesurer :vide-local "$racine/build/bench/fenetre-nue")
+elif [ -n "$classe" ]; then
     nom_a="dans $classe"; nom_b="dans un dossier vide"
-    a=(mesurer "$classe" "$programme"); b=(mesurer "" "$programme")
+    a=(mesurer "$classe" "$programme"); b=(mesurer :vide "$programme")
 else
     nom_a="programme"; nom_b="fenêtre nue"
-    a=(mesurer "" "$programme"); b=(mesurer "" "$racine/build/bench/fenetre-nue")
+    a=(mesurer :vide "$programme"); b=(mesurer :vide "$racine/build/bench/fenetre-nue")
 fi
 "${b[@]}" >/dev/null # the first start of all fills the disk cache for both
 mesures_a=() mesures_b=()

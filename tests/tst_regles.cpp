@@ -11,7 +11,11 @@
 #include "TableNiveaux.h"
 #include "Verification.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QTest>
+#include <algorithm>
+#include <random>
 #include <set>
 
 Q_DECLARE_METATYPE(Sens)
@@ -65,6 +69,9 @@ private slots:
     void regleDeNiveau();
     void nomsRefuses_data();
     void nomsRefuses();
+    void ordreDesNoms_data();
+    void ordreDesNoms();
+    void ordreCommeLaCollation();
 };
 
 void TestRegles::conversion_data() {
@@ -644,6 +651,77 @@ void TestRegles::nomsRefuses() {
     QFETCH(int, issue);
     const auto refus = refusInscription(nom, deja);
     QCOMPARE(!refus ? 0 : refus->message.isEmpty() ? 1 : 2, issue);
+}
+
+void TestRegles::ordreDesNoms_data() {
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<QString>("apres");
+    QTest::newRow("lettres d'abord") << QStringLiteral("Célia") << QStringLiteral("Chloé");
+    QTest::newRow("accent ensuite") << QStringLiteral("Eva") << QStringLiteral("Éva");
+    QTest::newRow("accent de gauche à droite") << QStringLiteral("coté") << QStringLiteral("côte");
+    QTest::newRow("aigu avant grave") << QStringLiteral("Méa") << QStringLiteral("Mèa");
+    QTest::newRow("minuscule avant majuscule") << QStringLiteral("emma") << QStringLiteral("Emma");
+    QTest::newRow("l'accent passe la casse") << QStringLiteral("Emma") << QStringLiteral("émma");
+    QTest::newRow("espace avant trait d'union")
+        << QStringLiteral("Jean Paul") << QStringLiteral("Jean-Paul");
+    QTest::newRow("trait d'union avant lettre")
+        << QStringLiteral("Jean-Paul") << QStringLiteral("Jeanne");
+    QTest::newRow("apostrophes") << QStringLiteral("O'Brien") << QStringLiteral("O’Brien");
+    QTest::newRow("chiffres un à un") << QStringLiteral("Léa10") << QStringLiteral("Léa2");
+    QTest::newRow("chiffre avant lettre") << QStringLiteral("Léa2") << QStringLiteral("Léaa");
+    QTest::newRow("œ comme oe") << QStringLiteral("Noé") << QStringLiteral("Nœmie");
+    QTest::newRow("œ après oe") << QStringLiteral("oeuf") << QStringLiteral("œuf");
+    QTest::newRow("œ après OE") << QStringLiteral("OEuf") << QStringLiteral("œuf");
+    QTest::newRow("Œ après œ") << QStringLiteral("œuf") << QStringLiteral("Œuf");
+    QTest::newRow("autres lettres après") << QStringLiteral("Zoé") << QStringLiteral("Ольга");
+    QTest::newRow("ø comme o") << QStringLiteral("Søren") << QStringLiteral("Suzanne");
+}
+
+void TestRegles::ordreDesNoms() {
+    QFETCH(QString, avant);
+    QFETCH(QString, apres);
+    QVERIFY(avantEnFrancais(avant, apres));
+    QVERIFY(!avantEnFrancais(apres, avant));
+}
+
+// Names of the usual letters are ordered without the collation tables: exactly as they order
+// them, on random names and on names that differ by one accent, one letter's case or one mark.
+void TestRegles::ordreCommeLaCollation() {
+    const QCollator collation{QLocale(QLocale::French, QLocale::France)};
+    const QString caracteres = QStringLiteral(
+        "abcdeeeefilmnorsuyzABCEILOZ0129 -'’._"
+        "éèêëàâäçîïôöùûüÿñáíóúãõåÉÈÊËÀÂÇÎÏÔÖÙÛÜŸÑāăąćčďėęěğīįķĺľļńňņőŕřśšşťţūůűųźżžœŒæÆß");
+    std::mt19937 hasard(20261218);
+    const auto un = [&](int n) { return int(hasard() % unsigned(n)); };
+    const auto nomAuHasard = [&] {
+        QString nom;
+        for (int k = 1 + un(7); k > 0; --k)
+            nom += caracteres.at(un(caracteres.size()));
+        return nom;
+    };
+    const auto voisin = [&](QString nom) {
+        const int i = un(nom.size());
+        nom[i] = caracteres.at(un(caracteres.size()));
+        if (un(2))
+            nom[un(nom.size())] = nom.at(i).isUpper() ? nom.at(i).toLower() : nom.at(i).toUpper();
+        return nom;
+    };
+    for (int essai = 0; essai < 40000; ++essai) {
+        const QString a = nomAuHasard();
+        const QString b = essai % 2 ? nomAuHasard() : voisin(a);
+        const int attendu = collation.compare(a, b);
+        if (attendu == 0)
+            continue;
+        QVERIFY2(avantEnFrancais(a, b) == (attendu < 0) && avantEnFrancais(b, a) == (attendu > 0),
+                 qPrintable(a + QStringLiteral(" / ") + b));
+    }
+    // A list with other letters too is ordered as the collation orders it.
+    QStringList noms{"Zoé",     "Ольга",   "Łukasz", "Emma",  "émile", "Søren", "Αλέξης", "Ana",
+                     "O’Brien", "O'Brien", "Noé",    "Nœmie", "Ђорђе", "Đorđe", "Dora"};
+    QStringList attendus = noms;
+    std::sort(attendus.begin(), attendus.end(),
+              [&](const QString& a, const QString& b) { return collation.compare(a, b) < 0; });
+    QCOMPARE(elevesParmi(noms), attendus);
 }
 
 QTEST_GUILESS_MAIN(TestRegles)
