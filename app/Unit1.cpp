@@ -283,9 +283,9 @@ void TForm1::FormCreate() {
     partie.maximum = 99;
     // In a class folder shared by a group, what is created there is the group's to write too.
     suivreLesDroitsDuGroupe(dossierDeLaClasse(etat.dossierEleves));
-    // The pupils' folder is made sure of now; the names are listed once the first screen is
-    // painted (sorting them in French order loads the collation tables): the list box reads
-    // "Qui joue ?" meanwhile, as it does after. The program's own folders are tidied then too.
+    // The pupils' folder is made sure of now (other computers rely on it); the names are listed
+    // once the first screen is painted, and the program's own folders tidied then: the list box
+    // reads "Qui joue ?" meanwhile, as it does after.
     preparerDossierDesEleves();
     afficherListeEleves({});
     hasard.resemer();
