@@ -186,8 +186,7 @@ void TForm1::preparerLesListesCouvertes() {
     // panel covers have theirs made after the first paint (still before any handler runs).
     for (QComboBox* liste : {ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4, ui_->ComboBox5})
         enListeSaisissable(liste);
-    connect(ui_->ComboBox5->lineEdit(), &QLineEdit::textEdited, this,
-            gardee(this, &TForm1::ComboBox5Change));
+    suivreLesChangements(ui_->ComboBox5, &TForm1::ComboBox5Change);
     ui_->ComboBox5->addItems(QFontDatabase::families());
     poserTexteSansChangement(ui_->ComboBox5, etat.police);
 }
@@ -238,15 +237,15 @@ void TForm1::connecterSignaux() {
     connect(ui_->TrackBar2, &QSlider::valueChanged, this, gardee(this, &TForm1::TrackBar2Change));
     connect(ui_->Edit3, &QLineEdit::textChanged, this, gardee(this, &TForm1::Edit3Change));
 
+    // (The font list is followed as it becomes editable, after the first paint.)
+    suivreLesChangements(ui_->ComboBox1, &TForm1::ComboBox1Change);
+}
+
+void TForm1::suivreLesChangements(QComboBox* liste, void (TForm1::*gestionnaire)()) {
     // A combo box's change handler runs for the user's changes only: picking an item or typing.
     // The program's own setting of a list's text or items runs nothing.
-    // (The font list's editor is connected as it is made, after the first paint.)
-    connect(ui_->ComboBox1, &QComboBox::textActivated, this,
-            gardee(this, &TForm1::ComboBox1Change));
-    connect(ui_->ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
-            gardee(this, &TForm1::ComboBox1Change));
-    connect(ui_->ComboBox5, &QComboBox::textActivated, this,
-            gardee(this, &TForm1::ComboBox5Change));
+    connect(liste, &QComboBox::textActivated, this, gardee(this, gestionnaire));
+    connect(liste->lineEdit(), &QLineEdit::textEdited, this, gardee(this, gestionnaire));
 }
 
 void TForm1::installerFiltres() {

@@ -237,6 +237,8 @@ private:
     void apresLePremierDessin();
     void enListeSaisissable(QComboBox* liste);
     void preparerLesListesCouvertes();
+    // Runs the handler on the user's changes of an editable list.
+    void suivreLesChangements(QComboBox* liste, void (TForm1::*gestionnaire)());
     void montrerImageDuMenu();
     bool premierDessinFait_ = false;
     void legende(QLabel* etiquette, const QString& texte);
