@@ -11,8 +11,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,74 +59,171 @@ QStringList listerEleves(const QString& dossier) {
 
 namespace {
 
-// A name as the French order reads it, level by level: its letters (punctuation before digits,
-// digits before letters), then its accents (one for each letter and each accent), then its case.
+// A name as the French collation weighs it, level by level: the letters (punctuation before
+// digits, digits before letters), then the accents (one weight for each letter and each accent),
+// then the case. Each character is one or two elements of the collation, with the collation's
+// own weights, so that a list ordered here is ordered exactly as the collation orders it.
 struct CleDeTri {
-    std::vector<int> lettres;
-    std::vector<int> accents;
-    std::vector<int> casses;
+    std::vector<std::uint16_t> lettres;
+    std::vector<std::uint8_t> accents;
+    std::vector<std::uint8_t> casses;
 };
 
-// Spaces and punctuation are letters of their own, before digits and letters, in the order of
-// the French collation (space first).
-constexpr std::u16string_view ponctuationEnOrdre =
-    u" _-,;:!?.'\u2018\u2019\"()[]{}@*/\\&#%`^+<=>|~$";
-// The accents, in their French order (acute before grave, cedilla near the end...).
-constexpr std::u16string_view accentsEnOrdre =
-    u"\u0301\u0300\u0306\u0302\u030C\u030A\u0308\u030B\u0303\u0307\u0327\u0328\u0304";
+// The collation's weights for the characters weighed here (read off the French collation).
+constexpr std::uint8_t accentCommun = 0x05;
+constexpr std::uint8_t accentDeLigature = 0x70; // æ, œ, ß: a letter that is two
+constexpr std::uint8_t casseCommune = 0x05;
+constexpr std::uint8_t casseLigatureSeconde = 0xD3;
+constexpr std::uint8_t casseMajuscule = 0xDC;
+constexpr std::uint8_t casseLigatureMajuscule = 0xE0;
+constexpr std::uint8_t casseLigatureMajusculeSeconde = 0xE2;
 
-enum Casse { minuscule, majuscule, ligature, ligatureMajuscule };
-enum Rang { rangPonctuation = 1, rangChiffre = 100, rangLettre = 200 };
+// Letters, digits, spaces and punctuation: the collation's first level (0: not weighed here).
+constexpr std::uint16_t poidsAscii(char16_t c) {
+    if (c >= u'a' && c <= u'z')
+        return std::uint16_t((0x2A + 2 * (c - u'a')) << 8);
+    if (c >= u'A' && c <= u'Z')
+        return std::uint16_t((0x2A + 2 * (c - u'A')) << 8);
+    if (c >= u'0' && c <= u'9')
+        return std::uint16_t((0x13 + 2 * (c - u'0')) << 8);
+    constexpr std::pair<char16_t, std::uint16_t> ponctuation[] = {
+        {u' ', 0x0400},  {u'_', 0x050A}, {u'-', 0x050E}, {u',', 0x0600}, {u';', 0x072A},
+        {u':', 0x0736},  {u'!', 0x075A}, {u'?', 0x0764}, {u'.', 0x0800}, {u'\'', 0x096E},
+        {u'"', 0x097C},  {u'(', 0x0992}, {u')', 0x0994}, {u'[', 0x0996}, {u']', 0x0998},
+        {u'{', 0x099A},  {u'}', 0x099C}, {u'@', 0x0A92}, {u'*', 0x0A94}, {u'/', 0x0A9E},
+        {u'\\', 0x0AA0}, {u'&', 0x0AA4}, {u'#', 0x0AAA}, {u'%', 0x0AAC}, {u'`', 0x0C04},
+        {u'^', 0x0C0A},  {u'+', 0x0C7A}, {u'<', 0x0C82}, {u'=', 0x0C84}, {u'>', 0x0C86},
+        {u'|', 0x0C8A},  {u'~', 0x0C8E}, {u'$', 0x0D90}};
+    for (const auto& [signe, poids] : ponctuation)
+        if (signe == c)
+            return poids;
+    return 0;
+}
 
-// The key of a name, or none when it holds a character outside the Latin letters (with the
-// accents above, œ, æ, ß), digits and the punctuation above: the collation tables judge those.
+// The accents a letter decomposes into (U+0300 to U+0362): the collation's second level
+// (0: not weighed here).
+constexpr std::uint8_t poidsDesAccents[0x63] = {
+    0x8A, 0x88, 0x8E, 0x9A, 0xA4, 0xB4, 0x8C, 0x9C, 0x96, 0xB6, 0x92, 0x98, 0x90, 0xA6, 0xA6,
+    0xB8, 0xBA, 0xBC, 0xA6, 0x84, 0x86, 0xA6, 0xA8, 0xA8, 0xA8, 0xA8, 0xA6, 0xBE, 0xA8, 0xA8,
+    0xA8, 0xA8, 0xA8, 0xC0, 0xC2, 0xC4, 0xC6, 0xC8, 0xCA, 0xA0, 0xA2, 0xA8, 0xA8, 0xA8, 0xA8,
+    0xCC, 0xCE, 0xA8, 0xD0, 0xD2, 0x82, 0xA8, 0xD4, 0xB2, 0xAA, 0xAA, 0x9E, 0xD6, 0xA8, 0xA8,
+    0xA8, 0xA6, 0xA6, 0xA6, 0x8A, 0x88, 0x94, 0x84, 0,    0xD8, 0xA6, 0xA8, 0xA8, 0xA8, 0xA6,
+    0xA6, 0xA6, 0xA8, 0xA8, 0,    0xA6, 0xA6, 0xA6, 0xA8, 0xA8, 0xA8, 0xA8, 0xA6, 0xDA, 0xA8,
+    0xA8, 0xA6, 0xA8, 0xA6, 0xA6, 0xA8, 0xDC, 0xDE, 0xA8};
+
+// The key of a name, or none when it holds a character the collation alone can weigh.
 std::optional<CleDeTri> cleDeTri(const QString& nom) {
     CleDeTri cle;
-    const auto unite = [&cle](int lettre, Casse casse) {
-        cle.lettres.push_back(lettre);
-        cle.accents.push_back(0);
+    const auto element = [&cle](std::uint16_t lettre, std::uint8_t accent, std::uint8_t casse) {
+        if (lettre != 0)
+            cle.lettres.push_back(lettre);
+        cle.accents.push_back(accent);
         cle.casses.push_back(casse);
+    };
+    // Letters that are two: æ, œ, ß (and their capitals), as the collation expands them.
+    const auto ligature = [&](char16_t premiere, char16_t seconde, bool majuscule) {
+        element(poidsAscii(premiere), accentDeLigature,
+                majuscule ? casseLigatureMajuscule : casseCommune);
+        element(poidsAscii(seconde), accentCommun,
+                majuscule ? casseLigatureMajusculeSeconde : casseLigatureSeconde);
+    };
+    // Letters with a stroke: the letter, then the stroke as an accent.
+    const auto barree = [&](char16_t lettre, bool majuscule, std::uint8_t trait) {
+        element(poidsAscii(lettre), accentCommun, majuscule ? casseMajuscule : casseCommune);
+        element(0, trait, casseCommune);
     };
     for (QChar c : nom.normalized(QString::NormalizationForm_D)) {
         const char16_t u = c.unicode();
-        const char16_t minus = c.toLower().unicode();
-        const bool majuscule = u != minus;
-        if (minus >= u'a' && minus <= u'z') {
-            unite(rangLettre + (minus - u'a'), majuscule ? Casse::majuscule : minuscule);
-        } else if (u >= u'0' && u <= u'9') {
-            unite(rangChiffre + (u - u'0'), minuscule);
-        } else if (const auto p = ponctuationEnOrdre.find(u); p != std::u16string_view::npos) {
-            unite(rangPonctuation + int(p), minuscule);
-        } else if (const auto a = accentsEnOrdre.find(u); a != std::u16string_view::npos) {
-            // An accent is no letter: it counts from the second level on.
-            cle.accents.push_back(1 + int(a));
-            cle.casses.push_back(minuscule);
-        } else if (minus == u'\u0153' || minus == u'\u00E6' || u == u'\u00DF') { // œ, æ, ß
-            const Casse casse = majuscule ? ligatureMajuscule : ligature;
-            const char16_t premiere = minus == u'\u0153' ? u'o' : minus == u'\u00E6' ? u'a' : u's';
-            const char16_t seconde = minus == u'\u00DF' ? u's' : u'e';
-            unite(rangLettre + (premiere - u'a'), casse);
-            unite(rangLettre + (seconde - u'a'), casse);
-        } else {
+        if (u < 0x80) {
+            const std::uint16_t poids = poidsAscii(u);
+            if (poids == 0)
+                return std::nullopt;
+            const bool majuscule = u >= u'A' && u <= u'Z';
+            element(poids, accentCommun,
+                    !majuscule  ? casseCommune
+                    : u == u'W' ? casseLigatureMajuscule // the collation's own weight for W
+                                : casseMajuscule);
+            continue;
+        }
+        if (u >= 0x300 && u < 0x363 && poidsDesAccents[u - 0x300] != 0) {
+            element(0, poidsDesAccents[u - 0x300], casseCommune);
+            continue;
+        }
+        switch (u) {
+        case u'\u2018':
+            element(0x0970, accentCommun, casseCommune);
+            break;
+        case u'\u2019':
+            element(0x0972, accentCommun, casseCommune);
+            break;
+        case u'\u00E6':
+            ligature(u'a', u'e', false);
+            break;
+        case u'\u00C6':
+            ligature(u'a', u'e', true);
+            break;
+        case u'\u0153':
+            ligature(u'o', u'e', false);
+            break;
+        case u'\u0152':
+            ligature(u'o', u'e', true);
+            break;
+        case u'\u00DF':
+            ligature(u's', u's', false);
+            break;
+        case u'\u1E9E':
+            ligature(u's', u's', true);
+            break;
+        case u'\u00F8':
+            barree(u'o', false, 0x9E);
+            break;
+        case u'\u00D8':
+            barree(u'o', true, 0x9E);
+            break;
+        case u'\u0142':
+            barree(u'l', false, 0xB2);
+            break;
+        case u'\u0141':
+            barree(u'l', true, 0xB2);
+            break;
+        case u'\u0111':
+            barree(u'd', false, 0xB2);
+            break;
+        case u'\u0110':
+            barree(u'd', true, 0xB2);
+            break;
+        default:
             return std::nullopt;
         }
     }
     return cle;
 }
 
-// The French order of two names, with their keys (none: characters of other kinds).
+// The French collation, for the names with characters not weighed above.
+const QCollator& collationFrancaise() {
+    static const QCollator ordre{QLocale(QLocale::French, QLocale::France)};
+    return ordre;
+}
+
+// The French order of two names, with their keys (none: characters of other kinds). Names the
+// collation holds for the same (the same letters, composed or not) keep one order still: that of
+// their characters. Every pair is ordered as the collation orders it, so the order is one,
+// whatever names a list mixes.
 bool avant(const QString& a, const std::optional<CleDeTri>& ca, const QString& b,
            const std::optional<CleDeTri>& cb) {
-    // Names of the usual letters are ordered here: the collation tables (and the memory they
+    // Names of the weighed characters are ordered here: the collation tables (and the memory they
     // take) are loaded only for a name with other characters.
     if (ca && cb) {
-        for (const auto niveau : {&CleDeTri::lettres, &CleDeTri::accents, &CleDeTri::casses})
-            if ((*ca).*niveau != (*cb).*niveau)
-                return (*ca).*niveau < (*cb).*niveau;
-        return a < b; // the same name to a reader (composed or not): one order still
+        if (ca->lettres != cb->lettres)
+            return ca->lettres < cb->lettres;
+        if (ca->accents != cb->accents)
+            return ca->accents < cb->accents;
+        if (ca->casses != cb->casses)
+            return ca->casses < cb->casses;
+        return a < b;
     }
-    static const QCollator ordre{QLocale(QLocale::French, QLocale::France)};
-    return ordre.compare(a, b) < 0;
+    const int ordre = collationFrancaise().compare(a, b);
+    return ordre != 0 ? ordre < 0 : a < b;
 }
 
 } // namespace
@@ -139,10 +236,17 @@ QStringList elevesParmi(QStringList noms) {
     // Each name is taken apart once, not at every comparison.
     std::vector<std::pair<QString, std::optional<CleDeTri>>> tries;
     tries.reserve(std::size_t(noms.size()));
+    bool tousPeses = true;
     for (QString& nom : noms) {
         auto cle = cleDeTri(nom);
+        tousPeses = tousPeses && cle.has_value();
         tries.emplace_back(std::move(nom), std::move(cle));
     }
+    // A list with one name the collation alone can weigh is ordered by the collation throughout:
+    // the same order, from one source.
+    if (!tousPeses)
+        for (auto& [nom, cle] : tries)
+            cle.reset();
     std::sort(tries.begin(), tries.end(), [](const auto& x, const auto& y) {
         return avant(x.first, x.second, y.first, y.second);
     });

@@ -72,6 +72,7 @@ private slots:
     void ordreDesNoms_data();
     void ordreDesNoms();
     void ordreCommeLaCollation();
+    void ordreStrictDesListesMelees();
 };
 
 void TestRegles::conversion_data() {
@@ -675,6 +676,21 @@ void TestRegles::ordreDesNoms_data() {
     QTest::newRow("Œ après œ") << QStringLiteral("œuf") << QStringLiteral("Œuf");
     QTest::newRow("autres lettres après") << QStringLiteral("Zoé") << QStringLiteral("Ольга");
     QTest::newRow("ø comme o") << QStringLiteral("Søren") << QStringLiteral("Suzanne");
+    // Ligatures weigh as their two letters, with an accent of their own that comes before every
+    // other accent, and after none.
+    QTest::newRow("ë avant æ") << QStringLiteral("Laëtitia") << QStringLiteral("Lætitia");
+    QTest::newRow("ẹ avant æ") << QStringLiteral("Laẹtitia") << QStringLiteral("Lætitia");
+    QTest::newRow("ë avant ẹ") << QStringLiteral("Laëtitia") << QStringLiteral("Laẹtitia");
+    QTest::newRow("é avant œ") << QStringLiteral("Noémie") << QStringLiteral("Nœmie");
+    QTest::newRow("STRAUSS avant Strauß") << QStringLiteral("STRAUSS") << QStringLiteral("Strauß");
+    QTest::newRow("ß avant ẞ") << QStringLiteral("Strauß") << QStringLiteral("STRAUẞ");
+    QTest::newRow("aE avant æ") << QStringLiteral("aEla") << QStringLiteral("æla");
+    QTest::newRow("Æ après AE") << QStringLiteral("AEla") << QStringLiteral("Æla");
+    QTest::newRow("accent décomposé") << QStringLiteral("Noe\u0301") << QStringLiteral("Noè");
+    // The same name composed or not: still one order, never "neither before the other".
+    QTest::newRow("composé ou non") << QStringLiteral("Noe\u0301") << QStringLiteral("Noé");
+    QTest::newRow("accents dans l'autre ordre")
+        << QStringLiteral("Ce\u0301\u0327") << QStringLiteral("Ce\u0327\u0301");
 }
 
 void TestRegles::ordreDesNoms() {
@@ -684,44 +700,118 @@ void TestRegles::ordreDesNoms() {
     QVERIFY(!avantEnFrancais(apres, avant));
 }
 
-// Names of the usual letters are ordered without the collation tables: exactly as they order
-// them, on random names and on names that differ by one accent, one letter's case or one mark.
-void TestRegles::ordreCommeLaCollation() {
-    const QCollator collation{QLocale(QLocale::French, QLocale::France)};
-    const QString caracteres = QStringLiteral(
-        "abcdeeeefilmnorsuyzABCEILOZ0129 -'’._"
-        "éèêëàâäçîïôöùûüÿñáíóúãõåÉÈÊËÀÂÇÎÏÔÖÙÛÜŸÑāăąćčďėęěğīįķĺľļńňņőŕřśšşťţūůűųźżžœŒæÆß");
-    std::mt19937 hasard(20261218);
-    const auto un = [&](int n) { return int(hasard() % unsigned(n)); };
-    const auto nomAuHasard = [&] {
+namespace {
+
+// The order a list must have: the French collation's, and for names it holds for the same, that
+// of their characters.
+struct OrdreDeReference {
+    QCollator collation{QLocale(QLocale::French, QLocale::France)};
+    bool operator()(const QString& a, const QString& b) const {
+        const int ordre = collation.compare(a, b);
+        return ordre != 0 ? ordre < 0 : a < b;
+    }
+};
+
+// Random names of the letters a French class has, and of others: accents composed and
+// decomposed, ligatures, letters with a stroke, punctuation, digits, other scripts.
+class NomsAuHasard {
+public:
+    explicit NomsAuHasard(unsigned graine) : hasard_(graine) {}
+    int un(int n) { return int(hasard_() % unsigned(n)); }
+    QString nom() {
         QString nom;
         for (int k = 1 + un(7); k > 0; --k)
-            nom += caracteres.at(un(caracteres.size()));
+            nom += morceau();
         return nom;
-    };
-    const auto voisin = [&](QString nom) {
-        const int i = un(nom.size());
-        nom[i] = caracteres.at(un(caracteres.size()));
-        if (un(2))
-            nom[un(nom.size())] = nom.at(i).isUpper() ? nom.at(i).toLower() : nom.at(i).toUpper();
-        return nom;
-    };
-    for (int essai = 0; essai < 40000; ++essai) {
-        const QString a = nomAuHasard();
-        const QString b = essai % 2 ? nomAuHasard() : voisin(a);
-        const int attendu = collation.compare(a, b);
-        if (attendu == 0)
+    }
+    // The same name with one piece changed, and sometimes one letter's case.
+    QString voisin(const QString& nom) {
+        QString autre = nom;
+        const int i = un(autre.size());
+        autre.replace(i, 1, morceau());
+        if (un(2)) {
+            const int j = un(autre.size());
+            const QChar c = autre.at(j);
+            autre[j] = c.isUpper() ? c.toLower() : c.toUpper();
+        }
+        return autre;
+    }
+
+private:
+    QString morceau() {
+        static const QString usuels = QStringLiteral(
+            "abcdeeeefilmnorsuwyzABCEILOSWZ0129 -'’‘._()"
+            "éèêëàâäçîïôöùûüÿñáíóúãõåÉÈÊËÀÂÇÎÏÔÖÙÛÜŸÑāăąćčďėęěğīįķĺľļńňņőŕřśšşťţūůűųźżž"
+            "ẹạọịẞœŒæÆßøØłŁđĐǽǿ");
+        static const QString autres = QStringLiteral("ЛОльгаΑλέξηςðÐþıŉĳ\u00A0\u034F");
+        const int genre = un(20);
+        if (genre == 0)
+            return QString(autres.at(un(autres.size())));
+        if (genre <= 3) // a letter, then an accent typed apart
+            return QString(u"aeoucAEOUC"[un(10)]) + QChar(char16_t(0x300 + un(0x63)));
+        if (genre == 4) { // the two letters of a ligature, in every case
+            static const QStringList paires{"ae", "aE", "Ae", "AE", "oe", "oE",
+                                            "OE", "ss", "sS", "Ss", "SS"};
+            return paires.at(un(int(paires.size())));
+        }
+        return QString(usuels.at(un(usuels.size())));
+    }
+    std::mt19937 hasard_;
+};
+
+} // namespace
+
+// Names of the usual letters are ordered without the collation tables: exactly as the collation
+// orders them, on random names and on names that differ by one letter, accent or case.
+void TestRegles::ordreCommeLaCollation() {
+    const OrdreDeReference reference;
+    NomsAuHasard hasard(20261218);
+    for (int essai = 0; essai < 60000; ++essai) {
+        const QString a = hasard.nom();
+        const QString b = essai % 2 ? hasard.nom() : hasard.voisin(a);
+        if (a == b)
             continue;
-        QVERIFY2(avantEnFrancais(a, b) == (attendu < 0) && avantEnFrancais(b, a) == (attendu > 0),
+        QVERIFY2(avantEnFrancais(a, b) == reference(a, b) &&
+                     avantEnFrancais(b, a) == reference(b, a),
                  qPrintable(a + QStringLiteral(" / ") + b));
     }
     // A list with other letters too is ordered as the collation orders it.
     QStringList noms{"Zoé",     "Ольга",   "Łukasz", "Emma",  "émile", "Søren", "Αλέξης", "Ana",
                      "O’Brien", "O'Brien", "Noé",    "Nœmie", "Ђорђе", "Đorđe", "Dora"};
     QStringList attendus = noms;
-    std::sort(attendus.begin(), attendus.end(),
-              [&](const QString& a, const QString& b) { return collation.compare(a, b) < 0; });
+    std::sort(attendus.begin(), attendus.end(), reference);
     QCOMPARE(elevesParmi(noms), attendus);
+}
+
+// Whatever names a list mixes, the order is one: the list comes out the same from any order
+// of the folder, every name before those after it, and never a cycle.
+void TestRegles::ordreStrictDesListesMelees() {
+    const QStringList cycle{QStringLiteral("Lætitia"), QStringLiteral("Laëtitia"),
+                            QStringLiteral("Laẹtitia")};
+    for (qsizetype i = 0; i < cycle.size(); ++i)
+        QVERIFY(!(avantEnFrancais(cycle[i], cycle[(i + 1) % 3]) &&
+                  avantEnFrancais(cycle[(i + 1) % 3], cycle[(i + 2) % 3]) &&
+                  avantEnFrancais(cycle[(i + 2) % 3], cycle[i])));
+    const OrdreDeReference reference;
+    NomsAuHasard hasard(4242);
+    for (int liste = 0; liste < 200; ++liste) {
+        QStringList noms;
+        const QString souche = hasard.nom();
+        for (int k = 0; k < 30; ++k)
+            noms.append(hasard.un(2) ? hasard.voisin(souche) : hasard.nom());
+        noms.removeDuplicates();
+        QStringList attendus = noms;
+        std::sort(attendus.begin(), attendus.end(), reference);
+        QCOMPARE(elevesParmi(noms), attendus);
+        std::shuffle(noms.begin(), noms.end(), std::mt19937(unsigned(liste)));
+        QCOMPARE(elevesParmi(noms), attendus);
+        // Pair by pair, as a table sorted by its column compares them.
+        for (qsizetype i = 0; i < attendus.size(); ++i)
+            for (qsizetype j = i + 1; j < attendus.size(); ++j)
+                QVERIFY2(avantEnFrancais(attendus[i], attendus[j]) &&
+                             !avantEnFrancais(attendus[j], attendus[i]),
+                         qPrintable(attendus[i] + QStringLiteral(" / ") + attendus[j]));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRegles)
