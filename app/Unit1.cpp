@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSlider>
 #include <QSvgRenderer>
@@ -68,6 +69,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     connecterSignaux();
     installerFiltres();
     FormCreate();
+    // The keyboard starts in "Qui joue ?": the first name a pupil types goes there.
+    ui_->ComboBox1->setFocus(Qt::OtherFocusReason);
     Timer4->start();
 }
 
@@ -254,6 +257,9 @@ void TForm1::installerFiltres() {
         controle->installEventFilter(this);
     for (QPushButton* bouton : boutonsAuClavier())
         bouton->installEventFilter(this);
+    // What reaches "Qui joue ?" before the first paint finds the list filled first.
+    ui_->ComboBox1->installEventFilter(this);
+    ui_->ComboBox1->lineEdit()->installEventFilter(this);
     // The parameter panel closing may close the last of the teacher's windows.
     ui_->Param->installEventFilter(this);
     // The first screen painted, the start goes on; the screens it covers get their look as they
@@ -422,6 +428,11 @@ bool TForm1::focusNextPrevChild(bool suivant) {
                       : !ui_->Entree->isHidden() ? ui_->Entree
                                                  : nullptr;
     QWidget* depart = focusWidget();
+    // Hiding the control that has the focus (a panel, the row) moves it on too: the program's
+    // move, not the child's.
+    const QScopedValueRollback parLeProgramme(focusDeplaceParLeProgramme_,
+                                              focusDeplaceParLeProgramme_ ||
+                                                  (depart && !depart->isVisible()));
     if (!devant || !depart)
         return QMainWindow::focusNextPrevChild(suivant);
     for (QWidget* w = depart;;) {
@@ -476,6 +487,12 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     const QEvent::Type type = evenement->type();
     if (objet == ui_->Entree && type == QEvent::Paint && !premierDessinFait_)
         QTimer::singleShot(0, this, gardee(this, &TForm1::apresLePremierDessin));
+    if ((objet == ui_->ComboBox1 || objet == ui_->ComboBox1->lineEdit()) && !premierDessinFait_ &&
+        (type == QEvent::KeyPress || type == QEvent::InputMethod ||
+         type == QEvent::MouseButtonPress))
+        gardee(this, &TForm1::apresLePremierDessin)(); // a key typed at once is kept
+    if (objet == ui_->ComboBox1 && type == QEvent::FocusIn)
+        selectionnerLInvitation();
     // A screen the entry panel covered gets its look as it is first uncovered, before it paints.
     if (objet == ui_->Entree && type == QEvent::HideToParent)
         mettreEnPlace(Ecran::Jeu);

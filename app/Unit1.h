@@ -244,6 +244,7 @@ private:
     void legende(QLabel* etiquette, const QString& texte);
     void poserTexteSansChangement(QComboBox* liste, const QString& texte);
     void afficherListeEleves(const QStringList& noms);
+    void selectionnerLInvitation();
     // The pupils' folder made sure of; a failure is said once the window is there.
     void preparerDossierDesEleves();
     // No pupil in play any more: none loaded, none held, "Jouer" disabled.
@@ -267,6 +268,9 @@ private:
     bool finEnCours_ = false;         // the program is asked to end: one box says what is held
     bool journalEnPanne_ = false;     // the journal could not be written: said once
     bool rangeeApresLaPause_ = false; // the row being laid out follows a point's praise
+    // The focus leaves a control the program hides or removes: where it lands is not the
+    // child's doing, and nothing of it is said.
+    bool focusDeplaceParLeProgramme_ = false;
     // Enter in a box of the row: on to the next empty box, or the row checked when full.
     void entreeDansUneCase(QLineEdit* boite);
     bool codeDonne_ = false; // the teacher's code was given, and a window of theirs is open

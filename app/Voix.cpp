@@ -131,8 +131,10 @@ void TForm1::direLaRangee(Enchainement enchainement) {
 
 void TForm1::direLaCommande(QObject* controle, Qt::FocusReason raison) {
     // Only when the child moved there: a button the program puts under the finger is said
-    // with what led to it.
-    if (raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason)
+    // with what led to it, and one the focus passes through while a screen or a row changes is
+    // not.
+    if ((raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason) ||
+        focusDeplaceParLeProgramme_)
         return;
     const std::pair<QObject*, Commande> commandes[] = {
         {ui_->BitBtn1, Commande::Jouer},       {CheckLireAVoixHaute, Commande::LireAVoixHaute},
@@ -149,8 +151,9 @@ void TForm1::BoutonEcouterClick() {
 }
 
 void TForm1::direLaCase(QLineEdit* boite, Qt::FocusReason raison) {
-    if (raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason &&
-        raison != Qt::MouseFocusReason)
+    if ((raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason &&
+         raison != Qt::MouseFocusReason) ||
+        focusDeplaceParLeProgramme_)
         return;
     const int k = casesDeLaRangee().indexOf(boite) + 1;
     if (k < 1 || k > partie.suite.size())

@@ -24,6 +24,8 @@ private slots:
     void listeDesEleves();
     void premierEcranDAbord();
     void premierGestionnaire();
+    void premiereToucheDansQuiJoue_data();
+    void premiereToucheDansQuiJoue();
     void ecranDeJeuHabilleAvantSaRangee();
     void largeurs_data();
     void largeurs();
@@ -233,6 +235,35 @@ void TestFenetre::premierGestionnaire() {
     f.ui().ComboBox1->addItem(QStringLiteral("marque"));
     f.protege([] {});
     QCOMPARE(f.ui().ComboBox1->count(), 2);
+}
+
+void TestFenetre::premiereToucheDansQuiJoue_data() {
+    QTest::addColumn<bool>("avantLePremierDessin");
+    QTest::newRow("avant le premier dessin") << true;
+    QTest::newRow("la liste remplie") << false;
+}
+
+// A pupil types a name as soon as the window is there: it goes into "Qui joue ?", whole, and
+// chooses the pupil; the font list under the entry panel is left as it was.
+void TestFenetre::premiereToucheDansQuiJoue() {
+    QFETCH(bool, avantLePremierDessin);
+    DossierDeTravail dossier;
+    inscrireEleve(QStringLiteral("Bob"));
+    Fenetre f(avantLePremierDessin ? Fenetre::Demarrage::commeLeProgramme
+                                   : Fenetre::Demarrage::fini);
+    auto& ui = f.ui();
+    f->show();
+    QApplication::setActiveWindow(f.f.get()); // no event handled yet: nothing painted
+    QCOMPARE(ui.ComboBox1->count(), avantLePremierDessin ? 0 : 1);
+    QWidget* clavier = QApplication::focusWidget();
+    QVERIFY(clavier == ui.ComboBox1 || clavier == ui.ComboBox1->lineEdit());
+    QTest::keyClicks(clavier, QStringLiteral("Bob"));
+    QCOMPARE(ui.ComboBox1->currentText(), QStringLiteral("Bob"));
+    QCOMPARE(ui.ComboBox1->count(), 1);
+    QCOMPARE(f->session.joueur, QStringLiteral("Bob"));
+    QVERIFY(f->eleveEnJeu());
+    QCOMPARE(f->etat.police, QStringLiteral("Arial"));
+    QCOMPARE(ui.ComboBox5->currentText(), QStringLiteral("Arial"));
 }
 
 // Played as the program starts: the operator's caption, centred by its size on the oval, is

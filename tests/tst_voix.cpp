@@ -139,11 +139,12 @@ void TestVoix::partieDite() {
     f.ui().BitBtn6->click();
     avancerJusquAvantLaFin(f);
     FermeBoites boites;
-    tic(f->Timer2);
-    QCOMPARE(dites.at(dites.size() - 2),
-             QStringLiteral("C'est fini pour cette fois. Tu as 2 points. Appuie sur Entrée."));
-    QCOMPARE(f.parole->ditesEnsuite.last(), dites.at(dites.size() - 2));
-    QCOMPARE(dites.last(), phraseDesChoixDeLaFin());
+    dites.clear();
+    tic(f->Timer2); // the boxes go, the focus with them: nothing of that is said
+    QCOMPARE(dites, QStringList({QStringLiteral("C'est fini pour cette fois. Tu as 2 points. "
+                                                "Appuie sur Entrée."),
+                                 phraseDesChoixDeLaFin()}));
+    QCOMPARE(f.parole->ditesEnsuite.last(), dites.first());
     QCOMPARE(f->focusWidget(), f.ui().BitBtn2);
     QVERIFY(!!f->BoutonEcouter->isHidden());
 }
@@ -219,6 +220,14 @@ void TestVoix::entreeVersLaCaseVide() {
     }
     QCOMPARE(f->partie.score, 1);
     QCOMPARE(f.parole->dites.last(), QStringLiteral("Bravo, toutes les cases sont justes !"));
+    // The praise is heard whole: while the row changes, the focus passes through "Vérifier"
+    // and says nothing; the new row waits for the praise to end.
+    f.parole->dites.clear();
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    QCOMPARE(f.parole->dites, QStringList{phraseDeLaRangeeAffichee(f)});
+    QCOMPARE(f.parole->ditesEnsuite, QStringList{phraseDeLaRangeeAffichee(f)});
+    QVERIFY(f->focusWidget()->objectName().startsWith(QStringLiteral("CaEdit")));
 }
 
 void TestVoix::sansVoix() {
