@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTextToSpeech>
+#include <QThread>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -74,12 +75,11 @@ public:
         const bool speechd = moteurs.contains(QStringLiteral("speechd"));
         const bool dejaLa = !speechd || serviceEnMarche();
         tts_ = new QTextToSpeech(speechd ? QStringLiteral("speechd") : moteurs.first(), this);
-        // The service this program started is this program's to stop should it be stuck.
+        // The service this program started is this program's to stop.
         if (!dejaLa)
-            if (const qint64 pid = processusDuService())
-                emit serviceLance(pid);
+            emit serviceLance(processusDuService());
         if (tts_->state() == QTextToSpeech::Error) {
-            emit connu(false, QStringLiteral("le service de synthèse vocale ne répond pas"));
+            emit connu(false, ParoleQt::raisonSansReponse);
             return;
         }
         const QLocale france(QLocale::French, QLocale::France);
@@ -155,17 +155,25 @@ private:
 } // namespace
 
 const QString ParoleQt::raisonSansSon = QStringLiteral("aucune sortie de son sur cet ordinateur");
+const QString ParoleQt::raisonSansReponse =
+    QStringLiteral("le service de synthèse vocale ne répond pas");
 
-ParoleQt::ParoleQt(QObject* parent)
+ParoleQt::ParoleQt(Delais delais, QObject* parent)
     : Parole(parent), fil_(new QThread), delai_(new QTimer(this)), delaiDuSon_(new QTimer(this)) {
     auto* moteur = new Moteur;
     moteur_ = moteur;
     moteur->moveToThread(fil_);
     connect(fil_, &QThread::finished, moteur, &QObject::deleteLater);
-    connect(moteur, &Moteur::connu, this, &ParoleQt::connu);
+    connect(moteur, &Moteur::connu, this, &ParoleQt::connuDuMoteur);
     connect(moteur, &Moteur::parle, this, &Parole::parle);
-    connect(moteur, &Moteur::serviceLance, this, [this](qint64 pid) { serviceLance_ = pid; });
-    connect(moteur, &Moteur::essaiDuSon, this, [this] { delaiDuSon_->start(); });
+    connect(moteur, &Moteur::serviceLance, this, [this](qint64 pid) {
+        serviceLance_ = true;
+        pidDuService_ = pid;
+    });
+    connect(moteur, &Moteur::essaiDuSon, this, [this] {
+        essaiEnCours_ = true;
+        delaiDuSon_->start();
+    });
     fil_->setObjectName(QStringLiteral("voix"));
     fil_->start();
     // Finding the engine takes a moment (the service may have to start): never in the window's
@@ -173,39 +181,66 @@ ParoleQt::ParoleQt(QObject* parent)
     // answer later, the voice is used from then on.
     QMetaObject::invokeMethod(moteur, &Moteur::demarrer, Qt::QueuedConnection);
     delai_->setSingleShot(true);
-    delai_->setInterval(delaiDuService);
+    delai_->setInterval(delais.service);
     connect(delai_, &QTimer::timeout, this, [this] {
-        if (etat_ == Etat::Recherche)
-            connu(false, QStringLiteral("le service de synthèse vocale ne répond pas"));
+        // A service that took its silent sentence answers: whether sound comes out is for the
+        // sentence to tell.
+        if (etat_ == Etat::Recherche && !essaiEnCours_)
+            connu(false, raisonSansReponse);
     });
     delai_->start();
     delaiDuSon_->setSingleShot(true);
-    delaiDuSon_->setInterval(delaiDuSonMs);
+    delaiDuSon_->setInterval(delais.son);
     connect(delaiDuSon_, &QTimer::timeout, this, [this] {
-        if (etat_ != Etat::Recherche)
+        if (!essaiEnCours_)
             return;
-        connu(false, raisonSansSon);
+        essaiEnCours_ = false;
+        connu(false, raisonSansSon); // the true reason, even after the service's time ran out
         arreterLeServiceBloque();
     });
+}
+
+qint64 ParoleQt::serviceDeCeProgramme() const {
+    // Another program's service, or one started after ours ended, is never touched.
+    const qint64 enMarche = processusDuService();
+    if (!serviceLance_ || enMarche == 0)
+        return 0;
+    return pidDuService_ == 0 || pidDuService_ == enMarche ? enMarche : 0;
 }
 
 void ParoleQt::arreterLeServiceBloque() {
     // A service with no audio output waits for it for ever and no longer stops when asked
     // (SIGTERM is ignored): the one this program started goes, and the speech thread, waiting
     // on it, is freed.
-    if (serviceLance_ > 0 && processusDuService() == serviceLance_)
-        ::kill(pid_t(serviceLance_), SIGKILL);
-    serviceLance_ = 0;
+    if (const qint64 pid = serviceDeCeProgramme())
+        ::kill(pid_t(pid), SIGKILL);
+    serviceLance_ = false;
+}
+
+void ParoleQt::arreterLeServiceLance() {
+    // Asked to stop, then stopped: one stuck on its audio output ignores the request.
+    const qint64 pid = serviceDeCeProgramme();
+    serviceLance_ = false;
+    if (pid == 0)
+        return;
+    ::kill(pid_t(pid), SIGTERM);
+    for (int attente = 0; attente < 40 && processusDuService() == pid; ++attente)
+        QThread::msleep(25);
+    if (processusDuService() == pid)
+        ::kill(pid_t(pid), SIGKILL);
 }
 
 ParoleQt::~ParoleQt() {
+    // What this program started ends with it, whatever its state: the engine first lets go of
+    // the service (a thread caught in a service that does not answer is freed as it goes).
     taire();
-    if (etat_ == Etat::Recherche && delaiDuSon_->isActive())
-        arreterLeServiceBloque(); // the program ends before the audio output answered
     fil_->quit();
+    bool fini = fil_->wait(essaiEnCours_ || etat_ == Etat::Recherche ? 0 : 2000);
+    arreterLeServiceLance();
+    fini = fini || fil_->wait(2000);
     // A thread still caught in a service that never answered is left to the end of the
     // program rather than making the window wait for it.
-    if (fil_->wait(2000))
+    if (fini)
         delete fil_;
 }
 
@@ -213,6 +248,12 @@ void ParoleQt::connu(bool disponible, const QString& raison) {
     etat_ = disponible ? Etat::Disponible : Etat::Indisponible;
     raison_ = raison;
     emit etatConnu();
+}
+
+void ParoleQt::connuDuMoteur(bool disponible, const QString& raison) {
+    essaiEnCours_ = false;
+    delaiDuSon_->stop();
+    connu(disponible, raison);
 }
 
 void ParoleQt::dire(const QString& phrase) {

@@ -38,11 +38,16 @@ class ParoleQt : public Parole {
     Q_OBJECT
 
 public:
-    static constexpr int delaiDuService = 15000; // ms
-    // A silent sentence ends in a few milliseconds where sound can come out.
-    static constexpr int delaiDuSonMs = 4000;
+    // How long the service may take to answer at all, and its first, silent sentence to end
+    // where sound can come out (ms).
+    struct Delais {
+        int service = 15000;
+        int son = 4000;
+    };
     static const QString raisonSansSon;
-    explicit ParoleQt(QObject* parent = nullptr);
+    static const QString raisonSansReponse;
+    explicit ParoleQt(QObject* parent = nullptr) : ParoleQt(Delais{}, parent) {}
+    explicit ParoleQt(Delais delais, QObject* parent = nullptr);
     ~ParoleQt() override;
     Etat etat() const override { return etat_; }
     QString raison() const override { return raison_; }
@@ -52,11 +57,17 @@ public:
 
 private:
     void connu(bool disponible, const QString& raison);
+    void connuDuMoteur(bool disponible, const QString& raison);
+    // The speech service this program started, when it is still the one running (0: none).
+    qint64 serviceDeCeProgramme() const;
     void arreterLeServiceBloque();
+    void arreterLeServiceLance();
     QThread* fil_; // left to the end of the program when the service never answers
     QTimer* delai_;
     QTimer* delaiDuSon_;
-    qint64 serviceLance_ = 0;   // the speech service this program started, while it may be stuck
+    bool serviceLance_ = false; // no service answered before this program asked for one
+    qint64 pidDuService_ = 0;   // that service's process, once known
+    bool essaiEnCours_ = false; // the silent sentence is out and has not ended
     QObject* moteur_ = nullptr; // lives in fil_
     Etat etat_ = Etat::Recherche;
     QString raison_;

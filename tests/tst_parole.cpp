@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QtEndian>
 #include <cmath>
+#include <csignal>
 
 namespace {
 
@@ -134,7 +135,8 @@ class TestParole : public QObject {
 private slots:
     void init() {
         if (qEnvironmentVariableIsSet("PAROLE_SANS_SON") !=
-            (QTest::currentTestFunction() == QByteArray("sansSortieDeSon")))
+            (QTest::currentTestFunction() == QByteArray("sansSortieDeSon") ||
+             QTest::currentTestFunction() == QByteArray("sansSonApresLeDelaiDuService")))
             QSKIP("pas pour cette sortie son");
         dossier_ = std::make_unique<DossierDeTravail>();
     }
@@ -144,6 +146,9 @@ private slots:
     void uneNouvellePhraseInterrompt();
     void louangeEntendueEntiere();
     void sansSortieDeSon();
+    void sansSonApresLeDelaiDuService();
+    void serviceArreteAvecLeProgramme();
+    void serviceDUnAutreProgrammeGarde();
     void phrasesEnFrancais_data();
     void phrasesEnFrancais();
     void nombresEnMots_data();
@@ -249,6 +254,48 @@ void TestParole::sansSortieDeSon() {
         f.ui().BitBtn8->click();
         QVERIFY(f->caseNumero(1));
     }
+    QTRY_VERIFY_WITH_TIMEOUT(servicesRestants().isEmpty(), 5000);
+}
+
+void TestParole::sansSonApresLeDelaiDuService() {
+    // The service starts so slowly that its time runs out before its silent sentence is out:
+    // the reason shown is still the true one, and the service, stuck, does not outlive the
+    // program.
+    QVERIFY(servicesRestants().isEmpty());
+    {
+        ParoleQt voix({.service = 1, .son = ParoleQt::Delais{}.son});
+        QTRY_COMPARE_WITH_TIMEOUT(voix.raison(), ParoleQt::raisonSansSon, attenteMax);
+        QCOMPARE(voix.etat(), Parole::Etat::Indisponible);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(servicesRestants().isEmpty(), 5000);
+}
+
+void TestParole::serviceArreteAvecLeProgramme() {
+    // A service that answers after its time ran out is used from then on; the one the program
+    // started ends with it.
+    QVERIFY(servicesRestants().isEmpty());
+    {
+        ParoleQt voix({.service = 1, .son = ParoleQt::Delais{}.son});
+        QTRY_COMPARE_WITH_TIMEOUT(voix.etat(), Parole::Etat::Disponible, attenteMax);
+        QVERIFY(!servicesRestants().isEmpty());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(servicesRestants().isEmpty(), 5000);
+}
+
+void TestParole::serviceDUnAutreProgrammeGarde() {
+    // A service another program started (a screen reader's) is used and left running.
+    QVERIFY(servicesRestants().isEmpty());
+    QProcess autre;
+    autre.start(QStringLiteral("spd-say"), {QStringLiteral("-w"), QStringLiteral(".")});
+    QVERIFY(autre.waitForFinished(attenteMax));
+    const QStringList avant = servicesRestants();
+    QCOMPARE(avant.size(), 1);
+    {
+        ParoleQt voix;
+        QTRY_COMPARE_WITH_TIMEOUT(voix.etat(), Parole::Etat::Disponible, attenteMax);
+    }
+    QCOMPARE(servicesRestants(), avant);
+    ::kill(avant.first().toInt(), SIGTERM);
     QTRY_VERIFY_WITH_TIMEOUT(servicesRestants().isEmpty(), 5000);
 }
 
