@@ -127,6 +127,7 @@ void TForm1::ComboBox1Change() {
     // A pupil held by another window is not loaded, nor are its parameters.
     if (eleveEnJeu() || !session.estInscrit(session.joueur))
         chargeParametres(session.joueur);
+    direLeJoueurChoisi();
 }
 
 void TForm1::BitBtn1Click() {

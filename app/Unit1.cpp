@@ -515,6 +515,15 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
             return true;
         }
     }
+    if (objet == ui_->ComboBox1 && type == QEvent::KeyPress) {
+        // A pupil chosen, Enter goes on to "Jouer" (and says it), as Tab would.
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && ui_->BitBtn1->isEnabled() &&
+            !ui_->Entree->isHidden()) {
+            ui_->BitBtn1->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     if (objet == ui_->Edit2 && type == QEvent::KeyPress) {
         // The name typed, Enter registers it as "Inscrire" does.
         const int touche = static_cast<QKeyEvent*>(evenement)->key();

@@ -82,6 +82,8 @@ public:
     enum class Enchainement { couper, apres };
     void direSiDemande(const QString& phrase, Enchainement enchainement = Enchainement::couper);
     void direLaRangee(Enchainement enchainement = Enchainement::couper);
+    // The pupil just chosen in "Qui joue ?", once the voice can say it.
+    void direLeJoueurChoisi();
     // The focus was moved onto a control: what it is and what Enter does there.
     void direLaCommande(QObject* controle, Qt::FocusReason raison);
     // The focus entered a box: its place, and its number when given (only when the pupil moved
@@ -225,6 +227,8 @@ private:
     void montrerBoutonEcouter();
     void lireLeChoixDeLaVoix();
     bool lectureDemandee_ = false;
+    QString joueurADire_;                // chosen while the voice was still being looked for
+    const Parole* voixSuivie_ = nullptr; // the voice whose finding is followed
     // The buttons a pupil presses with Enter as well as Space.
     QList<QPushButton*> boutonsAuClavier() const;
     // The screens of the window: the first one (the menus and the entry panel) and those it

@@ -56,8 +56,10 @@ void TForm1::creerCommandesDeLaVoix() {
 }
 
 Parole& TForm1::voix() {
-    if (!parole) {
+    if (!parole)
         parole = std::make_unique<ParoleQt>();
+    if (voixSuivie_ != parole.get()) {
+        voixSuivie_ = parole.get();
         connect(parole.get(), &Parole::etatConnu, this,
                 gardee(this, &TForm1::montrerChoixDeLaVoix));
     }
@@ -89,6 +91,21 @@ void TForm1::montrerChoixDeLaVoix() {
     LabelRaisonVoix->setVisible(!raison.isEmpty());
     CheckLireAVoixHaute->setChecked(lectureDemandee_);
     montrerBoutonEcouter();
+    // A pupil chosen while the voice was looked for hears the name once it is found.
+    if (!joueurADire_.isEmpty() && joueurADire_ == session.joueur && parole &&
+        parole->etat() != Parole::Etat::Recherche)
+        direLeJoueurChoisi();
+}
+
+void TForm1::direLeJoueurChoisi() {
+    joueurADire_.clear();
+    if (!lectureDemandee_ || !eleveEnJeu() || ui_->Entree->isHidden())
+        return;
+    if (voix().etat() == Parole::Etat::Recherche) {
+        joueurADire_ = session.joueur; // said once the voice is found
+        return;
+    }
+    direSiDemande(phraseDuChoix(session.joueur));
 }
 
 void TForm1::montrerBoutonEcouter() {

@@ -141,6 +141,10 @@ QString phraseDeLaCase(int k, bool donnee, int nombre, const QString& tape) {
     return QStringLiteral("%1 case, tu as écrit %2.").arg(rang, tape);
 }
 
+QString phraseDuChoix(const QString& joueur) {
+    return QStringLiteral("Tu es ") + joueur + QStringLiteral(". Appuie sur Entrée.");
+}
+
 QString phraseDuDebut(const QString& joueur, bool surLaTable, int niveau) {
     // Joined, not formatted: a name may hold "%1".
     if (!surLaTable)

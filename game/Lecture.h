@@ -52,6 +52,9 @@ QString phraseDuVerdict(const QVector<bool>& justes, const QVector<bool>& donnee
 // (or "..., tu as écrit 65.") for a box to fill.
 QString phraseDeLaCase(int k, bool donnee, int nombre, const QString& tape);
 
+// A pupil just chosen in the list, with what Enter does there: "Tu es Léa. Appuie sur Entrée."
+QString phraseDuChoix(const QString& joueur);
+
 // The start of a game: "Tu es Léa et tu joues au niveau 3." or, with the pupil's own
 // parameters in force, "Tu es Léa et tu joues avec tes paramètres."
 QString phraseDuDebut(const QString& joueur, bool surLaTable, int niveau);

@@ -43,6 +43,8 @@ private slots:
     void sansLeChoixRienNEstDit();
     void voixEncoreCherchee();
     void choixAuClavier();
+    void accueilALOreille();
+    void nomDitQuandLaVoixEstTrouvee();
     void choixEcritALaMain_data();
     void choixEcritALaMain();
     void choixQuiNePeutPasEtreEcrit();
@@ -82,6 +84,7 @@ void TestVoix::partieDite() {
     inscrireEtChoisir(f, "Léa", fichierLea, parametresLea);
     QVERIFY(f->CheckLireAVoixHaute->isChecked());
     QStringList& dites = f.parole->dites;
+    QCOMPARE(dites, QStringList{phraseDuChoix("Léa")}); // chosen in the list
     f->show(); // the keyboard's focus reaches the boxes of a window in front
     QApplication::setActiveWindow(f.f.get());
     f.ui().BitBtn1->click();
@@ -93,7 +96,7 @@ void TestVoix::partieDite() {
     QCOMPARE(dites.last(), phraseDeLaRangeeAffichee(f));
     QVERIFY(dites.last().startsWith("Complète la suite : "));
     QVERIFY(!f->BoutonEcouter->isHidden());
-    QCOMPARE(dites.size(), 2);
+    QCOMPARE(dites.size(), 3);
     // Tab to the next box to fill: its place.
     QLineEdit* premiere = nullptr;
     QLineEdit* seconde = nullptr;
@@ -299,6 +302,65 @@ void TestVoix::choixAuClavier() {
     QCOMPARE(lireOctets("Eleves/Voix/Léa.txt"), QByteArray("oui\r\n"));
     QTest::keyClick(f->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(f->focusWidget(), f.ui().BitBtn1);
+}
+
+void TestVoix::accueilALOreille() {
+    // The arrows in "Qui joue ?" say each pupil who hears the game; Enter goes on to "Jouer",
+    // said, and Enter again sets the game up.
+    Fenetre f;
+    ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
+    ecrireOctets("Eleves/Voix/Noé.txt", "oui\r\n");
+    inscrireEleve("Léa");
+    inscrireEleve("Noé");
+    inscrireEleve("Zoé"); // reads on her own: nothing said for her
+    f->Toutdebut();
+    f->show();
+    QApplication::setActiveWindow(f.f.get());
+    QWidget* liste = QApplication::focusWidget();
+    QCOMPARE(liste, f.ui().ComboBox1);
+    QStringList& dites = f.parole->dites;
+    QTest::keyClick(liste, Qt::Key_Down);
+    QCOMPARE(f->session.joueur, QStringLiteral("Léa"));
+    QCOMPARE(dites, QStringList{phraseDuChoix("Léa")});
+    QCOMPARE(dites.last(), QStringLiteral("Tu es Léa. Appuie sur Entrée."));
+    QTest::keyClick(liste, Qt::Key_Down);
+    QCOMPARE(dites.last(), phraseDuChoix("Noé"));
+    dites.clear();
+    QTest::keyClick(liste, Qt::Key_Down);
+    QCOMPARE(f->session.joueur, QStringLiteral("Zoé"));
+    QCOMPARE(dites, QStringList{});
+    QTest::keyClick(liste, Qt::Key_Up);
+    QCOMPARE(dites, QStringList{phraseDuChoix("Noé")});
+    QTest::keyClick(liste, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.ui().BitBtn1);
+    QCOMPARE(dites.last(), phraseDeLaCommande(Commande::Jouer));
+    QTest::keyClick(f.ui().BitBtn1, Qt::Key_Return);
+    QVERIFY(f.ui().Entree->isHidden());
+    QVERIFY(dites.last().startsWith(QStringLiteral("Tu es Noé et tu joues au niveau 1.")));
+}
+
+void TestVoix::nomDitQuandLaVoixEstTrouvee() {
+    // The voice is still being looked for when the pupil is chosen: the name is said once it is
+    // found, and not if another pupil was chosen meanwhile.
+    Fenetre f;
+    ecrireOctets("Eleves/Voix/Léa.txt", "oui\r\n");
+    inscrireEleve("Léa");
+    f.parole->etatVoulu = Parole::Etat::Recherche;
+    choisir(f, "Léa");
+    QCOMPARE(f.parole->dites, QStringList{});
+    f.parole->etatVoulu = Parole::Etat::Disponible;
+    emit f.parole->etatConnu();
+    QCOMPARE(f.parole->dites, QStringList{phraseDuChoix("Léa")});
+    emit f.parole->etatConnu(); // once
+    QCOMPARE(f.parole->dites.size(), 1);
+    // Chosen, then left for the game before the voice is found: nothing said.
+    f.parole->dites.clear();
+    f.parole->etatVoulu = Parole::Etat::Recherche;
+    choisir(f, "Léa");
+    f.ui().BitBtn1->click();
+    f.parole->etatVoulu = Parole::Etat::Disponible;
+    emit f.parole->etatConnu();
+    QCOMPARE(f.parole->dites, QStringList{});
 }
 
 void TestVoix::choixEcritALaMain_data() {
