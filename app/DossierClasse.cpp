@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStringDecoder>
 #include <QVBoxLayout>
 #include <cerrno>
@@ -118,14 +119,23 @@ ChoixDeClasse::ChoixDeClasse(const QList<Classe>& classes, QWidget* parent) : QD
     grande.setPixelSize(24);
     invitation->setFont(grande);
     disposition->addWidget(invitation);
+    // A school's many classes scroll: the window stays within the screen.
+    auto* liste = new QWidget;
+    auto* boutons = new QVBoxLayout(liste);
+    boutons->setContentsMargins(0, 0, 0, 0);
+    auto* defilement = new QScrollArea(this);
+    defilement->setWidgetResizable(true);
+    defilement->setFrameShape(QFrame::NoFrame);
+    disposition->addWidget(defilement);
     for (const Classe& classe : classes) {
-        auto* bouton = new QPushButton(classe.nom, this);
+        auto* bouton = new QPushButton(classe.nom, liste);
         bouton->setFont(grande);
         bouton->setMinimumHeight(56);
         connect(bouton, &QPushButton::clicked, this, [this, classe] {
             choisie_ = classe;
             accept();
         });
-        disposition->addWidget(bouton);
+        boutons->addWidget(bouton);
     }
+    defilement->setWidget(liste);
 }

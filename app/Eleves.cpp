@@ -45,14 +45,15 @@ void TForm1::afficherListeEleves(const QStringList& noms) {
         return;
     }
     poserTexteSansChangement(liste, invitationChoix);
-    selectionnerLInvitation();
+    if (liste->hasFocus())
+        selectionnerLInvitation();
     oublierEleve();
 }
 
 void TForm1::selectionnerLInvitation() {
     // The prompt is typed over: the first letter of a name replaces it.
     QComboBox* liste = ui_->ComboBox1;
-    if (liste->hasFocus() && liste->currentText() == invitationChoix)
+    if (liste->currentText() == invitationChoix)
         liste->lineEdit()->selectAll();
 }
 

@@ -1,5 +1,6 @@
 #include "FenetreSuivi.h"
 
+#include "BoiteAvecListe.h"
 #include "BureauEnseignant.h"
 #include "ChoixDeLEleve.h"
 #include "CommandeSurEleves.h"
@@ -24,6 +25,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -105,16 +108,27 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
         terminer_ = [] { QCoreApplication::exit(0); };
     setObjectName(QStringLiteral("FenetreSuivi"));
     setWindowTitle(QStringLiteral("Suivi de la classe"));
-    resize(1000, 600);
 
     tableau_ = new QTableWidget(0, colonnesSuivi().size(), this);
     tableau_->setObjectName(QStringLiteral("tableauClasse"));
-    // Headings of several words on two lines: every column shows its heading whole without
-    // widening the table beyond the window.
+    // Headings of several words on two lines, cut where the wider line is narrowest: every
+    // column shows its heading whole in as little width as it can.
+    const QFontMetrics mesure(tableau_->horizontalHeader()->font());
     QStringList entetes;
     for (QString entete : colonnesSuivi()) {
-        if (const qsizetype espace = entete.indexOf(u' '); espace > 0)
-            entete[espace] = u'\n';
+        qsizetype coupure = -1;
+        int plusLarge = mesure.horizontalAdvance(entete);
+        for (qsizetype espace = entete.indexOf(u' '); espace > 0;
+             espace = entete.indexOf(u' ', espace + 1)) {
+            const int large = std::max(mesure.horizontalAdvance(entete.left(espace)),
+                                       mesure.horizontalAdvance(entete.mid(espace + 1)));
+            if (large < plusLarge) {
+                plusLarge = large;
+                coupure = espace;
+            }
+        }
+        if (coupure > 0)
+            entete[coupure] = u'\n';
         entetes << entete;
     }
     tableau_->setHorizontalHeaderLabels(entetes);
@@ -163,7 +177,7 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     entrainementBouton->setObjectName(QStringLiteral("boutonEntrainement"));
     entrainementBouton->setToolTip(
         QStringLiteral("Une rangée sur deux du jeu fait travailler l'erreur que chaque élève "
-                       "choisi fait le plus, jusqu'à ce qu'il la maîtrise"));
+                       "choisi fait le plus, jusqu'à ce qu'il ne la fasse plus"));
     auto* retirerBouton = new QPushButton(QStringLiteral("Retirer de la classe"), this);
     retirerBouton->setObjectName(QStringLiteral("boutonRetirer"));
     auto* remettreBouton = new QPushButton(QStringLiteral("Remettre dans la classe"), this);
@@ -173,24 +187,26 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     detail->addWidget(graphique_);
     detail->addWidget(historique_);
     detail->addWidget(erreurs_);
-    auto* boutons = new QHBoxLayout;
-    boutons->addWidget(inscrireBouton);
-    boutons->addWidget(groupeBouton);
-    boutons->addWidget(fichesBouton);
-    boutons->addWidget(cibleesBouton);
-    boutons->addWidget(voixBouton);
-    boutons->addWidget(entrainementBouton);
-    boutons->addWidget(retirerBouton);
-    boutons->addWidget(remettreBouton);
-    boutons->addStretch();
-    boutons->addWidget(actualiserBouton);
-    boutons->addWidget(exporterBouton);
-    boutons->addWidget(imprimerBouton);
+    // Two rows of commands, so that the window fits a screen 1024 pixels wide: what is done for
+    // the pupils chosen, then the class as a whole and the overview itself.
+    auto* pourLesChoisis = new QHBoxLayout;
+    for (QPushButton* bouton : {inscrireBouton, groupeBouton, fichesBouton, cibleesBouton,
+                                voixBouton, entrainementBouton})
+        pourLesChoisis->addWidget(bouton);
+    pourLesChoisis->addStretch();
+    auto* pourLaClasse = new QHBoxLayout;
+    pourLaClasse->addWidget(retirerBouton);
+    pourLaClasse->addWidget(remettreBouton);
+    pourLaClasse->addStretch();
+    pourLaClasse->addWidget(actualiserBouton);
+    pourLaClasse->addWidget(exporterBouton);
+    pourLaClasse->addWidget(imprimerBouton);
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(tableau_, 3);
     disposition->addWidget(titreEleve_);
     disposition->addWidget(detail, 2);
-    disposition->addLayout(boutons);
+    disposition->addLayout(pourLesChoisis);
+    disposition->addLayout(pourLaClasse);
 
     // Errors are shown in the program's error box; they never reach Qt's own code.
     connect(tableau_, &QTableWidget::itemSelectionChanged, this,
@@ -213,6 +229,25 @@ FenetreSuivi::FenetreSuivi(QString dossierEleves, QString dossierParam,
     connect(entrainementBouton, &QPushButton::clicked, this,
             gardee(this, &FenetreSuivi::entrainementDuGroupe));
     actualiser();
+    ouvrirALaTailleDuTableau();
+}
+
+void FenetreSuivi::ouvrirALaTailleDuTableau() {
+    // Wide enough for every column where the screen allows; on a narrower screen (1024 pixels)
+    // the window stays within it and the table scrolls.
+    int largeur = tableau_->frameWidth() * 2 + tableau_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < tableau_->columnCount(); ++c)
+        largeur += tableau_->horizontalHeader()->sectionSizeHint(c) > tableau_->columnWidth(c)
+                       ? tableau_->horizontalHeader()->sectionSizeHint(c)
+                       : tableau_->columnWidth(c);
+    const QMargins marges = layout()->contentsMargins();
+    QSize voulue(std::max(1000, largeur + marges.left() + marges.right()), 600);
+    if (const QScreen* ecran = screen()) {
+        // The frame and the title bar are the window manager's: about 8 and 31 pixels.
+        const QSize place = ecran->availableGeometry().size() - QSize(16, 40);
+        voulue = voulue.boundedTo(place).expandedTo(minimumSizeHint());
+    }
+    resize(voulue);
 }
 
 void FenetreSuivi::actualiser() {
@@ -390,7 +425,8 @@ void FenetreSuivi::fichesDemandees(bool cibler) {
         }
     }
     if (!rapport.isEmpty())
-        QMessageBox::information(this, windowTitle(), rapport.join(u'\n'));
+        boiteAvecListe(this, QMessageBox::Information, windowTitle(), {}, rapport,
+                       QStringLiteral("\n"));
 }
 
 void FenetreSuivi::inscrireUneClasse() {
@@ -414,14 +450,17 @@ void FenetreSuivi::retirer() {
     if (noms.isEmpty())
         return;
     const QString annee = anneeScolaire(QDate::currentDate());
-    if (QMessageBox::question(
-            this, windowTitle(),
-            QStringLiteral("Retirer de la classe %1 ?\n%2\n\nLes fichiers vont "
-                           "dans les archives %3 ; rien n'est effacé.")
-                .arg(compte(noms.size(), QStringLiteral("élève"), QStringLiteral("élèves")),
-                     noms.join(QStringLiteral(", ")), annee)) != QMessageBox::Yes)
+    if (boiteAvecListe(
+            this, QMessageBox::Question, windowTitle(),
+            QStringLiteral("Retirer de la classe %1 ?")
+                .arg(compte(noms.size(), QStringLiteral("élève"), QStringLiteral("élèves"))),
+            noms, QStringLiteral(", "),
+            QStringLiteral("\nLes fichiers vont dans les archives %1 ; rien n'est effacé.")
+                .arg(annee),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    QMessageBox::information(this, windowTitle(), retirerDeLaClasse(noms, annee).join(u'\n'));
+    boiteAvecListe(this, QMessageBox::Information, windowTitle(), {},
+                   retirerDeLaClasse(noms, annee), QStringLiteral("\n"));
     emit classeModifiee();
 }
 
@@ -445,17 +484,18 @@ QStringList FenetreSuivi::entrainementCiblePour(const QStringList& noms, bool ou
     return choixPour(noms, oui, &choisirEntrainementCible);
 }
 
-void FenetreSuivi::choixDuGroupe(const QString& question, const QString& prendre,
-                                 const QString& laisser,
+void FenetreSuivi::choixDuGroupe(const QString& question, const QString& explication,
+                                 const QString& prendre, const QString& laisser,
                                  QStringList (FenetreSuivi::*appliquer)(const QStringList&, bool)) {
     const QStringList noms = elevesChoisisOuRappel();
     if (noms.isEmpty())
         return;
-    QMessageBox boite(
-        QMessageBox::Question, windowTitle(),
-        question.arg(compte(noms.size(), QStringLiteral("élève"), QStringLiteral("élèves")),
-                     noms.join(QStringLiteral(", "))),
-        QMessageBox::NoButton, this);
+    const TexteAvecListe texte = texteAvecListe(
+        question.arg(compte(noms.size(), QStringLiteral("élève"), QStringLiteral("élèves"))), noms,
+        QStringLiteral(", "), explication);
+    QMessageBox boite(QMessageBox::Question, windowTitle(), texte.texte, QMessageBox::NoButton,
+                      this);
+    boite.setDetailedText(texte.details);
     QPushButton* oui = boite.addButton(prendre, QMessageBox::YesRole);
     QPushButton* non = boite.addButton(laisser, QMessageBox::NoRole);
     boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
@@ -464,20 +504,22 @@ void FenetreSuivi::choixDuGroupe(const QString& question, const QString& prendre
         return;
     const QStringList rapport = (this->*appliquer)(noms, boite.clickedButton() == oui);
     if (!rapport.isEmpty())
-        QMessageBox::warning(this, windowTitle(), rapport.join(u'\n'));
+        boiteAvecListe(this, QMessageBox::Warning, windowTitle(), {}, rapport,
+                       QStringLiteral("\n"));
 }
 
 void FenetreSuivi::voixDuGroupe() {
-    choixDuGroupe(QStringLiteral("Lire le jeu à voix haute pour %1 ?\n%2"),
+    choixDuGroupe(QStringLiteral("Lire le jeu à voix haute pour %1 ?"), {},
                   QStringLiteral("Lire à voix haute"), QStringLiteral("Ne plus lire"),
                   &FenetreSuivi::lireAVoixHautePour);
 }
 
 void FenetreSuivi::entrainementDuGroupe() {
     choixDuGroupe(
-        QStringLiteral("Entraînement ciblé pour %1 ?\n%2\n\nUne rangée sur deux fera travailler "
-                       "l'erreur que l'élève fait le plus, jusqu'à ce qu'il la maîtrise ; le "
-                       "niveau, les points et les fichiers du jeu restent les mêmes."),
+        QStringLiteral("Entraînement ciblé pour %1 ?"),
+        QStringLiteral("\nUne rangée sur deux fera travailler l'erreur que l'élève fait le plus, "
+                       "jusqu'à ce qu'il ne la fasse plus ; le niveau, les points et les fichiers "
+                       "du jeu restent les mêmes."),
         QStringLiteral("Entraînement ciblé"), QStringLiteral("Arrêter l'entraînement"),
         &FenetreSuivi::entrainementCiblePour);
 }

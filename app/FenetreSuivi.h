@@ -87,8 +87,11 @@ private:
     // for each pupil left (playing now) or whose choice could not be written.
     QStringList choixPour(const QStringList& noms, bool oui,
                           void (*choisir)(const QString&, const QString&, bool));
-    // Asks whether to set or clear a choice for the chosen pupils, then does it.
-    void choixDuGroupe(const QString& question, const QString& prendre, const QString& laisser,
+    void ouvrirALaTailleDuTableau();
+    // Asks whether to set or clear a choice for the chosen pupils (the question holds %1 for
+    // their count; the explanation follows their names), then does it.
+    void choixDuGroupe(const QString& question, const QString& explication, const QString& prendre,
+                       const QString& laisser,
                        QStringList (FenetreSuivi::*appliquer)(const QStringList&, bool));
     void demanderFiches();
     void demanderFichesCiblees();

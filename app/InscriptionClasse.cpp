@@ -1,5 +1,6 @@
 #include "InscriptionClasse.h"
 
+#include "BoiteAvecListe.h"
 #include "Erreurs.h"
 #include "FichierTexte.h"
 #include "NomEleve.h"
@@ -199,6 +200,6 @@ void InscriptionClasse::confirmer() {
         return;
     const QStringList echecs = inscrire();
     if (!echecs.isEmpty())
-        QMessageBox::warning(this, windowTitle(), echecs.join(u'\n'));
+        boiteAvecListe(this, QMessageBox::Warning, windowTitle(), {}, echecs, QStringLiteral("\n"));
     accept();
 }

@@ -1,5 +1,6 @@
 #include "ParametresGroupe.h"
 
+#include "BoiteAvecListe.h"
 #include "CheminsEleve.h"
 #include "CommandeSurEleves.h"
 #include "Conversion.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -73,8 +75,17 @@ ParametresGroupe::ParametresGroupe(QString dossierEleves, QString dossierParam, 
         boutons->addButton(QStringLiteral("Ne pas différencier"), QDialogButtonBox::ActionRole);
     boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
     auto* disposition = new QVBoxLayout(this);
-    disposition->addWidget(
-        new QLabel(QStringLiteral("Pour : ") + eleves_.join(QStringLiteral(", ")), this));
+    // The pupils named on as many lines as they take; a whole class scrolls.
+    auto* pour = new QLabel(QStringLiteral("Pour : ") + eleves_.join(QStringLiteral(", ")));
+    pour->setObjectName(QStringLiteral("elevesDuGroupe"));
+    pour->setWordWrap(true);
+    auto* defilement = new QScrollArea(this);
+    defilement->setWidget(pour);
+    defilement->setWidgetResizable(true);
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setMaximumHeight(6 * fontMetrics().lineSpacing());
+    defilement->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    disposition->addWidget(defilement);
     disposition->addLayout(formulaire);
     disposition->addWidget(boutons);
     connect(avec, &QPushButton::clicked, this, [this] { confirmer(true); });
@@ -127,9 +138,8 @@ void ParametresGroupe::confirmer(bool enVigueur) {
         return;
     }
     if (!rapport.isEmpty())
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Les autres élèves ont leurs paramètres ; pas ceux-ci "
-                                            ":\n") +
-                                 rapport.join(u'\n'));
+        boiteAvecListe(this, QMessageBox::Warning, windowTitle(),
+                       QStringLiteral("Les autres élèves ont leurs paramètres ; pas ceux-ci :"),
+                       rapport, QStringLiteral("\n"));
     accept();
 }

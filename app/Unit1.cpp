@@ -487,12 +487,17 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     const QEvent::Type type = evenement->type();
     if (objet == ui_->Entree && type == QEvent::Paint && !premierDessinFait_)
         QTimer::singleShot(0, this, gardee(this, &TForm1::apresLePremierDessin));
-    if ((objet == ui_->ComboBox1 || objet == ui_->ComboBox1->lineEdit()) && !premierDessinFait_ &&
-        (type == QEvent::KeyPress || type == QEvent::InputMethod ||
-         type == QEvent::MouseButtonPress))
-        gardee(this, &TForm1::apresLePremierDessin)(); // a key typed at once is kept
-    if (objet == ui_->ComboBox1 && type == QEvent::FocusIn)
-        selectionnerLInvitation();
+    if (objet == ui_->ComboBox1 || objet == ui_->ComboBox1->lineEdit()) {
+        if (!premierDessinFait_ && (type == QEvent::KeyPress || type == QEvent::InputMethod ||
+                                    type == QEvent::MouseButtonPress))
+            gardee(this, &TForm1::apresLePremierDessin)(); // a key typed at once is kept
+        // The prompt is typed over, whether the focus came by Tab, by a click or by nothing
+        // at all (keys reach a window no window manager activated).
+        if (type == QEvent::FocusIn ||
+            (type == QEvent::KeyPress && !static_cast<QKeyEvent*>(evenement)->text().isEmpty() &&
+             static_cast<QKeyEvent*>(evenement)->text().at(0).isPrint()))
+            selectionnerLInvitation();
+    }
     // A screen the entry panel covered gets its look as it is first uncovered, before it paints.
     if (objet == ui_->Entree && type == QEvent::HideToParent)
         mettreEnPlace(Ecran::Jeu);

@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -106,7 +108,8 @@ void TestBureau::choixGardeParActualiser() {
 }
 
 void TestBureau::colonnesEntieres() {
-    // At the window's first size, every heading and every cell shows its text whole.
+    // Every heading and every cell shows its text whole; on a screen too narrow for all the
+    // columns the window stays within it and the table scrolls to the last one.
     inscrireEleve("Anne-Sophie Delacroix-Martin", fichierAvecParties(1, 6, 3));
     inscrireEleve("Tom");
     FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
@@ -115,16 +118,21 @@ void TestBureau::colonnesEntieres() {
     QCoreApplication::processEvents();
     auto* tableau = suivi.findChild<QTableWidget*>("tableauClasse");
     QHeaderView* entetes = tableau->horizontalHeader();
+    const QSize ecran = suivi.screen()->availableGeometry().size();
+    QVERIFY2(suivi.width() <= ecran.width(), qPrintable(QString::number(suivi.width())));
+    const int derniere = tableau->columnCount() - 1;
+    const int largeurDesColonnes =
+        entetes->sectionPosition(derniere) + entetes->sectionSizeHint(derniere);
+    const bool tout = largeurDesColonnes <= tableau->viewport()->width();
+    // All in sight where the screen is wide enough, else within reach of the scroll bar.
+    QVERIFY(tout || tableau->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(tout || suivi.width() >= ecran.width() - 40);
     for (int c = 0; c < tableau->columnCount(); ++c) {
         QVERIFY2(entetes->sectionSize(c) >= entetes->sectionSizeHint(c),
                  qPrintable(tableau->horizontalHeaderItem(c)->text()));
-        QVERIFY2(entetes->sectionViewportPosition(c) + entetes->sectionSize(c) <=
-                     tableau->viewport()->width(),
-                 qPrintable(QStringLiteral("%1 : %2 + %3 > %4")
-                                .arg(tableau->horizontalHeaderItem(c)->text())
-                                .arg(entetes->sectionViewportPosition(c))
-                                .arg(entetes->sectionSize(c))
-                                .arg(tableau->viewport()->width())));
+        // A heading of several words takes two lines, cut to be narrow.
+        const QString entete = tableau->horizontalHeaderItem(c)->text();
+        QVERIFY2(!entete.contains(u' ') || entete.contains(u'\n'), qPrintable(entete));
     }
     const int marges = 2 * (tableau->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
     for (int r = 0; r < tableau->rowCount(); ++r)

@@ -239,23 +239,28 @@ void TestFenetre::premierGestionnaire() {
 
 void TestFenetre::premiereToucheDansQuiJoue_data() {
     QTest::addColumn<bool>("avantLePremierDessin");
-    QTest::newRow("avant le premier dessin") << true;
-    QTest::newRow("la liste remplie") << false;
+    QTest::addColumn<bool>("activee");
+    QTest::newRow("avant le premier dessin") << true << true;
+    QTest::newRow("la liste remplie") << false << true;
+    // Without a window manager, keys reach the window's focused control all the same.
+    QTest::newRow("fenêtre jamais activée") << true << false;
 }
 
 // A pupil types a name as soon as the window is there: it goes into "Qui joue ?", whole, and
 // chooses the pupil; the font list under the entry panel is left as it was.
 void TestFenetre::premiereToucheDansQuiJoue() {
     QFETCH(bool, avantLePremierDessin);
+    QFETCH(bool, activee);
     DossierDeTravail dossier;
     inscrireEleve(QStringLiteral("Bob"));
     Fenetre f(avantLePremierDessin ? Fenetre::Demarrage::commeLeProgramme
                                    : Fenetre::Demarrage::fini);
     auto& ui = f.ui();
     f->show();
-    QApplication::setActiveWindow(f.f.get()); // no event handled yet: nothing painted
+    if (activee)
+        QApplication::setActiveWindow(f.f.get()); // no event handled yet: nothing painted
     QCOMPARE(ui.ComboBox1->count(), avantLePremierDessin ? 0 : 1);
-    QWidget* clavier = QApplication::focusWidget();
+    QWidget* clavier = f->focusWidget();
     QVERIFY(clavier == ui.ComboBox1 || clavier == ui.ComboBox1->lineEdit());
     QTest::keyClicks(clavier, QStringLiteral("Bob"));
     QCOMPARE(ui.ComboBox1->currentText(), QStringLiteral("Bob"));
