@@ -48,12 +48,10 @@ void TForm1::MenuItem8Click() {
 }
 
 void TForm1::afficherParam() {
-    // A record with an entry that is no number opens all the same, so that the teacher can
-    // repair it: what could be read, the defaults from the bad entry on. The game keeps the
+    // A record with entries that are no numbers opens all the same, so that the teacher can
+    // repair it: each such entry at its default, every other as read. The game keeps the
     // record as it is until the panel writes a whole one.
-    const auto illisible = entreeIllisible(partie.parametres);
-    const Parametres p =
-        illisible ? parametresReparables(partie.parametres, *illisible) : partie.parametres;
+    const Parametres p = parametresReparables(partie.parametres);
     Timer2->stop();
     // Choosing the item shows its text, even over a text typed since.
     ui_->ComboBox3->setCurrentIndex(p[Entree::sens] == sensCroissant ? 0 : 1);
@@ -70,8 +68,9 @@ void TForm1::afficherParam() {
     panneauPour_ = session.eleveCharge;
     ui_->Param->raise();
     ui_->Param->show();
-    if (illisible)
-        afficherMessage(messageEntreeIllisible(session.eleveCharge, partie.parametres, *illisible));
+    if (const QString illisibles = messageEntreesIllisibles(session.eleveCharge, partie.parametres);
+        !illisibles.isEmpty())
+        afficherMessage(illisibles);
 }
 
 Parametres TForm1::parametresDuPanneau() const {

@@ -66,22 +66,22 @@ Parametres parametresHorsVigueur(const Parametres& actuel) {
     return p;
 }
 
-std::optional<std::size_t> entreeIllisible(const Parametres& p) {
+QList<std::size_t> entreesIllisibles(const Parametres& p) {
+    QList<std::size_t> illisibles;
     for (std::size_t i = Entree::ecart; i <= Entree::borneHaute; ++i) {
         try {
             enEntier(p[i]);
         } catch (const ErreurConversion&) {
-            return i;
+            illisibles.append(i);
         }
     }
-    return std::nullopt;
+    return illisibles;
 }
 
-Parametres parametresReparables(const Parametres& p, std::size_t illisible) {
+Parametres parametresReparables(const Parametres& p) {
     Parametres montres = p;
     const Parametres defaut = parametresParDefaut();
-    for (std::size_t i = std::max<std::size_t>(illisible, Entree::sens); i <= Parametres::taille();
-         ++i)
+    for (std::size_t i : entreesIllisibles(p))
         montres[i] = defaut[i];
     return montres;
 }
@@ -107,11 +107,21 @@ QString nomDeLEntree(std::size_t entree) {
 
 } // namespace
 
-QString messageEntreeIllisible(const QString& eleve, const Parametres& p, std::size_t illisible) {
-    return QStringLiteral("Dans les paramètres de « %1 », la ligne %2 (%3) n'est pas un nombre : "
-                          "« %4 ».\nLe panneau montre les valeurs par défaut à partir de cette "
-                          "ligne. Corrigez-les, puis « Différencier avec ces paramètres » "
+QString messageEntreesIllisibles(const QString& eleve, const Parametres& p) {
+    const QList<std::size_t> illisibles = entreesIllisibles(p);
+    if (illisibles.isEmpty())
+        return {};
+    QStringList lignes;
+    for (std::size_t i : illisibles)
+        lignes << QStringLiteral("la ligne %1 (%2) : « %3 »")
+                      .arg(QString::number(i), nomDeLEntree(i), extrait(p[i]));
+    const bool une = illisibles.size() == 1;
+    return QStringLiteral("Dans les paramètres de « %1 », %2 pas un nombre : %3.\nLe panneau "
+                          "montre la valeur par défaut à %4 place et les autres lignes telles "
+                          "qu'elles sont. %5, puis « Différencier avec ces paramètres » "
                           "enregistre des paramètres complets ; jusque-là, le jeu ne change pas.")
-        .arg(extrait(eleve), QString::number(illisible), nomDeLEntree(illisible),
-             extrait(p[illisible]));
+        .arg(extrait(eleve),
+             une ? QStringLiteral("cette ligne n'est") : QStringLiteral("ces lignes ne sont"),
+             lignes.join(QStringLiteral(", ")), une ? QStringLiteral("sa") : QStringLiteral("leur"),
+             une ? QStringLiteral("Corrigez-la") : QStringLiteral("Corrigez-les"));
 }

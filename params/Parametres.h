@@ -2,6 +2,7 @@
 
 #include "TableauDepuis1.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -60,11 +61,12 @@ Parametres parametresParDefaut();
 Parametres parametresEnVigueur(const Parametres& actuel, const Parametres& panneau);
 Parametres parametresHorsVigueur(const Parametres& actuel);
 
-// The first entry of the record that must be a number and is not (the step, the boxes, the share
-// of empty boxes, the bounds); none when all are numbers.
-std::optional<std::size_t> entreeIllisible(const Parametres& p);
-// What the panel shows of a record with such an entry, so that the teacher can repair it: the
-// entries as read before it, the defaults from it on. Entries 1 and 2 stay as read.
-Parametres parametresReparables(const Parametres& p, std::size_t illisible);
-// The message that says which entry could not be read, and what the panel shows instead.
-QString messageEntreeIllisible(const QString& eleve, const Parametres& p, std::size_t illisible);
+// The entries of the record that must be numbers and are not (the step, the boxes, the share of
+// empty boxes, the bounds); none when all are numbers.
+QList<std::size_t> entreesIllisibles(const Parametres& p);
+// What the panel shows of a record with such entries, so that the teacher can repair them: each
+// of them at its default, every other entry as read.
+Parametres parametresReparables(const Parametres& p);
+// The message that says which entries could not be read, and what the panel shows instead;
+// empty when every entry can be read.
+QString messageEntreesIllisibles(const QString& eleve, const Parametres& p);

@@ -436,31 +436,39 @@ void TestDonnees::dossiersDUneVersionPrecedente() {
 }
 
 void TestDonnees::parametresReparesDansLePanneau() {
-    // Entry 5 of Ana's record is no number: the panel opens with what could be read and the
-    // defaults from there, says which line was wrong, and writes a whole record; the game keeps
-    // the record as it was until then.
+    // Entries 5 and 7 of Ana's record are no numbers: the panel opens with each at its default
+    // and every other entry as read, says which lines were wrong, and, once they are mended,
+    // writes back what was there; the game keeps the record as it was until then.
     Fenetre f;
     const QString chemin = QStringLiteral("Eleves/KORALI/Param/Ana.param");
     inscrireEtChoisir(f, "Ana", "*_*\r\n3\r\nTes résultats :\r\n",
-                      "non\r\n1\r\nD\r\n3\r\nx\r\n60\r\n10\r\n90\r\nnon\r\n");
+                      "non\r\n1\r\nD\r\n3\r\nx\r\n60\r\ndix\r\n90\r\nnon\r\n");
     FermeBoites boites;
     f.ui().MenuItem8->trigger();
     QVERIFY(!f.ui().Param->isHidden());
     QCOMPARE(boites.textes.size(), 1);
-    QVERIFY2(boites.textes[0].contains("ligne 5 (le nombre de cases)") &&
-                 boites.textes[0].contains("« x »") && boites.textes[0].contains("\n"),
+    QVERIFY2(boites.textes[0].contains("la ligne 5 (le nombre de cases) : « x »") &&
+                 boites.textes[0].contains("la ligne 7 (le premier nombre) : « dix »") &&
+                 boites.textes[0].contains("ces lignes ne sont pas un nombre") &&
+                 boites.textes[0].contains("\n"),
              qPrintable(boites.textes[0]));
     QCOMPARE(f.ui().ComboBox3->currentText(), QStringLiteral("Décroissante"));
     QCOMPARE(f.ui().ComboBox2->currentText(), QStringLiteral("3"));
     QCOMPARE(f.ui().TrackBar1->value(), 5);
-    QCOMPARE(f.ui().Label6->text().trimmed(), QStringLiteral("40 %"));
+    QCOMPARE(f.ui().TrackBar2->value(), 6);
+    QCOMPARE(f.ui().Label6->text().trimmed(), QStringLiteral("60 %"));
     QCOMPARE(f.ui().Edit3->text(), QStringLiteral("0"));
-    QCOMPARE(f.ui().Edit4->text(), QStringLiteral("99"));
+    QCOMPARE(f.ui().Edit4->text(), QStringLiteral("90"));
+    QCOMPARE(f.ui().ComboBox4->currentText(), QStringLiteral("non"));
     QCOMPARE(f->partie.parametres[5], QStringLiteral("x"));
+    // The teacher mends the two lines as they were meant.
+    f.ui().TrackBar1->setValue(7);
+    f.ui().Edit3->setText("10");
     f.ui().BitBtn10->click();
     QVERIFY(f.ui().Param->isHidden());
-    QCOMPARE(lireOctets(chemin), QByteArray("oui\r\n1\r\nD\r\n3\r\n5\r\n50\r\n0\r\n99\r\noui\r\n"));
-    QCOMPARE(f->partie.nbCases, 5);
+    QCOMPARE(lireOctets(chemin),
+             QByteArray("oui\r\n1\r\nD\r\n3\r\n7\r\n60\r\n10\r\n90\r\nnon\r\n"));
+    QCOMPARE(f->partie.nbCases, 7);
     QVERIFY(!f.ui().BitBtn8->isHidden());
 }
 

@@ -48,6 +48,8 @@ private slots:
         dossier_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dossier_->isValid());
     }
+    void parametresReparables_data();
+    void parametresReparables();
     void masqueDuDossierPartage_data();
     void masqueDuDossierPartage();
     void droitsOuvertsUneFoisParMode();
@@ -672,6 +674,45 @@ void TestFichiers::archivesAnciennesEnsemble() {
     QCOMPARE(lireOctets(neuf + "C"), QByteArray("C"));
     QCOMPARE(lireOctets(neuf + "Param/C.param"), QByteArray("paramètres de C"));
     QCOMPARE(restes.size(), 2);
+}
+
+void TestFichiers::parametresReparables_data() {
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<QStringList>("montrees");
+    QTest::addColumn<QString>("dit");
+    const QStringList bon{"oui", "1", "D", "3", "7", "60", "10", "90", "non"};
+    QTest::newRow("tout se lit") << bon << bon << QString();
+    QStringList une = bon;
+    une[5] = "6O"; // a letter O for a zero
+    QStringList uneMontree = bon;
+    uneMontree[5] = "40";
+    QTest::newRow("une ligne") << une << uneMontree
+                               << "la ligne 6 (le pourcentage de cases vides) : « 6O ».";
+    QStringList deux = bon;
+    deux[3] = "";
+    deux[7] = "quatre-vingt-dix";
+    QStringList deuxMontrees = bon;
+    deuxMontrees[3] = "1";
+    deuxMontrees[7] = "99";
+    QTest::newRow("deux lignes") << deux << deuxMontrees
+                                 << "la ligne 4 (l'écart entre les nombres) : «  », la ligne 8 "
+                                    "(le dernier nombre) : « quatre-vingt-dix ».";
+}
+
+void TestFichiers::parametresReparables() {
+    // Only the entries that are no numbers take their defaults; the message names each.
+    QFETCH(QStringList, lignes);
+    QFETCH(QStringList, montrees);
+    QFETCH(QString, dit);
+    Parametres p;
+    for (std::size_t i = 1; i <= Parametres::taille(); ++i)
+        p[i] = lignes[qsizetype(i - 1)];
+    const Parametres montres = ::parametresReparables(p);
+    for (std::size_t i = 1; i <= Parametres::taille(); ++i)
+        QCOMPARE(montres[i], montrees[qsizetype(i - 1)]);
+    const QString message = messageEntreesIllisibles(QStringLiteral("Ana"), p);
+    QCOMPARE(message.isEmpty(), dit.isEmpty());
+    QVERIFY2(message.contains(dit), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestFichiers)

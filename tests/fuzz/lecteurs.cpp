@@ -58,12 +58,13 @@ void fichierDeParametres(const QByteArray& octets) {
     for (qsizetype i = 0; i < std::min<qsizetype>(9, lignes.taille()); ++i)
         if (LignesBrutes(ecrit).ligne(i) != lignes.ligne(i))
             echec("ligne de paramètres non réécrite octet pour octet");
-    if (const auto illisible = entreeIllisible(lu.parametres)) {
-        const Parametres montres = parametresReparables(lu.parametres, *illisible);
-        if (entreeIllisible(montres))
-            echec("paramètres réparés encore illisibles");
-        messageEntreeIllisible(QStringLiteral("Z"), lu.parametres, *illisible);
-    }
+    const Parametres montres = parametresReparables(lu.parametres);
+    if (!entreesIllisibles(montres).isEmpty())
+        echec("paramètres réparés encore illisibles");
+    for (std::size_t i = 1; i <= Parametres::taille(); ++i)
+        if (montres[i] != lu.parametres[i] && !entreesIllisibles(lu.parametres).contains(i))
+            echec("une ligne lisible des paramètres changée pour le panneau");
+    messageEntreesIllisibles(QStringLiteral("Z"), lu.parametres);
 }
 
 void lignesDeJournal(const QByteArray& octets) {
