@@ -53,7 +53,7 @@ void BenchFichiers::chargerCentMilleLignes() {
     QBENCHMARK {
         f->chargeinfos("Léa");
     }
-    QCOMPARE(f.ui().Memo1->blockCount(), lignesVueMax);
+    QCOMPARE(f.ui().Memo1->blockCount(), lignesVueMax + 1); // and the line of those left out
 }
 
 void BenchFichiers::sauverCentMilleLignes() {

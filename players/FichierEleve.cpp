@@ -34,8 +34,17 @@ ContenuEleve lireFichierEleve(const QString& chemin) {
     return contenu;
 }
 
-qsizetype premiereLigneVue(const LignesBrutes& historique) {
-    return std::max<qsizetype>(0, historique.taille() - lignesVueMax);
+LignesDeLaVue lignesDeLaVue(const LignesBrutes& historique) {
+    const qsizetype n = historique.taille();
+    if (n <= lignesVueMax)
+        return {n, n};
+    return {lignesDeTeteVue, n - (lignesVueMax - lignesDeTeteVue)};
+}
+
+QString ligneDesLignesCachees(qsizetype cachees) {
+    return QStringLiteral("[… %1 lignes ne sont pas montrées ici ; le fichier les garde "
+                          "toutes. …]")
+        .arg(cachees);
 }
 
 namespace {
@@ -50,14 +59,15 @@ QString commeAffichee(QByteArrayView ligne) {
 } // namespace
 
 QString texteDeLaVue(const LignesBrutes& historique) {
-    QString texte;
-    const qsizetype premiere = premiereLigneVue(historique);
-    for (qsizetype i = premiere; i < historique.taille(); ++i) {
-        if (i > premiere)
-            texte += u'\n';
-        texte += commeAffichee(historique.ligne(i));
-    }
-    return texte;
+    const LignesDeLaVue vue = lignesDeLaVue(historique);
+    QStringList lignes;
+    for (qsizetype i = 0; i < vue.tete; ++i)
+        lignes << commeAffichee(historique.ligne(i));
+    if (vue.cachees() > 0)
+        lignes << ligneDesLignesCachees(vue.cachees());
+    for (qsizetype i = vue.queue; i < historique.taille(); ++i)
+        lignes << commeAffichee(historique.ligne(i));
+    return lignes.join(u'\n');
 }
 
 QString ligneCommeLaVueLaRend(QByteArrayView ligne) {
@@ -95,23 +105,36 @@ QList<QByteArray> historiqueAEcrire(const LignesBrutes& lu,
         return lignes;
     }
     const QString& texteVue = *texteVueModifie;
-    const qsizetype premiere = premiereLigneVue(lu);
-    // The lines the view shows, as it gives them back: one read line may give several.
-    QList<QStringList> rendues;
-    for (qsizetype i = premiere; i < lu.taille(); ++i)
-        rendues.append(ligneCommeLaVueLaRend(lu.ligne(i)).split(u'\n'));
+    // What the view shows, part by part: a read line (one read line may give several lines of
+    // the view), or the line that stands for the lines it leaves out.
+    const LignesDeLaVue parties = lignesDeLaVue(lu);
+    const QString ligneCachees = ligneDesLignesCachees(parties.cachees());
+    struct Partie {
+        qsizetype lue; // -1: the lines left out
+        QStringList rendue;
+    };
+    QList<Partie> montrees;
+    for (qsizetype i = 0; i < lu.taille(); ++i) {
+        if (i == parties.tete && parties.cachees() > 0) {
+            montrees.append({-1, {ligneCachees}});
+            i = parties.queue - 1;
+            continue;
+        }
+        montrees.append({i, ligneCommeLaVueLaRend(lu.ligne(i)).split(u'\n')});
+    }
     const QStringList vue = texteVue.isEmpty() ? QStringList{} : texteVue.split(u'\n');
     // The view as the load left it: every line as read (a lone empty line included).
     QStringList toutesRendues;
-    for (const QStringList& r : rendues)
-        toutesRendues += r;
+    for (const Partie& m : montrees)
+        toutesRendues += m.rendue;
     if (toutesRendues.join(u'\n') == texteVue)
         return historiqueAEcrire(lu, std::nullopt);
 
-    // The read lines the view still shows unchanged at its start, then at its end; what lies
-    // between was edited and is taken from the view.
-    auto rendueA = [&](qsizetype ligneLue, qsizetype position) {
-        const QStringList& r = rendues[ligneLue];
+    // The parts the view still shows unchanged at its start, then at its end; what lies between
+    // was edited and is taken from the view. The lines left out are never the view's to change:
+    // they stay in the file, where the view said they were.
+    auto rendueA = [&](qsizetype partie, qsizetype position) {
+        const QStringList& r = montrees[partie].rendue;
         if (position < 0 || position + r.size() > vue.size())
             return false;
         for (qsizetype k = 0; k < r.size(); ++k)
@@ -119,29 +142,45 @@ QList<QByteArray> historiqueAEcrire(const LignesBrutes& lu,
                 return false;
         return true;
     };
-    qsizetype debutLu = 0, debutVue = 0;
-    while (debutLu < rendues.size() && rendueA(debutLu, debutVue))
-        debutVue += rendues[debutLu++].size();
-    qsizetype finLu = rendues.size(), finVue = vue.size();
-    while (finLu > debutLu && finVue - rendues[finLu - 1].size() >= debutVue &&
-           rendueA(finLu - 1, finVue - rendues[finLu - 1].size()))
-        finVue -= rendues[--finLu].size();
+    auto ecrirePartie = [&](const Partie& m) {
+        if (m.lue >= 0) {
+            lignes.append(lue(m.lue));
+            return;
+        }
+        for (qsizetype i = parties.tete; i < parties.queue; ++i)
+            lignes.append(lue(i));
+    };
+    qsizetype debut = 0, debutVue = 0;
+    while (debut < montrees.size() && rendueA(debut, debutVue))
+        debutVue += montrees[debut++].rendue.size();
+    qsizetype fin = montrees.size(), finVue = vue.size();
+    while (fin > debut && finVue - montrees[fin - 1].rendue.size() >= debutVue &&
+           rendueA(fin - 1, finVue - montrees[fin - 1].rendue.size()))
+        finVue -= montrees[--fin].rendue.size();
 
-    lignes.reserve(premiere + rendues.size() + 1);
-    for (qsizetype i = 0; i < premiere + debutLu; ++i)
-        lignes.append(lue(i));
+    lignes.reserve(lu.taille() + 1);
+    for (qsizetype i = 0; i < debut; ++i)
+        ecrirePartie(montrees[i]);
     // A line shown cut keeps its tail when edited: where the edited lines stand one for one
-    // against the lines read, the "…" the view ends a cut line with stands for the rest of it.
+    // against the parts shown, the "…" the view ends a cut line with stands for the rest of it.
     qsizetype renduesEditees = 0;
-    for (qsizetype i = debutLu; i < finLu; ++i)
-        renduesEditees += rendues[i].size();
+    bool cacheesEditees = false;
+    for (qsizetype i = debut; i < fin; ++i) {
+        renduesEditees += montrees[i].rendue.size();
+        cacheesEditees = cacheesEditees || montrees[i].lue < 0;
+    }
     const bool uneAUne = renduesEditees == finVue - debutVue;
     qsizetype k = debutVue;
-    for (qsizetype i = debutLu; uneAUne && i < finLu; ++i) {
-        const QString entiere = QString::fromUtf8(lu.ligne(premiere + i));
-        for (qsizetype r = 0; r < rendues[i].size(); ++r, ++k) {
+    for (qsizetype i = debut; uneAUne && i < fin; ++i) {
+        if (montrees[i].lue < 0) {
+            ecrirePartie(montrees[i]); // whatever the view made of its line
+            ++k;
+            continue;
+        }
+        const QString entiere = QString::fromUtf8(lu.ligne(montrees[i].lue));
+        for (qsizetype r = 0; r < montrees[i].rendue.size(); ++r, ++k) {
             QString ligne = vue[k];
-            const bool derniere = r + 1 == rendues[i].size();
+            const bool derniere = r + 1 == montrees[i].rendue.size();
             if (derniere && entiere.size() > largeurVueMax && ligne.endsWith(u'…')) {
                 ligne.chop(1);
                 ligne += entiere.mid(largeurVueMax);
@@ -149,9 +188,18 @@ QList<QByteArray> historiqueAEcrire(const LignesBrutes& lu,
             lignes.append(ligne.toUtf8());
         }
     }
-    for (; k < finVue; ++k)
-        lignes.append(vue[k].toUtf8());
-    for (qsizetype i = premiere + finLu; i < lu.taille(); ++i)
-        lignes.append(lue(i));
+    // Otherwise the edited lines as the view has them; the lines left out where their line
+    // still stands, or before the edited lines when it is gone.
+    const bool ligneGardee = vue.mid(k, finVue - k).contains(ligneCachees);
+    if (cacheesEditees && !uneAUne && !ligneGardee)
+        ecrirePartie({-1, {}});
+    for (; k < finVue; ++k) {
+        if (cacheesEditees && vue[k] == ligneCachees)
+            ecrirePartie({-1, {}});
+        else
+            lignes.append(vue[k].toUtf8());
+    }
+    for (qsizetype i = fin; i < montrees.size(); ++i)
+        ecrirePartie(montrees[i]);
     return lignes;
 }

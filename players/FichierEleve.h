@@ -32,12 +32,20 @@ inline QByteArray contenuSauvegarde(int niveau, const QList<QByteArray>& histori
 // file cannot be read.
 ContenuEleve lireFichierEleve(const QString& chemin);
 
-// How the history view shows the file's history: the last lignesVueMax lines only (the older
-// ones stay in the file), each cut after largeurVueMax characters. A history of any size then
-// loads at once; the save writes back every line as read.
+// How the history view shows the file's history: its head (« Tes résultats : » and the first
+// lines), one line that says how many lines it leaves out (the file keeps them), then the last
+// lines, lignesVueMax lines of the file in all; each cut after largeurVueMax characters. A
+// history of any size then loads at once; the save writes back every line as read.
 constexpr qsizetype lignesVueMax = 5000;
+constexpr qsizetype lignesDeTeteVue = 20;
 constexpr qsizetype largeurVueMax = 2000;
-qsizetype premiereLigneVue(const LignesBrutes& historique);
+struct LignesDeLaVue {
+    qsizetype tete;  // lines 0 to tete - 1 are shown first
+    qsizetype queue; // then lines queue to the last; those between are left out
+    qsizetype cachees() const { return queue - tete; }
+};
+LignesDeLaVue lignesDeLaVue(const LignesBrutes& historique);
+QString ligneDesLignesCachees(qsizetype cachees);
 QString texteDeLaVue(const LignesBrutes& historique);
 // One line as the view's plain text gives it back while nobody has edited it (the view turns
 // a few separators into line breaks and a no-break space into a space).

@@ -394,32 +394,66 @@ void TestFichiers::historiqueModifie() {
 }
 
 void TestFichiers::vueBornee() {
-    QByteArray octets;
-    for (int i = 0; i < lignesVueMax + 10; ++i)
+    QByteArray octets = "Tes résultats :\r\n";
+    for (int i = 1; i < lignesVueMax + 10; ++i)
         octets += "ligne " + QByteArray::number(i) + "\r\n";
     octets += QByteArray(largeurVueMax + 50, 'y') + "\r\n";
     const LignesBrutes lu(octets);
     const QStringList vue = texteDeLaVue(lu).split(u'\n');
-    QCOMPARE(vue.size(), lignesVueMax);
-    QCOMPARE(vue.first(), QStringLiteral("ligne 11"));
+    // The head, the line that says how many lines are left out, then the last lines.
+    QCOMPARE(vue.size(), lignesVueMax + 1);
+    QCOMPARE(vue.first(), QStringLiteral("Tes résultats :"));
+    QCOMPARE(vue[lignesDeTeteVue - 1], QStringLiteral("ligne %1").arg(lignesDeTeteVue - 1));
+    QCOMPARE(vue[lignesDeTeteVue], QStringLiteral("[… 11 lignes ne sont pas montrées ici ; le "
+                                                  "fichier les garde toutes. …]"));
+    QCOMPARE(vue[lignesDeTeteVue + 1], QStringLiteral("ligne %1").arg(lignesDeTeteVue + 11));
     QCOMPARE(vue.last().size(), largeurVueMax + 1);
     // The lines the view leaves out, and the one it cuts, are written back whole; an edit in
-    // the view changes only its line.
+    // the view changes only its line, in the head or in the tail.
+    const auto ecrire = [&](const QStringList& editee) {
+        return historiqueAEcrire(lu, editee.join(u'\n'));
+    };
     QStringList editee = vue;
-    editee[0] = "changée";
-    const QList<QByteArray> ecrites = historiqueAEcrire(lu, editee.join(u'\n'));
+    editee[1] = "changée";
+    editee[lignesDeTeteVue + 1] = "changée aussi";
+    QList<QByteArray> ecrites = ecrire(editee);
     QCOMPARE(ecrites.size(), lu.taille());
-    QCOMPARE(ecrites[10], QByteArray("ligne 10"));
-    QCOMPARE(ecrites[11], QByteArray("changée"));
+    QCOMPARE(ecrites[0], QByteArray("Tes résultats :"));
+    QCOMPARE(ecrites[1], QByteArray("changée"));
+    for (qsizetype i = lignesDeTeteVue; i < lignesDeTeteVue + 11; ++i)
+        QCOMPARE(ecrites[i], lu.ligne(i).toByteArray());
+    QCOMPARE(ecrites[lignesDeTeteVue + 11], QByteArray("changée aussi"));
     QCOMPARE(ecrites.last(), lu.ligne(lu.taille() - 1).toByteArray());
+    // The line of the lines left out changed or taken away: they stay, and it is never written.
+    for (const bool enlevee : {false, true}) {
+        editee = vue;
+        if (enlevee)
+            editee.removeAt(lignesDeTeteVue);
+        else
+            editee[lignesDeTeteVue] = "[… 11 lignes]";
+        ecrites = ecrire(editee);
+        QCOMPARE(ecrites.size(), lu.taille());
+        for (qsizetype i = 0; i < lu.taille() - 1; ++i)
+            QCOMPARE(ecrites[i], lu.ligne(i).toByteArray());
+    }
+    // A line added beside it goes where it was added; the lines left out keep their place.
+    editee = vue;
+    editee.insert(lignesDeTeteVue + 1, "ajoutée");
+    ecrites = ecrire(editee);
+    QCOMPARE(ecrites.size(), lu.taille() + 1);
+    QCOMPARE(ecrites[lignesDeTeteVue + 10], lu.ligne(lignesDeTeteVue + 10).toByteArray());
+    QCOMPARE(ecrites[lignesDeTeteVue + 11], QByteArray("ajoutée"));
     // The line shown cut, edited at its start, keeps its tail; with its "…" taken away, it is
     // cut where the teacher cut it.
     const QByteArray longue = QByteArray(largeurVueMax + 50, 'y');
     editee = vue;
     editee.last() = "Z" + editee.last().mid(1);
-    QCOMPARE(historiqueAEcrire(lu, editee.join(u'\n')).last(), "Z" + longue.mid(1));
+    QCOMPARE(ecrire(editee).last(), "Z" + longue.mid(1));
     editee.last() = "fin";
-    QCOMPARE(historiqueAEcrire(lu, editee.join(u'\n')).last(), QByteArray("fin"));
+    QCOMPARE(ecrire(editee).last(), QByteArray("fin"));
+    // A short history is shown whole, with no such line.
+    QCOMPARE(texteDeLaVue(LignesBrutes("Tes résultats :\r\nNiveau 1 : 3 point(s).\r\n")),
+             QStringLiteral("Tes résultats :\nNiveau 1 : 3 point(s)."));
 }
 
 void TestFichiers::parametres_data() {
