@@ -18,7 +18,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -37,23 +39,76 @@ QString consigneDeLaFiche(const ReglagesRangee& r) {
 
 } // namespace
 
-QString conseilALEleve(GenreErreur genre) {
+namespace {
+
+// Two numbers of the sheet one step apart across a multiple of `unite` (a ten, a hundred), in the
+// sheet's direction: the one nearest the middle of its numbers; none when its numbers hold none.
+std::optional<std::pair<int, int>> passageDansLaFiche(const ReglagesRangee& r, int unite) {
+    const int pas = std::max(1, r.ecart);
+    const int milieu = r.minimum + (r.maximum - r.minimum) / 2;
+    std::optional<int> meilleur;
+    for (int rond = (r.minimum + pas + unite - 1) / unite * unite; rond <= r.maximum;
+         rond += unite) {
+        // A hundred is no example of a ten.
+        if (unite == 10 && rond % 100 == 0)
+            continue;
+        if (!meilleur || std::abs(rond - milieu) < std::abs(*meilleur - milieu))
+            meilleur = rond;
+    }
+    if (!meilleur)
+        return std::nullopt;
+    if (r.typeSuite == Sens::decroissant)
+        return std::pair(*meilleur, *meilleur - pas);
+    return std::pair(*meilleur - pas, *meilleur);
+}
+
+QString attentionAuPassage(const ReglagesRangee& r, int unite, const QString& quoi) {
+    const QString debut = QStringLiteral("Attention quand tu passes ") + quoi;
+    const auto exemple = passageDansLaFiche(r, unite);
+    if (!exemple)
+        return debut + u'.';
+    return debut + QStringLiteral(", comme de %1 à %2.").arg(exemple->first).arg(exemple->second);
+}
+
+// A number of two different digits among the sheet's, 47 where it can, to say what swapping
+// them gives; none when the sheet has no number of two digits.
+std::optional<int> nombreAInverser(const ReglagesRangee& r) {
+    if (r.minimum <= 47 && 47 <= r.maximum)
+        return 47;
+    for (int n = std::max(r.minimum, 12); n <= std::min(r.maximum, 98); ++n)
+        if (n % 10 != 0 && n % 10 != n / 10)
+            return n;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString conseilALEleve(GenreErreur genre, const ReglagesRangee& r) {
     switch (genre) {
     case GenreErreur::CaseVide:
         return QStringLiteral("Écris un nombre dans chaque case, jusqu'à la dernière.");
     case GenreErreur::ChiffresInverses:
-        return QStringLiteral("Écris les chiffres dans le bon ordre : 47, ce n'est pas 74.");
+        if (const auto n = nombreAInverser(r))
+            return QStringLiteral("Écris les chiffres dans le bon ordre : %1, ce n'est pas %2%3.")
+                .arg(*n)
+                .arg(*n % 10)
+                .arg(*n / 10);
+        return QStringLiteral("Écris les chiffres dans le bon ordre.");
     case GenreErreur::DecaleDUnPas:
-        return QStringLiteral("Avance d'un seul pas à chaque case, sans en sauter.");
+        return r.typeSuite == Sens::decroissant
+                   ? QStringLiteral("Recule d'un seul pas à chaque case, sans en sauter.")
+                   : QStringLiteral("Avance d'un seul pas à chaque case, sans en sauter.");
     case GenreErreur::PassageCentaine:
-        return QStringLiteral("Attention quand tu passes une centaine, comme de 199 à 200.");
+        return attentionAuPassage(r, 100, QStringLiteral("une centaine"));
     case GenreErreur::PassageDizaine:
-        return QStringLiteral("Attention quand tu passes une dizaine, comme de 39 à 40.");
+        return attentionAuPassage(r, 10, QStringLiteral("une dizaine"));
     case GenreErreur::MonteAuLieuDeDescendre:
         return QStringLiteral("Ces suites descendent : chaque nombre est plus petit que celui "
                               "d'avant.");
     case GenreErreur::GrandEcart:
-        return QStringLiteral("Regarde bien de combien on avance à chaque case.");
+        return r.typeSuite == Sens::decroissant
+                   ? QStringLiteral("Regarde bien de combien on recule à chaque case.")
+                   : QStringLiteral("Regarde bien de combien on avance à chaque case.");
     case GenreErreur::Autre:
         break;
     }
@@ -156,7 +211,7 @@ ReglagesFiche reglagesVisant(ReglagesFiche reglages, GenreErreur genre, const Bi
     reglages.description = description(reglages.origine, reglages.rangee) +
                            QStringLiteral(" — pour s'exercer : ") + genreEnContexte(eleve, genre);
     reglages.consigne = consigneDeLaFiche(reglages.rangee);
-    if (const QString conseil = conseilALEleve(genre); !conseil.isEmpty())
+    if (const QString conseil = conseilALEleve(genre, reglages.rangee); !conseil.isEmpty())
         reglages.consigne += u' ' + conseil;
     return reglages;
 }

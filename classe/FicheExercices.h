@@ -64,9 +64,10 @@ struct Fiche {
     QVector<RangeeFiche> rangees;
 };
 
-// What to look at on a sheet aimed at a cause, in a child's words: "Écris les chiffres dans le
-// bon ordre : 47, ce n'est pas 74."; empty for a cause with no advice of its own.
-QString conseilALEleve(GenreErreur genre);
+// What to look at on a sheet aimed at a cause, in a child's words, with an example taken among
+// the sheet's numbers and in its direction: "Attention quand tu passes une centaine, comme de
+// 100 à 99."; empty for a cause with no advice of its own.
+QString conseilALEleve(GenreErreur genre, const ReglagesRangee& r);
 // The heading of a sheet's answers, for the teacher: the pupil and the settings, or the
 // settings alone for a sheet with no name.
 QString enTeteDesReponses(const Fiche& fiche);

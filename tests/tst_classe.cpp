@@ -63,6 +63,8 @@ private slots:
     void cleanup() { dossier_.reset(); }
 
     void commandeSurLesElevesLibres();
+    void conseilDansLesTermesDeLaFiche_data();
+    void conseilDansLesTermesDeLaFiche();
     void suiviQuiGardeCeQuIlALu();
     void chaqueEleveASesFichiers();
     void registreAvecGuillemets();
@@ -925,6 +927,59 @@ void TestClasse::archiveAncienneRemise() {
     QCOMPARE(lireOctets("Eleves/KORALI/Param/Zoé.param"), parametresLea);
     QCOMPARE(lireOctets("Eleves/Journal/Zoé.csv"), QByteArray("date;...\r\n"));
     QVERIFY(elevesArchives("Eleves/KORALI/").isEmpty());
+}
+
+void TestClasse::conseilDansLesTermesDeLaFiche_data() {
+    QTest::addColumn<GenreErreur>("genre");
+    QTest::addColumn<Sens>("sens");
+    QTest::addColumn<int>("ecart");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("conseil");
+    const auto C = Sens::croissant, D = Sens::decroissant;
+    using G = GenreErreur;
+    QTest::newRow("centaine, décroissante de 0 à 199")
+        << G::PassageCentaine << D << 1 << 0 << 199
+        << "Attention quand tu passes une centaine, comme de 100 à 99.";
+    QTest::newRow("centaine, croissante de 0 à 199")
+        << G::PassageCentaine << C << 1 << 0 << 199
+        << "Attention quand tu passes une centaine, comme de 99 à 100.";
+    QTest::newRow("centaine, de 5 en 5 jusqu'à 999")
+        << G::PassageCentaine << C << 5 << 0 << 999
+        << "Attention quand tu passes une centaine, comme de 495 à 500.";
+    QTest::newRow("aucune centaine dans la fiche")
+        << G::PassageCentaine << C << 1 << 0 << 99 << "Attention quand tu passes une centaine.";
+    QTest::newRow("centaine au bord") << G::PassageCentaine << D << 2 << 98 << 100
+                                      << "Attention quand tu passes une centaine, comme de "
+                                         "100 à 98.";
+    QTest::newRow("dizaine, croissante de 0 à 99")
+        << G::PassageDizaine << C << 1 << 0 << 99
+        << "Attention quand tu passes une dizaine, comme de 49 à 50.";
+    QTest::newRow("dizaine, décroissante de 0 à 199, pas une centaine")
+        << G::PassageDizaine << D << 1 << 0 << 199
+        << "Attention quand tu passes une dizaine, comme de 90 à 89.";
+    QTest::newRow("chiffres, 47 dans la fiche")
+        << G::ChiffresInverses << C << 1 << 0 << 99
+        << "Écris les chiffres dans le bon ordre : 47, ce n'est pas 74.";
+    QTest::newRow("chiffres, de 50 à 99") << G::ChiffresInverses << C << 1 << 50 << 99
+                                          << "Écris les chiffres dans le bon ordre : 51, ce "
+                                             "n'est pas 15.";
+    QTest::newRow("chiffres, pas de nombre à deux chiffres")
+        << G::ChiffresInverses << C << 1 << 100 << 300 << "Écris les chiffres dans le bon ordre.";
+    QTest::newRow("un pas, en reculant") << G::DecaleDUnPas << D << 2 << 0 << 99
+                                         << "Recule d'un seul pas à chaque case, sans en sauter.";
+}
+
+void TestClasse::conseilDansLesTermesDeLaFiche() {
+    // The advice on a sheet aimed at a cause gives its example among the sheet's numbers, in its
+    // direction, or none.
+    QFETCH(GenreErreur, genre);
+    QFETCH(Sens, sens);
+    QFETCH(int, ecart);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QString, conseil);
+    QCOMPARE(conseilALEleve(genre, ReglagesRangee{5, ecart, 40, sens, minimum, maximum}), conseil);
 }
 
 QTEST_GUILESS_MAIN(TestClasse)
