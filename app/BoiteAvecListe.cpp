@@ -1,6 +1,7 @@
 #include "BoiteAvecListe.h"
 
 #include "Apparence.h"
+#include "Francais.h"
 
 namespace {
 
@@ -31,8 +32,10 @@ TexteAvecListe texteAvecListe(const QString& debut, const QStringList& liste,
     const QString texte = joint(debut, entiere, fin);
     if (lignesDe(texte) <= lignesMax)
         return {texte, {}};
+    // The button is Qt's own: « Montrer les détails... » in French.
     const QString renvoi =
-        QStringLiteral("(%1 lignes : la liste entière est dans les détails.)").arg(liste.size());
+        QStringLiteral("(%1 en tout : la liste entière est sous « Montrer les détails... ».)")
+            .arg(liste.size());
     return {joint(debut, renvoi, fin), liste.join(u'\n')};
 }
 
@@ -42,7 +45,7 @@ QMessageBox::StandardButton boiteAvecListe(QWidget* parent, QMessageBox::Icon ic
                                            const QString& fin,
                                            QMessageBox::StandardButtons boutons) {
     const TexteAvecListe texte = texteAvecListe(debut, liste, separateur, fin);
-    QMessageBox boite(icone, titre, texte.texte, boutons, parent);
+    QMessageBox boite(icone, titre, insecable(texte.texte), boutons, parent);
     boite.setTextFormat(Qt::PlainText);
     boite.setDetailedText(texte.details);
     cadreDeFocus(&boite);

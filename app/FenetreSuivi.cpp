@@ -7,6 +7,7 @@
 #include "EnFrancais.h"
 #include "Erreurs.h"
 #include "FichierTexte.h"
+#include "Francais.h"
 #include "Garde.h"
 #include "InscriptionClasse.h"
 #include "NomEleve.h"
@@ -493,8 +494,8 @@ void FenetreSuivi::choixDuGroupe(const QString& question, const QString& explica
     const TexteAvecListe texte = texteAvecListe(
         question.arg(compte(noms.size(), QStringLiteral("élève"), QStringLiteral("élèves"))), noms,
         QStringLiteral(", "), explication);
-    QMessageBox boite(QMessageBox::Question, windowTitle(), texte.texte, QMessageBox::NoButton,
-                      this);
+    QMessageBox boite(QMessageBox::Question, windowTitle(), insecable(texte.texte),
+                      QMessageBox::NoButton, this);
     boite.setDetailedText(texte.details);
     QPushButton* oui = boite.addButton(prendre, QMessageBox::YesRole);
     QPushButton* non = boite.addButton(laisser, QMessageBox::NoRole);

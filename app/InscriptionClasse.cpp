@@ -3,6 +3,7 @@
 #include "BoiteAvecListe.h"
 #include "Erreurs.h"
 #include "FichierTexte.h"
+#include "Francais.h"
 #include "NomEleve.h"
 
 #include <QComboBox>
@@ -26,10 +27,11 @@ InscriptionClasse::InscriptionClasse(QString dossierEleves, QString dossierParam
     setObjectName(QStringLiteral("InscriptionClasse"));
     setWindowTitle(QStringLiteral("Inscrire une classe"));
     resize(720, 560);
-    auto* consigne = new QLabel(
-        QStringLiteral("Collez les noms, un par ligne, ou ouvrez un fichier : une liste, ou "
-                       "l'export de la base élèves (colonnes « Nom » et « Prénom »)."),
-        this);
+    auto* consigne =
+        new QLabel(insecable(QStringLiteral(
+                       "Collez les noms, un par ligne, ou ouvrez un fichier : une liste, "
+                       "ou l'export de la base élèves (colonnes « Nom » et « Prénom »).")),
+                   this);
     consigne->setWordWrap(true);
     texte_ = new QPlainTextEdit(this);
     texte_->setObjectName(QStringLiteral("nomsColles"));
@@ -139,7 +141,7 @@ void InscriptionClasse::actualiserApercu() {
                       .arg(ressemblants);
     if (!avis_.isEmpty())
         resume += u' ' + avis_;
-    resume_->setText(resume);
+    resume_->setText(insecable(resume));
 }
 
 void InscriptionClasse::accepterRessemblance(const QString& nom, bool oui) {
@@ -195,7 +197,7 @@ void InscriptionClasse::confirmer() {
         actualiserApercu();
     if (!avis_.isEmpty() &&
         QMessageBox::question(this, windowTitle(),
-                              avis_ + QStringLiteral("\n\nInscrire quand même ?")) !=
+                              insecable(avis_ + QStringLiteral("\n\nInscrire quand même ?"))) !=
             QMessageBox::Yes)
         return;
     const QStringList echecs = inscrire();

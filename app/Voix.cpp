@@ -7,6 +7,7 @@
 
 #include "Cases.h"
 #include "ChoixDeLEleve.h"
+#include "Francais.h"
 #include "Lecture.h"
 
 #include <QCheckBox>
@@ -87,7 +88,7 @@ void TForm1::montrerChoixDeLaVoix() {
     }
     CheckLireAVoixHaute->setEnabled(possible);
     CheckLireAVoixHaute->setToolTip(raison);
-    LabelRaisonVoix->setText(raison);
+    LabelRaisonVoix->setText(insecable(raison));
     LabelRaisonVoix->setVisible(!raison.isEmpty());
     CheckLireAVoixHaute->setChecked(lectureDemandee_);
     montrerBoutonEcouter();

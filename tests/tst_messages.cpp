@@ -29,6 +29,8 @@ private slots:
     void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
     void cleanup() { dossier_.reset(); }
 
+    void insecables_data();
+    void insecables();
     void raisons_data();
     void raisons();
     void disquePlein();
@@ -155,6 +157,29 @@ void TestMessages::suiviPeutQuitter() {
     QCOMPARE(boites.textes, QStringList{"panne"});
     QCOMPARE(f.finDemandee, 1);
     suivi->close();
+}
+
+void TestMessages::insecables_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("compose");
+    const QString nbsp(QChar(0x00A0));
+    QTest::newRow("guillemets") << "colonnes « Nom » et « Prénom »."
+                                << "colonnes «" + nbsp + "Nom" + nbsp + "» et «" + nbsp + "Prénom" +
+                                       nbsp + "».";
+    QTest::newRow("ponctuation double")
+        << "ici : oui ; non ? si !"
+        << "ici" + nbsp + ": oui" + nbsp + "; non" + nbsp + "? si" + nbsp + "!";
+    QTest::newRow("rien à faire") << "Choisissez un joueur SVP."
+                                  << "Choisissez un joueur SVP.";
+    QTest::newRow("espace avant «, coupable") << " « "
+                                              << " «" + nbsp;
+}
+
+void TestMessages::insecables() {
+    // A caption that wraps never leaves « alone at a line's end, nor » or : at a line's start.
+    QFETCH(QString, texte);
+    QFETCH(QString, compose);
+    QCOMPARE(insecable(texte), compose);
 }
 
 QTEST_MAIN(TestMessages)

@@ -5,6 +5,7 @@
 #include "ChoixDeLEleve.h"
 #include "ExportClasse.h"
 #include "FenetreSuivi.h"
+#include "Francais.h"
 #include "Lecture.h"
 #include "LimiteDeTaille.h"
 #include "Outils.h"
@@ -242,7 +243,8 @@ void TestVoix::sansVoix() {
     inscrireEtChoisir(f, "Léa", fichierLea, parametresLea);
     QVERIFY(!f->CheckLireAVoixHaute->isEnabled());
     QCOMPARE(f->LabelRaisonVoix->text(),
-             QStringLiteral("« Lire à voix haute » est impossible ici : aucune voix française."));
+             insecable(QStringLiteral(
+                 "« Lire à voix haute » est impossible ici : aucune voix française.")));
     QVERIFY(f->LabelRaisonVoix->isVisibleTo(f.f.get()));
     FermeBoites boites;
     f.ui().BitBtn1->click();
