@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages what one of the README's commands needs, and nothing more:
 #   dependances.sh programme   building and running the program (outils/lancer.sh)
+#   dependances.sh paquet      the above, and what makes its Debian package (outils/paquet.sh)
 #   dependances.sh tests       the above, and the tools of the tests (outils/tester.sh, the CI)
 # Does nothing when everything is already there. Installing needs root: run by another user,
 # it asks sudo for the installation alone, or says what to ask the administrator.
 # A package that comes with a service (samba's file server) is installed with that service
 # left stopped and disabled: the tests start their own server on the loopback and stop it.
 set -euo pipefail
-usage="usage : dependances.sh programme|tests"
+usage="usage : dependances.sh programme|paquet|tests"
 [ $# -eq 1 ] || { echo "$usage" >&2; exit 2; }
 
 # The voice that reads aloud: Qt's speech module (its header needs qt6-declarative-dev's
@@ -16,18 +17,25 @@ programme=(cmake ninja-build g++ pkg-config
            qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
            qt6-translations-l10n fonts-liberation fonts-dejavu-core
            qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher-espeak-ng)
-outils_des_tests=(dpkg-dev libxcb1-dev file desktop-file-utils appstream lintian bc clang-format
+# cpack's dependencies of the libraries (dpkg-shlibdeps) and its look at the programs (file).
+outils_du_paquet=(dpkg-dev file)
+outils_des_tests=(libxcb1-dev desktop-file-utils appstream lintian bc clang-format
                   xvfb xauth xdotool imagemagick samba smbnetfs poppler-utils
                   pulseaudio pulseaudio-utils espeak-ng)
 case "$1" in
     programme) paquets=("${programme[@]}") ;;
-    tests) paquets=("${programme[@]}" "${outils_des_tests[@]}") ;;
+    paquet) paquets=("${programme[@]}" "${outils_du_paquet[@]}") ;;
+    tests) paquets=("${programme[@]}" "${outils_du_paquet[@]}" "${outils_des_tests[@]}") ;;
     *) echo "$usage" >&2; exit 2 ;;
 esac
 
+# One query for every package: a start with nothing to install costs one call of dpkg-query.
+# A package dpkg does not know at all is not in its answer, and counts as missing too.
+installes=$(dpkg-query -W -f='${Package}\t${Status}\n' "${paquets[@]}" 2>/dev/null |
+    awk -F'\t' '$2 == "install ok installed" { print $1 }' || true)
 manquants=()
 for p in "${paquets[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
+    grep -qxF "$p" <<<"$installes" || manquants+=("$p")
 done
 [ ${#manquants[@]} -eq 0 ] && exit 0
 
