@@ -144,6 +144,7 @@ private slots:
 
     void uneRangeeEstDite();
     void uneNouvellePhraseInterrompt();
+    void louangeEntendueEntiere_data();
     void louangeEntendueEntiere();
     void sansSortieDeSon();
     void sansSonApresLeDelaiDuService();
@@ -204,18 +205,49 @@ void TestParole::uneNouvellePhraseInterrompt() {
     QVERIFY2(chrono.elapsed() < 20000, qPrintable(QString::number(chrono.elapsed())));
 }
 
+void TestParole::louangeEntendueEntiere_data() {
+    QTest::addColumn<bool>("auClavier");
+    QTest::newRow("Vérifier à la souris") << false;
+    // Digits and Enter: the focus goes through the boxes and "Vérifier" as the row changes.
+    QTest::newRow("au clavier") << true;
+}
+
 void TestParole::louangeEntendueEntiere() {
     // The row after a point appears at once; its sentence waits for the praise to end.
+    QFETCH(bool, auClavier);
     Fenetre f;
     QVERIFY(choisirLeaAvecLaVraieVoix(f));
     QVERIFY2(f->parole->etat() == Parole::Etat::Disponible, qPrintable(f->parole->raison()));
+    f->show();
+    QApplication::setActiveWindow(f.f.get());
     QSignalSpy parle(f->parole.get(), &Parole::parle);
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
     QVERIFY(attendreLeSilence(parle)); // the start, cut by the row, then the row
     parle.clear();
-    repondreJuste(f);
-    f.ui().BitBtn6->click(); // the praise
+    if (auClavier) {
+        int derniere = f->partie.nbCases;
+        while (f->partie.estDonnee(derniere))
+            --derniere;
+        bool placeDite = false;
+        for (int k = 1; k <= derniere; ++k) {
+            if (f->partie.estDonnee(k))
+                continue;
+            QWidget* boite = QApplication::focusWidget();
+            QCOMPARE(boite, f->caseNumero(k));
+            QTest::keyClicks(boite, QString::number(f->partie.suite[k - 1]));
+            if (k == derniere) { // the places said on the way are over: the praise comes next
+                QVERIFY(!placeDite || attendreLeSilence(parle));
+                parle.clear();
+            }
+            QTest::keyClick(boite, Qt::Key_Return); // the next empty box, or the row checked
+            placeDite = true;
+        }
+        QCOMPARE(f->partie.score, 1);
+    } else {
+        repondreJuste(f);
+        f.ui().BitBtn6->click(); // the praise
+    }
     QVERIFY(parle.wait(attenteMax) && parle.first().at(0).toBool());
     QElapsedTimer louange;
     louange.start();
