@@ -78,8 +78,9 @@ constexpr std::uint8_t casseMajuscule = 0xDC;
 constexpr std::uint8_t casseLigatureMajuscule = 0xE0;
 constexpr std::uint8_t casseLigatureMajusculeSeconde = 0xE2;
 
-// Letters, digits, spaces and punctuation: the collation's first level (0: not weighed here).
-constexpr std::uint16_t poidsAscii(char16_t c) {
+// Letters, digits, spaces and punctuation (with the typographic apostrophes): the collation's
+// first level (0: not weighed here).
+constexpr std::uint16_t poidsDeBase(char16_t c) {
     if (c >= u'a' && c <= u'z')
         return std::uint16_t((0x2A + 2 * (c - u'a')) << 8);
     if (c >= u'A' && c <= u'Z')
@@ -87,13 +88,13 @@ constexpr std::uint16_t poidsAscii(char16_t c) {
     if (c >= u'0' && c <= u'9')
         return std::uint16_t((0x13 + 2 * (c - u'0')) << 8);
     constexpr std::pair<char16_t, std::uint16_t> ponctuation[] = {
-        {u' ', 0x0400},  {u'_', 0x050A}, {u'-', 0x050E}, {u',', 0x0600}, {u';', 0x072A},
-        {u':', 0x0736},  {u'!', 0x075A}, {u'?', 0x0764}, {u'.', 0x0800}, {u'\'', 0x096E},
-        {u'"', 0x097C},  {u'(', 0x0992}, {u')', 0x0994}, {u'[', 0x0996}, {u']', 0x0998},
-        {u'{', 0x099A},  {u'}', 0x099C}, {u'@', 0x0A92}, {u'*', 0x0A94}, {u'/', 0x0A9E},
-        {u'\\', 0x0AA0}, {u'&', 0x0AA4}, {u'#', 0x0AAA}, {u'%', 0x0AAC}, {u'`', 0x0C04},
-        {u'^', 0x0C0A},  {u'+', 0x0C7A}, {u'<', 0x0C82}, {u'=', 0x0C84}, {u'>', 0x0C86},
-        {u'|', 0x0C8A},  {u'~', 0x0C8E}, {u'$', 0x0D90}};
+        {u' ', 0x0400},  {u'_', 0x050A}, {u'-', 0x050E}, {u',', 0x0600},      {u';', 0x072A},
+        {u':', 0x0736},  {u'!', 0x075A}, {u'?', 0x0764}, {u'.', 0x0800},      {u'\'', 0x096E},
+        {u'"', 0x097C},  {u'(', 0x0992}, {u')', 0x0994}, {u'[', 0x0996},      {u']', 0x0998},
+        {u'{', 0x099A},  {u'}', 0x099C}, {u'@', 0x0A92}, {u'*', 0x0A94},      {u'/', 0x0A9E},
+        {u'\\', 0x0AA0}, {u'&', 0x0AA4}, {u'#', 0x0AAA}, {u'%', 0x0AAC},      {u'`', 0x0C04},
+        {u'^', 0x0C0A},  {u'+', 0x0C7A}, {u'<', 0x0C82}, {u'=', 0x0C84},      {u'>', 0x0C86},
+        {u'|', 0x0C8A},  {u'~', 0x0C8E}, {u'$', 0x0D90}, {u'\u2018', 0x0970}, {u'\u2019', 0x0972}};
     for (const auto& [signe, poids] : ponctuation)
         if (signe == c)
             return poids;
@@ -111,6 +112,23 @@ constexpr std::uint8_t poidsDesAccents[0x63] = {
     0xA6, 0xA6, 0xA8, 0xA8, 0,    0xA6, 0xA6, 0xA6, 0xA8, 0xA8, 0xA8, 0xA8, 0xA6, 0xDA, 0xA8,
     0xA8, 0xA6, 0xA8, 0xA6, 0xA6, 0xA8, 0xDC, 0xDE, 0xA8};
 
+// Letters the collation weighs as two: æ, œ, ß (and their capitals) as their two letters with an
+// accent of their own; ø, ł, đ (and their capitals) as their letter and the stroke as an accent.
+struct LettreDouble {
+    char16_t lettre;
+    char16_t premiere;
+    char16_t seconde; // 0: a letter with a stroke
+    bool majuscule;
+    std::uint8_t trait;
+};
+constexpr LettreDouble lettresDoubles[] = {
+    {u'\u00E6', u'a', u'e', false, 0}, {u'\u00C6', u'a', u'e', true, 0},
+    {u'\u0153', u'o', u'e', false, 0}, {u'\u0152', u'o', u'e', true, 0},
+    {u'\u00DF', u's', u's', false, 0}, {u'\u1E9E', u's', u's', true, 0},
+    {u'\u00F8', u'o', 0, false, 0x9E}, {u'\u00D8', u'o', 0, true, 0x9E},
+    {u'\u0142', u'l', 0, false, 0xB2}, {u'\u0141', u'l', 0, true, 0xB2},
+    {u'\u0111', u'd', 0, false, 0xB2}, {u'\u0110', u'd', 0, true, 0xB2}};
+
 // The key of a name, or none when it holds a character the collation alone can weigh.
 std::optional<CleDeTri> cleDeTri(const QString& nom) {
     CleDeTri cle;
@@ -120,24 +138,21 @@ std::optional<CleDeTri> cleDeTri(const QString& nom) {
         cle.accents.push_back(accent);
         cle.casses.push_back(casse);
     };
-    // Letters that are two: æ, œ, ß (and their capitals), as the collation expands them.
-    const auto ligature = [&](char16_t premiere, char16_t seconde, bool majuscule) {
-        element(poidsAscii(premiere), accentDeLigature,
-                majuscule ? casseLigatureMajuscule : casseCommune);
-        element(poidsAscii(seconde), accentCommun,
-                majuscule ? casseLigatureMajusculeSeconde : casseLigatureSeconde);
-    };
-    // Letters with a stroke: the letter, then the stroke as an accent.
-    const auto barree = [&](char16_t lettre, bool majuscule, std::uint8_t trait) {
-        element(poidsAscii(lettre), accentCommun, majuscule ? casseMajuscule : casseCommune);
-        element(0, trait, casseCommune);
+    const auto lettreDouble = [&](const LettreDouble& d) {
+        if (d.seconde == 0) {
+            element(poidsDeBase(d.premiere), accentCommun,
+                    d.majuscule ? casseMajuscule : casseCommune);
+            element(0, d.trait, casseCommune);
+            return;
+        }
+        element(poidsDeBase(d.premiere), accentDeLigature,
+                d.majuscule ? casseLigatureMajuscule : casseCommune);
+        element(poidsDeBase(d.seconde), accentCommun,
+                d.majuscule ? casseLigatureMajusculeSeconde : casseLigatureSeconde);
     };
     for (QChar c : nom.normalized(QString::NormalizationForm_D)) {
         const char16_t u = c.unicode();
-        if (u < 0x80) {
-            const std::uint16_t poids = poidsAscii(u);
-            if (poids == 0)
-                return std::nullopt;
+        if (const std::uint16_t poids = poidsDeBase(u)) {
             const bool majuscule = u >= u'A' && u <= u'Z';
             element(poids, accentCommun,
                     !majuscule  ? casseCommune
@@ -149,52 +164,11 @@ std::optional<CleDeTri> cleDeTri(const QString& nom) {
             element(0, poidsDesAccents[u - 0x300], casseCommune);
             continue;
         }
-        switch (u) {
-        case u'\u2018':
-            element(0x0970, accentCommun, casseCommune);
-            break;
-        case u'\u2019':
-            element(0x0972, accentCommun, casseCommune);
-            break;
-        case u'\u00E6':
-            ligature(u'a', u'e', false);
-            break;
-        case u'\u00C6':
-            ligature(u'a', u'e', true);
-            break;
-        case u'\u0153':
-            ligature(u'o', u'e', false);
-            break;
-        case u'\u0152':
-            ligature(u'o', u'e', true);
-            break;
-        case u'\u00DF':
-            ligature(u's', u's', false);
-            break;
-        case u'\u1E9E':
-            ligature(u's', u's', true);
-            break;
-        case u'\u00F8':
-            barree(u'o', false, 0x9E);
-            break;
-        case u'\u00D8':
-            barree(u'o', true, 0x9E);
-            break;
-        case u'\u0142':
-            barree(u'l', false, 0xB2);
-            break;
-        case u'\u0141':
-            barree(u'l', true, 0xB2);
-            break;
-        case u'\u0111':
-            barree(u'd', false, 0xB2);
-            break;
-        case u'\u0110':
-            barree(u'd', true, 0xB2);
-            break;
-        default:
+        const auto* d = std::find_if(std::begin(lettresDoubles), std::end(lettresDoubles),
+                                     [u](const LettreDouble& l) { return l.lettre == u; });
+        if (d == std::end(lettresDoubles))
             return std::nullopt;
-        }
+        lettreDouble(*d);
     }
     return cle;
 }
