@@ -365,7 +365,7 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets) {
 }
 
 QString dossierTemporaireDans(const QString& dossier) {
-    return QDir::cleanPath(dossier) + QStringLiteral("/.temporaires/");
+    return QDir::cleanPath(dossier) + u'/' + nomDuDossierTemporaireVoisin + u'/';
 }
 
 QString dossierTemporaireVoisin(const QString& chemin) {

@@ -105,6 +105,7 @@ void ecrireFichier(const QString& chemin, const QByteArray& octets,
 QString dossierTemporaireVoisin(const QString& chemin);
 // The same for the files of a folder: "<folder>/.temporaires/".
 QString dossierTemporaireDans(const QString& dossier);
+inline const QString nomDuDossierTemporaireVoisin = QStringLiteral(".temporaires");
 
 // Removes from the folder the regular files whose name is a leftover's and that were last
 // changed before the given moment: what saves cut short left there. Links and folders are left

@@ -13,8 +13,12 @@ QString cheminEleve(const QString& dossierEleves, const QString& nom) {
     return dossierEleves + nom;
 }
 
+QStringList nomsDesDossiersParmiLesEleves() {
+    return {QStringLiteral("Param"), nomDuDossierTemporaireVoisin};
+}
+
 QString dossierDesParametres(const QString& dossierEleves) {
-    return dossierEleves + QStringLiteral("Param/");
+    return dossierEleves + nomsDesDossiersParmiLesEleves().first() + u'/';
 }
 
 QString cheminParametres(const QString& dossierParam, const QString& nom) {

@@ -22,6 +22,9 @@ QString dossierDeLaClasse(const QString& dossierEleves);
 QString cheminEleve(const QString& dossierEleves, const QString& nom);
 // "Eleves/KORALI/Param/": the pupils' parameter files.
 QString dossierDesParametres(const QString& dossierEleves);
+// The folders the program keeps in the pupils' folder ("Param", and ".temporaires" where a save
+// prepares a file when the program's own folder cannot serve): names no pupil can take.
+QStringList nomsDesDossiersParmiLesEleves();
 QString cheminParametres(const QString& dossierParam, const QString& nom);
 
 // "Eleves/": the folder that holds the pupils' folder and the program's own folders.

@@ -47,6 +47,12 @@ std::optional<Refus> refusInscription(const QString& nom, bool dejaInscrit) {
     if (nom.isEmpty() || nom == " " || nom == invitationInscription ||
         !estNomDeFichierSimple(nom) || dejaInscrit)
         return Refus{};
+    // A pupil's file in the place of the program's folder would make every save that needs it
+    // fail, or every parameter file.
+    if (nomsDesDossiersParmiLesEleves().contains(nom))
+        return Refus{QStringLiteral("« %1 » est le nom d'un dossier du programme : choisissez un "
+                                    "autre nom.")
+                         .arg(nom)};
     if (nom.toUtf8().size() > octetsNomEleveMax)
         return Refus{QStringLiteral("Ce nom est trop long : le programme ne peut pas créer ses "
                                     "fichiers. Choisissez un nom plus court.")};

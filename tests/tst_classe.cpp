@@ -274,6 +274,12 @@ void TestClasse::apercuDeLImport() {
     // A plain list keeps each line whole, whatever the form: nobody collides.
     QCOMPARE(lignes[4].issue, LigneImport::Inscrit);
     QVERIFY(avisHomonymes(liste({"Léa M.", "Léa P."}), FormeDuNom::Prenom).isEmpty());
+    // The names of the folders the program keeps among the pupils are nobody's.
+    for (const QString& dossier : {QStringLiteral("Param"), QStringLiteral(".temporaires")}) {
+        const QVector<LigneImport> ligne = preparerImport(liste({dossier}), FormeDuNom::Prenom, {});
+        QCOMPARE(ligne[0].issue, LigneImport::Refuse);
+        QVERIFY2(ligne[0].raison.contains("dossier du programme"), qPrintable(ligne[0].raison));
+    }
 }
 
 void TestClasse::nomsQuiSeRessemblent_data() {

@@ -140,11 +140,17 @@ void TestEleves::inscriptionParam() {
     QVERIFY(boites.textes[0].contains("Param"));
     QVERIFY(!QFile::exists("Eleves/KORALI/Param/Param.param"));
     QCOMPARE(elevesListes(f), QStringList{"Léa"});
+    // Nor the folder where saves prepare a file when the program's own cannot serve.
+    inscrire(f, ".temporaires");
+    QCOMPARE(boites.textes.size(), 2);
+    QVERIFY2(boites.textes[1].contains("dossier du programme"), qPrintable(boites.textes[1]));
+    QVERIFY(!QFileInfo::exists("Eleves/KORALI/.temporaires"));
+    QCOMPARE(elevesListes(f), QStringList{"Léa"});
     // A parameter file that cannot be created stops the registration before the list.
     QFile::remove("Eleves/KORALI/Param/Léa.param");
     QDir().mkpath("Eleves/KORALI/Param/Tom.param");
     inscrire(f, "Tom");
-    QCOMPARE(boites.textes.size(), 2);
+    QCOMPARE(boites.textes.size(), 3);
     QVERIFY(QFile::exists("Eleves/KORALI/Tom"));
     QCOMPARE(elevesListes(f), QStringList{"Léa"});
 }

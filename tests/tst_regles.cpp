@@ -617,7 +617,10 @@ void TestRegles::nomsRefuses_data() {
     QTest::addColumn<int>("issue"); // 0 accepted, 1 refused silently, 2 refused with a message
     QTest::newRow("simple") << "Léa" << false << 0;
     QTest::newRow("deux espaces") << "  " << false << 0;
-    QTest::newRow("Param") << "Param" << false << 0;
+    QTest::newRow("Param") << "Param" << false << 2;
+    QTest::newRow(".temporaires") << ".temporaires" << false << 2;
+    QTest::newRow("param") << "param" << false << 0;
+    QTest::newRow(".temporaires.") << ".temporaires." << false << 0;
     QTest::newRow("null") << "null" << false << 0;
     QTest::newRow("vide") << "" << false << 1;
     QTest::newRow("un espace") << " " << false << 1;
