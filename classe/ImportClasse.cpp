@@ -9,6 +9,7 @@
 #include "NomEleve.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -329,8 +330,12 @@ QStringList inscrireNouvelEleve(const QString& dossierEleves, const QString& dos
         creerFichierNeuf(cheminParametres(dossierParam, nom),
                          contenuParametres(parametresParDefaut()));
     } catch (const ErreurFichier& e) {
-        if (e.code() != EEXIST)
+        if (e.code() != EEXIST) {
+            // No pupil half registered: the file just made (ours alone) goes, and the reason
+            // is said.
+            QFile::remove(cheminEleve(dossierEleves, nom));
             throw;
+        }
         dit << QStringLiteral("« %1 » avait déjà des paramètres individuels (Param) : ils sont "
                               "gardés tels quels ; vérifiez-les dans « Paramètres individuels ».")
                    .arg(extrait(nom));

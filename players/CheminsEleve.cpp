@@ -244,19 +244,26 @@ bool enHexadecimal(QStringView texte) {
     });
 }
 
-// A save's file being written: 32 hexadecimal digits and ".tmp".
+// The six letters or digits a file written through a temporary file of its own name adds.
+bool suffixeDeSixCaracteres(QStringView fin) {
+    return fin.size() == 6 && std::all_of(fin.begin(), fin.end(), [](QChar c) {
+               return c.unicode() < 128 && c.isLetterOrNumber();
+           });
+}
+
+// A save's file being written: 32 hexadecimal digits and ".tmp"; where the file system has no
+// unnamed temporary files (a share), the file written in its stead: "<that>.<6 characters>".
 bool estUnTemporaire(QStringView nom) {
+    if (nom.size() == 43 && nom[36] == u'.' && suffixeDeSixCaracteres(nom.last(6)))
+        nom = nom.first(36);
     return nom.size() == 36 && nom.endsWith(u".tmp") && enHexadecimal(nom.first(32));
 }
 
 // A lock's note written through a file of its own name and six more characters, then renamed:
 // "<note>.qui.<6 letters or digits>".
 bool estUneNoteEnCours(QStringView nom) {
-    if (nom.size() < 11 || !nom.chopped(6).endsWith(u".qui."))
-        return false;
-    const QStringView fin = nom.last(6);
-    return std::all_of(fin.begin(), fin.end(),
-                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+    return nom.size() >= 11 && nom.chopped(6).endsWith(u".qui.") &&
+           suffixeDeSixCaracteres(nom.last(6));
 }
 
 // A new journal written aside before it is linked into place: "<journal>.csv.<32 hex>.nouveau".

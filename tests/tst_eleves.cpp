@@ -146,12 +146,19 @@ void TestEleves::inscriptionParam() {
     QVERIFY2(boites.textes[1].contains("dossier du programme"), qPrintable(boites.textes[1]));
     QVERIFY(!QFileInfo::exists("Eleves/KORALI/.temporaires"));
     QCOMPARE(elevesListes(f), QStringList{"Léa"});
-    // A parameter file that cannot be created stops the registration before the list.
+    // A parameter file that cannot be created (a folder in its place, a link to nowhere) stops
+    // the registration, and leaves no pupil half registered.
     QFile::remove("Eleves/KORALI/Param/Léa.param");
     QDir().mkpath("Eleves/KORALI/Param/Tom.param");
     inscrire(f, "Tom");
     QCOMPARE(boites.textes.size(), 3);
-    QVERIFY(QFile::exists("Eleves/KORALI/Tom"));
+    QVERIFY(!QFileInfo::exists("Eleves/KORALI/Tom"));
+    QCOMPARE(elevesListes(f), QStringList{"Léa"});
+    QVERIFY(QFile::link("Eleves/nulle-part.param", "Eleves/KORALI/Param/Zoé.param"));
+    inscrire(f, "Zoé");
+    QCOMPARE(boites.textes.size(), 4);
+    QVERIFY(!QFileInfo::exists("Eleves/KORALI/Zoé"));
+    QVERIFY(!QFileInfo::exists("Eleves/nulle-part.param"));
     QCOMPARE(elevesListes(f), QStringList{"Léa"});
 }
 

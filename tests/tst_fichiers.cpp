@@ -626,6 +626,8 @@ void TestFichiers::restesNettoyes() {
     poser("Eleves/Temporaires/" + QString(32, u'b') + ".tmp", 5); // a save going on
     poser("Eleves/KORALI/.temporaires/" + hex + ".tmp", 120);
     poser("Eleves/KORALI/Param/.temporaires/" + hex + ".tmp", 120);
+    // Written in the stead of the one above, on a share without unnamed temporary files.
+    poser("Eleves/KORALI/.temporaires/" + hex + ".tmp.x7Qb2Z", 120);
     poser("Eleves/Verrous/Léa.qui.Ab12Cd", 300);
     poser("Eleves/Verrous/Léa.qui", 300);       // a lock's note: the lock's business
     poser("Eleves/KORALI/A.ABkOkz", 300);       // may be a pupil's name: never touched
@@ -636,6 +638,9 @@ void TestFichiers::restesNettoyes() {
     const QStringList presque{"Eleves/Temporaires/" + QString(32, u'A') + ".tmp",
                               "Eleves/Temporaires/" + QString(31, u'a') + ".tmp",
                               "Eleves/Temporaires/x" + hex + ".tmp",
+                              "Eleves/Temporaires/" + hex + ".tmp.x7Qb2",
+                              "Eleves/Temporaires/" + hex + ".tmp.x7Qb2é",
+                              "Eleves/Temporaires/" + hex + ".tmpx7Qb2Z",
                               "Eleves/Verrous/Léa.qui.Ab12C",
                               "Eleves/Verrous/Léa.qui.Ab12Cé",
                               "Eleves/Verrous/Léa.quiAb12Cd",
@@ -651,6 +656,7 @@ void TestFichiers::restesNettoyes() {
     QVERIFY(QFile::exists(chemin("Eleves/Temporaires/" + QString(32, u'b') + ".tmp")));
     QVERIFY(!QFile::exists(chemin("Eleves/KORALI/.temporaires/" + hex + ".tmp")));
     QVERIFY(!QFile::exists(chemin("Eleves/KORALI/Param/.temporaires/" + hex + ".tmp")));
+    QVERIFY(!QFile::exists(chemin("Eleves/KORALI/.temporaires/" + hex + ".tmp.x7Qb2Z")));
     QVERIFY(!QFile::exists(chemin("Eleves/Verrous/Léa.qui.Ab12Cd")));
     QVERIFY(QFile::exists(chemin("Eleves/Verrous/Léa.qui")));
     QVERIFY(QFile::exists(chemin("Eleves/KORALI/A.ABkOkz")));
