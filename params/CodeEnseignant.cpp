@@ -90,6 +90,27 @@ bool codeJuste(const QString& code, const QByteArray& empreinte) {
     return difference == 0;
 }
 
+namespace {
+
+// The nearest folder of the path that is there, when it is no folder (a file, or a link that
+// leads to no folder); none when it is a folder, or when no part of the path is there at all.
+std::optional<QString> cacheDuChemin(QString dossier) {
+    for (;;) {
+        const QFileInfo info(dossier);
+        if (info.exists() || info.isSymLink()) {
+            if (info.isDir())
+                return std::nullopt; // a folder, the administrator's link to one included
+            return dossier;
+        }
+        const QString parent = info.dir().absolutePath();
+        if (parent == info.absoluteFilePath())
+            return std::nullopt;
+        dossier = parent;
+    }
+}
+
+} // namespace
+
 std::optional<QByteArray> lireEmpreinteDuCode(const QString& chemin) {
     const QFileInfo info(chemin);
     auto inutilisable = [&](const QString& pourquoi) {
@@ -103,8 +124,21 @@ std::optional<QByteArray> lireEmpreinteDuCode(const QString& chemin) {
     const QByteArray nom = QFile::encodeName(chemin);
     struct stat etat {};
     if (::lstat(nom.constData(), &etat) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
+        if (errno == ENOENT || errno == ENOTDIR) {
+            // Absent for sure only below a folder that is there: a file in the place of a
+            // folder of the path, or a link to nowhere (a share that is not mounted), hides
+            // the code as much as a closed folder does.
+            if (const auto cache = cacheDuChemin(info.absolutePath()))
+                throw inutilisable(
+                    QStringLiteral("« %1 » devrait être un dossier, et c'est %2. L'administrateur "
+                                   "doit le corriger")
+                        .arg(QDir::toNativeSeparators(*cache),
+                             QFileInfo(*cache).isSymLink()
+                                 ? QStringLiteral("un lien qui ne mène à aucun dossier (un "
+                                                  "partage qui n'est pas monté ?)")
+                                 : QStringLiteral("un fichier")));
             return std::nullopt;
+        }
         throw inutilisable(
             QStringLiteral("ce compte ne peut pas atteindre le dossier « %1 ». L'administrateur "
                            "doit ouvrir ce dossier à tous les comptes en lecture (chmod 755), "

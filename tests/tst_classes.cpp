@@ -285,6 +285,12 @@ void TestClasses::codeQuiNePeutEtreLu_data() {
     QTest::newRow("fichier absent") << "fichier absent" << QString();
     QTest::newRow("lien mort") << "lien mort"
                                << "aucun fichier";
+    QTest::newRow("fichier à la place du dossier") << "fichier pour dossier"
+                                                   << "c'est un fichier";
+    QTest::newRow("dossier lié à un partage non monté") << "dossier lien mort"
+                                                        << "aucun dossier";
+    QTest::newRow("sous un dossier lié à un partage non monté") << "sous un lien mort"
+                                                                << "aucun dossier";
     QTest::newRow("dossier fermé à ce compte") << "dossier fermé"
                                                << "chmod 755";
     QTest::newRow("fichier illisible pour ce compte") << "fichier illisible"
@@ -300,8 +306,16 @@ void TestClasses::codeQuiNePeutEtreLu() {
     if (droits && geteuid() == 0)
         QSKIP("Les droits ne limitent pas root : essayé sous un compte ordinaire.");
     const QString dossier = dossier_->chemin("etc");
-    const QString fichier = dossier + "/code-enseignant";
-    if (cas != "dossier absent")
+    const QString fichier = cas == "sous un lien mort"
+                                ? dossier_->chemin("lien/etc/code-enseignant")
+                                : dossier + "/code-enseignant";
+    if (cas == "fichier pour dossier")
+        ecrireOctets(dossier, "pas un dossier");
+    else if (cas == "dossier lien mort")
+        QVERIFY(QFile::link(dossier_->chemin("partage/etc"), dossier));
+    else if (cas == "sous un lien mort")
+        QVERIFY(QFile::link(dossier_->chemin("partage"), dossier_->chemin("lien")));
+    else if (cas != "dossier absent")
         QVERIFY(QDir().mkpath(dossier));
     if (cas == "lien mort")
         QVERIFY(QFile::link(dossier + "/nulle-part", fichier));
