@@ -87,8 +87,9 @@ std::optional<int> pourcentFaux(const SuiviEleve& e) {
     return e.erreurs.pourcentFaux();
 }
 
-QString detailDesErreurs(const SuiviEleve& e) {
-    const BilanErreurs& b = e.erreurs;
+namespace {
+
+QString detailDesErreursLues(const BilanErreurs& b) {
     if (b.rangees == 0)
         return QStringLiteral("Aucune rangée vérifiée n'est encore notée dans le journal.");
     QStringList lignes{
@@ -122,6 +123,23 @@ QString detailDesErreurs(const SuiviEleve& e) {
             lignes << QStringLiteral("    ") + exemple.texte();
     }
     return lignes.join(u'\n');
+}
+
+} // namespace
+
+QString detailDesErreurs(const SuiviEleve& e) {
+    const BilanErreurs& b = e.erreurs;
+    // Said first: the figures leave these lines out.
+    if (b.lignesIllisibles == 1)
+        return QStringLiteral("1 ligne du journal ne peut pas être lue : elle n'est pas "
+                              "comptée.\n") +
+               detailDesErreursLues(b);
+    if (b.lignesIllisibles > 1)
+        return QStringLiteral("%1 lignes du journal ne peuvent pas être lues : elles ne sont pas "
+                              "comptées.\n")
+                   .arg(b.lignesIllisibles) +
+               detailDesErreursLues(b);
+    return detailDesErreursLues(b);
 }
 
 int echelleDesPoints(const QVector<ResultatPartie>& parties) {

@@ -14,6 +14,7 @@ void BilanErreurs::ajouter(const BilanErreurs& autre) {
     casesARemplir += autre.casesARemplir;
     casesFausses += autre.casesFausses;
     casesARemplirDecroissantes += autre.casesARemplirDecroissantes;
+    lignesIllisibles += autre.lignesIllisibles;
     for (int p = 0; p < nombreDePlaces; ++p)
         casesARemplirParPlace[p] += autre.casesARemplirParPlace[p];
     for (int i = 0; i < nombreDeGenres; ++i) {
@@ -48,10 +49,12 @@ using CleDeRangee = std::array<QByteArrayView, 5>;
 // journal's start), a line cut short and a row checked again right after (its boxes counted at
 // the first check; the row before these bytes is precedente) are passed over.
 // f(ligne, debutDeLigne, champs). Returns where the last whole line ends: what comes after was
-// not read, being cut short or still being written.
+// not read, being cut short or still being written. A line that is no record is counted in
+// illisibles (an empty line is no line).
 template <typename F>
 qsizetype parcourirLesPremieresVerifications(QByteArrayView texte, bool debutDuJournal,
-                                             std::array<QByteArray, 5>& precedente, F f) {
+                                             std::array<QByteArray, 5>& precedente, int& illisibles,
+                                             F f) {
     ChampsDuJournal champs;
     CleDeRangee rangeePrecedente;
     std::copy(precedente.cbegin(), precedente.cend(), rangeePrecedente.begin());
@@ -70,8 +73,10 @@ qsizetype parcourirLesPremieresVerifications(QByteArrayView texte, bool debutDuJ
             ligne.chop(1);
         if (std::exchange(premiere, false) && ligne.startsWith("date;"))
             continue;
-        if (!lireChampsDuJournal(ligne, champs))
+        if (!lireChampsDuJournal(ligne, champs)) {
+            illisibles += !ligne.isEmpty();
             continue;
+        }
         const CleDeRangee rangee{champs.mode, champs.sens, champs.ecartTexte, champs.nombresTexte,
                                  champs.donneesTexte};
         if (std::exchange(rangeePrecedente, rangee) == rangee)
@@ -206,7 +211,7 @@ qsizetype LectureDuJournal::lireDesOctets(QByteArrayView texte, bool debutDuJour
         }
     };
     const qsizetype fin = parcourirLesPremieresVerifications(
-        texte, debutDuJournal, rangeePrecedente_,
+        texte, debutDuJournal, rangeePrecedente_, bilan_.lignesIllisibles,
         [&](QByteArrayView ligne, qsizetype debutDeLigne, const ChampsDuJournal& champs) {
             if (recentes.size() == rangeesPourLEntrainement)
                 recentes.removeFirst();

@@ -38,6 +38,9 @@ struct BilanErreurs {
         QString texte() const { return exempleDErreur(rangee, indice); }
     };
     std::array<QVector<Exemple>, nombreDeGenres> exemples;
+    // Records the program could not read at all (no date, a row that is no row): counted, and
+    // said to the teacher, never silently dropped.
+    int lignesIllisibles = 0;
 
     void ajouter(const BilanErreurs& autre); // for the class as a whole
     double partDesCasesFausses() const;

@@ -156,15 +156,13 @@ bool lireChampsDuJournal(QByteArrayView ligne, ChampsDuJournal& c) {
             ++n;
             d = i + 1;
         }
-    if ((n != colonnes && n != colonnesAnciennes) || !dateDuJournal(champs[0]) ||
-        !utf8Valide(champs[1]))
+    // Fields the program does not know, after its own (a later version's), are passed over;
+    // an aim it does not know is no aim: the row itself is read.
+    if (n < colonnesAnciennes || !dateDuJournal(champs[0]) || !utf8Valide(champs[1]))
         return false;
     c.visee.reset();
-    if (n == colonnes && !champs[8].isEmpty()) {
+    if (n >= colonnes && !champs[8].isEmpty())
         c.visee = genreDuJournal(champs[8]);
-        if (!c.visee)
-            return false;
-    }
     c.date = champs[0];
     c.mode = champs[1];
     c.sens = champs[2];

@@ -63,6 +63,7 @@ private slots:
     void cleanup() { dossier_.reset(); }
 
     void commandeSurLesElevesLibres();
+    void lignesIllisiblesDites();
     void conseilDansLesTermesDeLaFiche_data();
     void conseilDansLesTermesDeLaFiche();
     void suiviQuiGardeCeQuIlALu();
@@ -933,6 +934,20 @@ void TestClasse::archiveAncienneRemise() {
     QCOMPARE(lireOctets("Eleves/KORALI/Param/Zoé.param"), parametresLea);
     QCOMPARE(lireOctets("Eleves/Journal/Zoé.csv"), QByteArray("date;...\r\n"));
     QVERIFY(elevesArchives("Eleves/KORALI/").isEmpty());
+}
+
+void TestClasse::lignesIllisiblesDites() {
+    // A journal of lines the program cannot read is not « 0 % wrong » in silence: the detail of
+    // the pupil says how many lines were left out.
+    SuiviEleve e;
+    e.erreurs.lignesIllisibles = 400;
+    QVERIFY2(detailDesErreurs(e).startsWith("400 lignes du journal ne peuvent pas être lues : "
+                                            "elles ne sont pas comptées.\nAucune rangée"),
+             qPrintable(detailDesErreurs(e)));
+    e.erreurs.lignesIllisibles = 1;
+    QVERIFY(detailDesErreurs(e).startsWith("1 ligne du journal ne peut pas être lue"));
+    e.erreurs.lignesIllisibles = 0;
+    QVERIFY(detailDesErreurs(e).startsWith("Aucune rangée"));
 }
 
 void TestClasse::conseilDansLesTermesDeLaFiche_data() {

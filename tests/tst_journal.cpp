@@ -261,15 +261,26 @@ void TestJournal::ligneRelue() {
     QVERIFY(lueAncienne);
     QCOMPARE(lueAncienne->rangee.reponses, e.rangee.reponses);
     QCOMPARE(lueAncienne->rangee.visee, std::nullopt);
-    QCOMPARE(lireLigneDuJournal(ancienne + ";passage de la diz"), std::nullopt);
-    QCOMPARE(lireLigneDuJournal(ancienne + ";;"), std::nullopt);
+    // A record read as it is: an aim the program does not know is no aim, fields after its own
+    // (a later version's) are passed over; the row is read all the same.
+    for (const QByteArray& suite :
+         {QByteArray(";passage de la diz"), QByteArray(";;"), QByteArray(";;champ d'après")}) {
+        const auto lue = lireLigneDuJournal(ancienne + suite);
+        QVERIFY2(lue, suite.constData());
+        QCOMPARE(lue->rangee.reponses, e.rangee.reponses);
+        QCOMPARE(lue->rangee.visee, std::nullopt);
+    }
+    const auto aVenir =
+        lireLigneDuJournal(QByteArrayView(ligneVisee).chopped(2).toByteArray() + ";plus tard");
+    QVERIFY(aVenir);
+    QCOMPARE(aVenir->rangee.visee, GenreErreur::PassageDizaine);
 }
 
 void TestJournal::lignesRefusees_data() {
     QTest::addColumn<QByteArray>("ligne");
     QTest::newRow("coupée") << QByteArray("2026-12-15T09:30:05;12;croissante;2;1 2 3");
-    QTest::newRow("colonnes en trop")
-        << QByteArray("2026-12-15T09:30:05;12;croissante;2;1 2;0 0;1 2;1 1;x");
+    QTest::newRow("colonnes en moins")
+        << QByteArray("2026-12-15T09:30:05;12;croissante;2;1 2;0 0;1 2");
     QTest::newRow("date fausse") << QByteArray("hier;12;croissante;2;1 2;0 0;1 2;1 1");
     QTest::newRow("pas UTF-8") << QByteArray(
         "2026-12-15T09:30:05;\xE9t\xE9;croissante;2;1 2;0 0;1 2;1 1");
@@ -300,6 +311,8 @@ void TestJournal::enregistrementCoupe() {
         f.write("2026-12-15T09:32:00;3;croissante;2;38 40 4");
     }
     QCOMPARE(lireBilanDuJournal(j).rangees, 2);
+    // The line of another encoding cannot be read: counted, for the teacher to hear of it.
+    QCOMPARE(lireBilanDuJournal(j).lignesIllisibles, 1);
     // The next record starts on a line of its own: it is read, the cut one is not.
     ajouterAuJournal(j, e);
     QCOMPARE(lireBilanDuJournal(j).rangees, 3);
