@@ -4,6 +4,7 @@
 #include "LigneJournal.h"
 #include "Verification.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -233,10 +234,15 @@ qsizetype LectureDuJournal::lireDesOctets(QByteArrayView texte, bool debutDuJour
     return fin;
 }
 
-EntrainementLu LectureDuJournal::entrainement() const {
+namespace {
+
+// The part of a journal read first for its last rows: far more than rangeesPourLEntrainement
+// records take; a journal of longer lines is read further back.
+constexpr qint64 finLueDAbord = 256 * 1024;
+
+EntrainementLu entrainementDesLignes(const QList<QByteArrayView>& lignes) {
     EntrainementLu lu;
-    // Judged only when asked for: the overview needs it for the pupils with aimed practice.
-    for (const QByteArray& ligne : recentes_) {
+    for (QByteArrayView ligne : lignes) {
         const auto e = lireLigneDuJournal(ligne);
         if (!e)
             continue;
@@ -247,6 +253,16 @@ EntrainementLu LectureDuJournal::entrainement() const {
     return lu;
 }
 
+} // namespace
+
+EntrainementLu LectureDuJournal::entrainement() const {
+    // Judged only when asked for: the overview needs it for the pupils with aimed practice.
+    QList<QByteArrayView> lignes;
+    for (const QByteArray& ligne : recentes_)
+        lignes.append(ligne);
+    return entrainementDesLignes(lignes);
+}
+
 BilanErreurs lireBilanDuJournal(const QString& chemin) {
     LectureDuJournal lecture;
     lecture.lireLaSuite(chemin);
@@ -254,9 +270,33 @@ BilanErreurs lireBilanDuJournal(const QString& chemin) {
 }
 
 EntrainementLu lireEntrainement(const QString& chemin) {
-    LectureDuJournal lecture(false);
-    lecture.lireLaSuite(chemin);
-    return lecture.entrainement();
+    // Only the journal's end is read: aimed practice uses its last rows, and the journal of a
+    // school year is read again at each « Jouer ».
+    if (!estFichierOrdinaire(chemin))
+        return {};
+    const qint64 taille = QFileInfo(chemin).size();
+    for (qint64 partie = finLueDAbord;; partie *= 4) {
+        const qint64 debut = std::max<qint64>(0, taille - partie);
+        const std::optional<QByteArray> octets = lireFichierDepuis(chemin, debut);
+        if (!octets)
+            return {}; // shorter than it was a moment ago: replaced, read at the next « Jouer »
+        QByteArrayView texte(*octets);
+        // From the middle of the journal, its first line is cut, and the line after it has no
+        // row before it to tell a row checked again: both are left to the reading further back.
+        if (debut > 0)
+            texte = texte.sliced(std::min(texte.size(), texte.indexOf('\n') + 1));
+        QList<QByteArrayView> lignes;
+        std::array<QByteArray, 5> precedente;
+        int illisibles = 0;
+        parcourirLesPremieresVerifications(
+            texte, debut == 0, precedente, illisibles,
+            [&](QByteArrayView ligne, qsizetype, const ChampsDuJournal&) { lignes.append(ligne); });
+        if (debut > 0 && !lignes.isEmpty())
+            lignes.removeFirst();
+        if (debut == 0 || lignes.size() >= rangeesPourLEntrainement)
+            return entrainementDesLignes(
+                lignes.mid(std::max<qsizetype>(0, lignes.size() - rangeesPourLEntrainement)));
+    }
 }
 
 namespace {

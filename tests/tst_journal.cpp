@@ -4,6 +4,7 @@
 #include "GenresErreurs.h"
 #include "JournalEleve.h"
 #include "LimiteDeTaille.h"
+#include "OutilsFichiers.h"
 #include "VersionsRemplacees.h"
 
 #include <QDir>
@@ -114,6 +115,8 @@ private slots:
     void genres_data();
     void genres();
     void exemple();
+    void entrainementLuALaFin_data();
+    void entrainementLuALaFin();
     void ligneRelue();
     void unSeulLecteur_data();
     void unSeulLecteur();
@@ -473,6 +476,55 @@ void TestJournal::ecrituresConcurrentes() {
 
 QTEST_GUILESS_MAIN(TestJournal)
 #include "tst_journal.moc"
+
+void TestJournal::entrainementLuALaFin_data() {
+    QTest::addColumn<QByteArray>("journal");
+    const QByteArray debut = bomDuJournal + enteteDuJournal();
+    // Rows checked again right after, and a line nobody can read, all along a journal longer
+    // than the part read first.
+    QByteArray annee = debut;
+    for (int i = 0; i < 6000; ++i) {
+        const QByteArray ligne = rangeesDuJournal(i, 1);
+        annee += ligne;
+        if (i % 9 == 0)
+            annee += ligne; // checked again
+        if (i % 1000 == 500)
+            annee += "ligne abîmée\r\n";
+    }
+    QTest::newRow("une année") << annee;
+    QTest::newRow("quelques rangées") << debut + rangeesDuJournal(0, 30);
+    QTest::newRow("vide") << QByteArray();
+    // Lines so long that the last rows lie further back than the part read first.
+    QByteArray longues = debut;
+    for (int i = 0; i < 1000; ++i) {
+        QByteArray ligne = rangeesDuJournal(i, 1);
+        ligne.replace(";3;", ";" + QByteArray(1000, 'n') + QByteArray::number(i) + ";");
+        longues += ligne;
+    }
+    QTest::newRow("lignes longues") << longues;
+}
+
+void TestJournal::entrainementLuALaFin() {
+    // Aimed practice reads only the journal's end, and finds there what a reading of the whole
+    // journal finds: the same last rows, first checks only.
+    QFETCH(QByteArray, journal);
+    const QString j = chemin("Journal/Léa.csv");
+    QDir().mkpath(chemin("Journal"));
+    ecrireOctets(j, journal);
+    LectureDuJournal entiere(false);
+    entiere.lireLaSuite(j);
+    const EntrainementLu attendu = entiere.entrainement();
+    const EntrainementLu lu = lireEntrainement(j);
+    QCOMPARE(lu.rangees, attendu.rangees);
+    QCOMPARE(lu.rangeesVisees, attendu.rangeesVisees);
+    QCOMPARE(lu.chances.size(), attendu.chances.size());
+    for (qsizetype k = 0; k < lu.chances.size(); ++k) {
+        QCOMPARE(lu.chances[k].jour, attendu.chances[k].jour);
+        QCOMPARE(lu.chances[k].cause, attendu.chances[k].cause);
+        QVERIFY(lu.chances[k].demande == attendu.chances[k].demande);
+    }
+    QCOMPARE(lu.rangees, std::min(rangeesPourLEntrainement, attendu.rangees));
+}
 
 void TestJournal::lectureDeLaSuite_data() {
     // The journal at the first reading, then at the second.
