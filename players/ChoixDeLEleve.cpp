@@ -27,6 +27,13 @@ void prendreLeChoix(const QString& dossierEleves, const QString& chemin, const Q
         ecrireFichier(chemin, "oui\r\n", dossierDesTemporaires(dossierEleves));
         return;
     }
+    // Nothing is removed through a link: what it leads to may be anybody's.
+    if (const auto lien = lienSurLeChemin(chemin))
+        throw ErreurFichier(
+            QStringLiteral("Le choix « %1 » de « %2 » ne peut pas être retiré : son chemin passe "
+                           "par un lien symbolique (« %3 »). Le programme ne suit pas les liens : "
+                           "remplacez le lien par le dossier ou le fichier lui-même.")
+                .arg(choix, extrait(nom), QDir::toNativeSeparators(*lien)));
     if (QFileInfo(chemin).exists() && !QFile::remove(chemin))
         throw ErreurFichier(QStringLiteral("Le choix « %1 » de « %2 » ne peut pas être retiré.")
                                 .arg(choix, extrait(nom)));

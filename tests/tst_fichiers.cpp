@@ -83,6 +83,8 @@ private slots:
     void autreSystemeDeFichiers();
     void restesNettoyes();
     void ceQuiEstLaEstDit();
+    void choixJamaisRetiresParUnLien_data();
+    void choixJamaisRetiresParUnLien();
     void archivesAnciennesEnsemble();
 
     void parametres_data();
@@ -663,6 +665,36 @@ void TestFichiers::restesNettoyes() {
     QVERIFY(QFile::exists(chemin("Eleves/Temporaires/notes.txt")));
     QVERIFY(!QFile::exists(chemin("Eleves/Journal/Léa.csv." + hex + ".nouveau")));
     QVERIFY(QFile::exists(chemin("Eleves/Journal/Léa.csv")));
+}
+
+void TestFichiers::choixJamaisRetiresParUnLien_data() {
+    QTest::addColumn<bool>("dossierLie");
+    QTest::newRow("le dossier des choix est un lien") << true;
+    QTest::newRow("le choix est un lien") << false;
+}
+
+void TestFichiers::choixJamaisRetiresParUnLien() {
+    // A pupil's account made « Voix » (or the choice itself) a link to another folder: taking
+    // the choice away removes nothing there, and says why.
+    QFETCH(bool, dossierLie);
+    const QString eleves = chemin("Eleves/KORALI/");
+    QDir().mkpath(eleves);
+    QDir().mkpath(chemin("ailleurs"));
+    ecrire(chemin("ailleurs/Léa.txt"), "oui\r\n");
+    if (dossierLie) {
+        QVERIFY(QFile::link(chemin("ailleurs"), chemin("Eleves/Voix")));
+    } else {
+        QDir().mkpath(chemin("Eleves/Voix"));
+        QVERIFY(QFile::link(chemin("ailleurs/Léa.txt"), chemin("Eleves/Voix/Léa.txt")));
+    }
+    try {
+        choisirLectureAVoixHaute(eleves, "Léa", false);
+        QFAIL("choix retiré à travers un lien");
+    } catch (const ErreurFichier& e) {
+        QVERIFY2(e.texte().contains("lien symbolique"), qPrintable(e.texte()));
+    }
+    QVERIFY(QFile::exists(chemin("ailleurs/Léa.txt")));
+    QVERIFY(QFileInfo(chemin("Eleves/Voix/Léa.txt")).isSymLink() || dossierLie);
 }
 
 void TestFichiers::ceQuiEstLaEstDit() {
