@@ -238,9 +238,8 @@ void FenetreSuivi::ouvrirALaTailleDuTableau() {
     // the window stays within it and the table scrolls.
     int largeur = tableau_->frameWidth() * 2 + tableau_->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < tableau_->columnCount(); ++c)
-        largeur += tableau_->horizontalHeader()->sectionSizeHint(c) > tableau_->columnWidth(c)
-                       ? tableau_->horizontalHeader()->sectionSizeHint(c)
-                       : tableau_->columnWidth(c);
+        largeur +=
+            std::max(tableau_->horizontalHeader()->sectionSizeHint(c), tableau_->columnWidth(c));
     const QMargins marges = layout()->contentsMargins();
     QSize voulue(std::max(1000, largeur + marges.left() + marges.right()), 600);
     if (const QScreen* ecran = screen()) {
