@@ -67,8 +67,7 @@ void TForm1::oublierEleve() {
 }
 
 void TForm1::Button5Click() {
-    QDir().mkdir(etat.dossierEleves);
-    QDir().mkdir(etat.dossierParam);
+    creerDossiers(etat.dossierParam);
     const QString nom = ui_->Edit2->text();
     const QFileInfo existant(cheminEleve(etat.dossierEleves, nom));
     const bool dejaInscrit = existant.isSymLink() || (existant.exists() && !existant.isDir());

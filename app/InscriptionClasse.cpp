@@ -170,7 +170,7 @@ QStringList InscriptionClasse::inscrire() {
     if (pause_->isActive())
         actualiserApercu();
     QStringList echecs;
-    QDir().mkpath(dossierParam_);
+    creerDossiers(dossierParam_);
     for (const LigneImport& l : apercu_) {
         const bool accepte =
             l.issue == LigneImport::Inscrit ||

@@ -67,12 +67,12 @@ void deplacerEleve(const PlacesDesFichiers& depuis, const PlacesDesFichiers& ver
             echec = QStringLiteral("un lien symbolique est sur le chemin");
         else if (QFileInfo::exists(cible))
             echec = QStringLiteral("« %1 » existe déjà").arg(QDir::toNativeSeparators(cible));
-        else if (!QDir().mkpath(QFileInfo(cible).path()) || !QFile::rename(source, cible))
+        else if (!creerDossiers(QFileInfo(cible).path()) || !renommerFichier(source, cible))
             echec = QStringLiteral("« %1 » ne peut pas être déplacé")
                         .arg(QDir::toNativeSeparators(QFileInfo(source).absoluteFilePath()));
         if (!echec.isEmpty()) {
             for (const auto& [avant, apres] : faits)
-                QFile::rename(apres, avant);
+                renommerFichier(apres, avant);
             throw ErreurFichier(
                 QStringLiteral("Rien n'a été déplacé pour « %1 » : %2.").arg(extrait(nom), echec));
         }

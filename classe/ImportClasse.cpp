@@ -325,7 +325,7 @@ QStringList inscrireNouvelEleve(const QString& dossierEleves, const QString& dos
         throw;
     }
     QStringList dit;
-    QDir().mkpath(dossierParam);
+    creerDossiers(dossierParam);
     try {
         creerFichierNeuf(cheminParametres(dossierParam, nom),
                          contenuParametres(parametresParDefaut()));
@@ -333,7 +333,7 @@ QStringList inscrireNouvelEleve(const QString& dossierEleves, const QString& dos
         if (e.code() != EEXIST) {
             // No pupil half registered: the file just made (ours alone) goes, and the reason
             // is said.
-            QFile::remove(cheminEleve(dossierEleves, nom));
+            retirerFichier(cheminEleve(dossierEleves, nom));
             throw;
         }
         dit << QStringLiteral("« %1 » avait déjà des paramètres individuels (Param) : ils sont "

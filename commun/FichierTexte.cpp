@@ -107,12 +107,13 @@ EmpreinteFichier empreinteDe(const QString& chemin) {
 
 namespace {
 
-// The pupils' folder and the folders above it, which may be links.
+// The class folder the program works in and the folders above it, which may be links: that
+// path is the administrator's. Inside it, every account of the class may write (the folder is
+// the group's), so a link there may have been placed by any of them.
 bool lienPermis(const QString& prefixe) {
     const QString absolu = QDir::cleanPath(QFileInfo(prefixe).absoluteFilePath());
-    const QString eleves =
-        QDir::cleanPath(QDir::current().absoluteFilePath(dossierElevesDeLaClasse));
-    return eleves == absolu || eleves.startsWith(absolu + u'/');
+    const QString classe = QDir::cleanPath(QDir::currentPath());
+    return classe == absolu || classe.startsWith(absolu + u'/');
 }
 
 } // namespace
@@ -132,6 +133,25 @@ std::optional<QString> lienSurLeChemin(const QString& chemin) {
         fin = barre + 1;
     }
     return std::nullopt;
+}
+
+bool creerDossiers(const QString& dossier) {
+    if (lienSurLeChemin(dossier))
+        return false;
+    return QDir().mkpath(dossier) && !lienSurLeChemin(dossier);
+}
+
+bool retirerFichier(const QString& chemin) {
+    const QFileInfo info(chemin);
+    if (lienSurLeChemin(info.path()))
+        return false;
+    return QFile::remove(chemin);
+}
+
+bool renommerFichier(const QString& source, const QString& cible) {
+    if (lienSurLeChemin(QFileInfo(source).path()) || lienSurLeChemin(QFileInfo(cible).path()))
+        return false;
+    return QFile::rename(source, cible);
 }
 
 bool estFichierOrdinaire(const QString& chemin) {
@@ -240,6 +260,18 @@ QString messageDossier(const QString& dossier, int code) {
              r.conseil);
 }
 
+// A link inside the class folder: an administrator who made it to put the class elsewhere is
+// told what to do instead.
+QString messageLienDansLaClasse(const QString& lien) {
+    return QStringLiteral(
+               "Le dossier « %1 » est un lien symbolique : le programme ne lit et n'écrit rien "
+               "à travers un lien placé dans le dossier de la classe, où chaque compte de la "
+               "classe peut écrire.\nPour mettre la classe ailleurs (un partage, un plus grand "
+               "disque), remplacez le lien par le dossier lui-même, ou nommez le dossier de la "
+               "classe à cet autre endroit dans la configuration de l'école.")
+        .arg(QDir::toNativeSeparators(QFileInfo(lien).absoluteFilePath()));
+}
+
 constexpr int reprisesMax = 10;
 constexpr int attenteEntreReprisesMs = 150;
 
@@ -310,8 +342,8 @@ QString preparerDossier(const QString& dossier) {
     // only a moment later: made and listed again for a short, bounded time.
     int code = 0;
     for (int essai = 1; essai <= reprisesMax; ++essai) {
-        if (lienSurLeChemin(dossier))
-            return messageDossier(dossier, ELOOP);
+        if (const auto lien = lienSurLeChemin(dossier))
+            return messageLienDansLaClasse(*lien);
         errno = 0;
         const bool fait = QDir().mkpath(dossier);
         code = errno;

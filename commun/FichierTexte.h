@@ -58,9 +58,19 @@ inline const QString dossierElevesDeLaClasse = QStringLiteral("Eleves/KORALI/");
 
 // The first symbolic link met along the path, the path itself included; none when there is
 // none. Every folder the path names is looked at, so a linked folder is found too, but for the
-// pupils' folder and the folders above it: a link there is the administrator's choice (the
-// class on a share or a bigger disk), and is followed.
+// class folder the program works in (its working directory) and the folders above it: that
+// path is the administrator's choice (a class on a share, a bigger disk), and is followed.
+// Inside it ("Eleves", "Eleves/KORALI" and below), every account of the class can write, so
+// a link there may be anybody's: never followed.
 std::optional<QString> lienSurLeChemin(const QString& chemin);
+
+// The same steps as QDir::mkpath, QFile::remove and QFile::rename, but never through a link on
+// the way (lienSurLeChemin): where a link lies, nothing is made, removed or moved, and false is
+// returned. A link that is itself the file removed or replaced is taken away, never what it
+// leads to.
+bool creerDossiers(const QString& dossier);
+bool retirerFichier(const QString& chemin);
+bool renommerFichier(const QString& source, const QString& cible);
 
 // Whether a regular file lies at this path, with no symbolic link on the way: not a directory,
 // nor a FIFO, a device or a socket.

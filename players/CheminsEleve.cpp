@@ -145,7 +145,7 @@ QStringList fusionner(const QString& depuis, const QString& vers,
             continue;
         }
         if (it.fileInfo().isSymLink() || QFileInfo::exists(cible) || QFileInfo(cible).isSymLink() ||
-            !QDir().mkpath(QFileInfo(cible).path()) || !QFile::rename(source, cible))
+            !creerDossiers(QFileInfo(cible).path()) || !renommerFichier(source, cible))
             restes << source;
     }
     // The folders emptied, deepest first; rmdir leaves any that still hold something.
@@ -219,7 +219,7 @@ QStringList demenagerDossiersDuProgramme(const QString& dossierEleves) {
         if (lienSurLeChemin(nouveau))
             continue;
         // The whole folder in one step when its new place is free, else file by file.
-        if (!QFileInfo::exists(nouveau) && QDir().mkpath(dossierDuProgramme(dossierEleves)) &&
+        if (!QFileInfo::exists(nouveau) && creerDossiers(dossierDuProgramme(dossierEleves)) &&
             QDir().rename(ancien, nouveau))
             continue;
         const QSet<QString> laisses =

@@ -23,7 +23,7 @@ bool choixPris(const QString& chemin) {
 void prendreLeChoix(const QString& dossierEleves, const QString& chemin, const QString& choix,
                     const QString& nom, bool oui) {
     if (oui) {
-        QDir().mkpath(QFileInfo(chemin).path());
+        creerDossiers(QFileInfo(chemin).path());
         ecrireFichier(chemin, "oui\r\n", dossierDesTemporaires(dossierEleves));
         return;
     }

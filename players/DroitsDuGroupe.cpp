@@ -4,9 +4,11 @@
 #include "FichierTexte.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,10 +20,11 @@ std::optional<mode_t> masquePourLeDossier(mode_t modeDuDossier, mode_t masque) {
 
 namespace {
 
-// Adds the group's rights to an entry this account owns; links and others' entries are left.
-void ouvrirAuGroupe(const QByteArray& chemin, mode_t droitsDuGroupe, bool setgid) {
+// Adds the group's rights to a folder or file this account owns, through its open descriptor:
+// what is changed is what was opened, never what a link leads to.
+void ouvrirAuGroupe(int descripteur, mode_t droitsDuGroupe, bool setgid) {
     struct stat s {};
-    if (lstat(chemin.constData(), &s) != 0 || s.st_uid != geteuid())
+    if (fstat(descripteur, &s) != 0 || s.st_uid != geteuid())
         return;
     mode_t voulu = s.st_mode & 07777;
     if (S_ISDIR(s.st_mode))
@@ -31,7 +34,53 @@ void ouvrirAuGroupe(const QByteArray& chemin, mode_t droitsDuGroupe, bool setgid
     else
         return;
     if (voulu != (s.st_mode & 07777))
-        chmod(chemin.constData(), voulu);
+        fchmod(descripteur, voulu);
+}
+
+// Deeper than any folder the program makes: a tree deeper than that is not the program's.
+constexpr int profondeurMax = 32;
+
+// Opens an entry of a folder without following a link, for a folder or a regular file only
+// (a FIFO or a device is never opened); -1 for anything else.
+int ouvrirEntree(int dossier, const char* nom) {
+    struct stat s {};
+    if (fstatat(dossier, nom, &s, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !(S_ISDIR(s.st_mode) || S_ISREG(s.st_mode)))
+        return -1;
+    const int options = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK |
+                        (S_ISDIR(s.st_mode) ? O_DIRECTORY : 0);
+    return openat(dossier, nom, options);
+}
+
+// The folder and everything below it, walked through descriptors: every entry is opened
+// relative to its folder and never through a link, so nothing outside the folder is reached,
+// even when a link is put in the place of a folder during the walk.
+void ouvrirToutAuGroupe(int dossier, mode_t droits, bool setgid, int profondeur) {
+    ouvrirAuGroupe(dossier, droits, setgid);
+    if (profondeur >= profondeurMax)
+        return;
+    const int copie = fcntl(dossier, F_DUPFD_CLOEXEC, 0);
+    DIR* liste = copie >= 0 ? fdopendir(copie) : nullptr;
+    if (!liste) {
+        if (copie >= 0)
+            close(copie);
+        return;
+    }
+    while (const dirent* entree = readdir(liste)) {
+        const char* nom = entree->d_name;
+        if (std::strcmp(nom, ".") == 0 || std::strcmp(nom, "..") == 0)
+            continue;
+        const int d = ouvrirEntree(dossier, nom);
+        if (d < 0)
+            continue;
+        struct stat s {};
+        if (fstat(d, &s) == 0 && S_ISDIR(s.st_mode))
+            ouvrirToutAuGroupe(d, droits, setgid, profondeur + 1);
+        else
+            ouvrirAuGroupe(d, droits, setgid);
+        close(d);
+    }
+    closedir(liste);
 }
 
 } // namespace
@@ -52,12 +101,19 @@ bool dejaOuvertAuGroupe(const QString& note, mode_t modeDuDossier) {
     return fichier.open(QIODevice::ReadOnly) && fichier.read(16) == modeEcrit(modeDuDossier);
 }
 
-void ouvrirToutAuGroupe(const QString& eleves, mode_t droits, bool setgid) {
-    ouvrirAuGroupe(QFile::encodeName(eleves), droits, setgid);
-    QDirIterator tout(eleves, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-    while (tout.hasNext())
-        ouvrirAuGroupe(QFile::encodeName(tout.next()), droits, setgid);
+// "Eleves/" of the class folder, walked; nothing when it is a link (any account of the class
+// could have put it there) or no folder.
+void ouvrirLesElevesAuGroupe(const QString& dossierDeClasse, mode_t droits, bool setgid) {
+    const int classe =
+        open(QFile::encodeName(dossierDeClasse).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (classe < 0)
+        return;
+    const int eleves = openat(classe, "Eleves", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    close(classe);
+    if (eleves < 0)
+        return;
+    ouvrirToutAuGroupe(eleves, droits, setgid, 0);
+    close(eleves);
 }
 
 } // namespace
@@ -78,10 +134,9 @@ bool suivreLesDroitsDuGroupe(const QString& dossierDeClasse) {
     const QString note = noteDesDroitsOuverts(dossierDeClasse);
     if (dejaOuvertAuGroupe(note, s.st_mode))
         return true;
-    ouvrirToutAuGroupe(dossierDeClasse + QStringLiteral("/Eleves"), s.st_mode & S_IRWXG,
-                       s.st_mode & S_ISGID);
+    ouvrirLesElevesAuGroupe(dossierDeClasse, s.st_mode & S_IRWXG, s.st_mode & S_ISGID);
     try {
-        if (QDir().mkpath(QFileInfo(note).path()))
+        if (creerDossiers(QFileInfo(note).path()))
             ecrireFichier(note, modeEcrit(s.st_mode));
     } catch (const Erreur&) {
         // Not remembered: the walk is made again at the next start.

@@ -259,7 +259,7 @@ void ajouterAuJournal(const QString& chemin, const EnregistrementJournal& e) {
     if (const auto lien = lienSurLeChemin(chemin))
         throw ErreurFichier(QStringLiteral("Le journal passe par un lien symbolique : « %1 ».")
                                 .arg(QDir::toNativeSeparators(*lien)));
-    QDir().mkpath(dossier);
+    creerDossiers(dossier);
     // Only a regular file keeps what is written to it: a FIFO or a device there would swallow
     // the rows.
     const QFileInfo existant(chemin);

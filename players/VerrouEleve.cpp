@@ -52,7 +52,7 @@ bool tenuParCeProgramme(const QLockFile& verrou) {
 // file while it still holds a handle that a program (one just ended, or this one) has closed.
 bool retirer(const QString& chemin) {
     for (int essai = 0; essai < 15; ++essai) {
-        if (QFile::remove(chemin) || !QFileInfo::exists(chemin))
+        if (retirerFichier(chemin) || !QFileInfo::exists(chemin))
             return true;
         QThread::msleep(100);
     }
@@ -104,7 +104,7 @@ std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {
         throw ErreurFichier(QStringLiteral("Le dossier des verrous passe par un lien symbolique : "
                                            "le programme ne l'utilise pas."));
     }
-    QDir().mkpath(dossierDesVerrous(dossier_));
+    creerDossiers(dossierDesVerrous(dossier_));
     // Only a small regular file is a lock: anything else there is never read (a FIFO would
     // hang the window).
     const QFileInfo existant(chemin);
@@ -160,7 +160,7 @@ std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {
 
 void VerrouEleve::reprendre(const QString& nom) {
     liberer();
-    QFile::remove(cheminDuVerrou(nom)); // the teacher said the other computer no longer plays
+    retirerFichier(cheminDuVerrou(nom)); // the teacher said the other computer no longer plays
     if (const auto detenteur = prendre(nom))
         throw ErreurFichier(QStringLiteral("« %1 » n'a pas pu être repris : un autre ordinateur "
                                            "vient de le prendre.")
@@ -171,7 +171,7 @@ void VerrouEleve::liberer() {
     if (!verrou_)
         return;
     const QString chemin = cheminDuVerrou(nom_);
-    QFile::remove(cheminDeLaNote(nom_));
+    retirerFichier(cheminDeLaNote(nom_));
     verrou_.reset(); // unlocks, and removes the file once
     // A share may refuse that removal while it still lets go of the handle just closed: the
     // file, still ours, is removed again, never one another window took meanwhile.

@@ -18,7 +18,7 @@ QString garderVersionRemplacee(const QString& chemin, const QString& dossierElev
         throw ErreurFichier(QStringLiteral("Le dossier des anciennes versions passe par un lien "
                                            "symbolique (« %1 ») : rien n'a été enregistré.")
                                 .arg(QDir::toNativeSeparators(*lien)));
-    if (!QDir().mkpath(dossier))
+    if (!creerDossiers(dossier))
         throw ErreurFichier(QStringLiteral("Le dossier « %1 » ne peut pas être créé pour garder "
                                            "l'ancienne version : rien n'a été enregistré.")
                                 .arg(QDir::toNativeSeparators(QFileInfo(dossier).absolutePath())));

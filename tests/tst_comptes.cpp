@@ -16,6 +16,7 @@ private slots:
     void jouer();
     void retirer();
     void remettre();
+    void rienParUnLien();
 };
 
 void TestComptes::inscrire() {
@@ -65,6 +66,22 @@ void TestComptes::remettre() {
     Fenetre f;
     remettreDansLaClasse("Eleves/KORALI/", {"Tom", "2026-2027"});
     QVERIFY(QFile::exists("Eleves/KORALI/Tom"));
+}
+
+void TestComptes::rienParUnLien() {
+    // Another account of the class put a link in the place of a folder of the class: the start
+    // says so, lists nobody, and neither the group-rights pass nor a registration goes where the
+    // link leads.
+    Fenetre f(Fenetre::Demarrage::commeLeProgramme);
+    FermeBoites boites;
+    f->terminerLeDemarrage();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.ui().ComboBox1->count(), 0);
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY2(boites.textes[0].contains("est un lien symbolique"), qPrintable(boites.textes[0]));
+    f.ui().Edit2->setText("Noé");
+    f.ui().Button5->click();
+    QCOMPARE(f.ui().ComboBox1->count(), 0);
 }
 
 QTEST_MAIN(TestComptes)

@@ -3,6 +3,7 @@
 #include "Outils.h"
 
 #include <QComboBox>
+#include <QDirIterator>
 #include <QPlainTextEdit>
 
 namespace {
@@ -58,6 +59,7 @@ private slots:
     void lienSymbolique();
     void dossierDesElevesParUnLien_data();
     void dossierDesElevesParUnLien();
+    void dossierDeClasseParUnLien();
     void histoireLongueRecopiee();
     void parametresCharges();
 
@@ -428,23 +430,61 @@ void TestEleves::lienSymbolique() {
 }
 
 void TestEleves::dossierDesElevesParUnLien_data() {
-    QTest::addColumn<QString>("lien"); // the folder the administrator made a link
+    QTest::addColumn<QString>("lien"); // the folder an account of the class replaced with a link
     QTest::newRow("Eleves") << "Eleves";
     QTest::newRow("Eleves/KORALI") << "Eleves/KORALI";
 }
 
 void TestEleves::dossierDesElevesParUnLien() {
-    // A link at or above the pupils' folder is the administrator's choice: it is followed.
+    // The class folder is the group's: a pupil's account can put a link in the place of its
+    // folders, towards another class it can read. The teacher's program then lists nobody
+    // there, says which link blocks, and writes, makes and removes nothing where it leads.
     QFETCH(QString, lien);
-    const QString ailleurs = QDir::current().absoluteFilePath("grand-disque");
-    QVERIFY(QDir().mkpath(ailleurs));
+    const QString autre = QDir::current().absoluteFilePath("autre-classe/Eleves");
+    ecrireOctets(autre + "/KORALI/Zoé", nouveau.toUtf8());
+    ecrireOctets(autre + "/KORALI/Param/Zoé.param", "1\r\n");
+    const auto contenu = [&] {
+        QStringList tout;
+        QDirIterator it(QFileInfo(autre).path(),
+                        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            tout << it.next() + "=" + lireOctets(it.filePath()).toHex();
+        tout.sort();
+        return tout;
+    };
+    const QStringList avant = contenu();
     if (lien == "Eleves") {
-        QVERIFY(QDir().mkpath(ailleurs + "/KORALI/Param"));
+        QVERIFY(QFile::link(autre, "Eleves"));
     } else {
         QVERIFY(QDir().mkpath("Eleves"));
-        QVERIFY(QDir().mkpath(ailleurs + "/Param"));
+        QVERIFY(QFile::link(autre + "/KORALI", "Eleves/KORALI"));
     }
-    QVERIFY(QFile::link(ailleurs, lien));
+    {
+        Fenetre f(Fenetre::Demarrage::commeLeProgramme);
+        FermeBoites boites;
+        f->terminerLeDemarrage();
+        QCoreApplication::processEvents();
+        QCOMPARE(elevesListes(f), QStringList{});
+        QCOMPARE(boites.textes.size(), 1);
+        QVERIFY2(boites.textes[0].contains(QDir::current().absoluteFilePath(lien) +
+                                           " » est un lien symbolique"),
+                 qPrintable(boites.textes[0]));
+        inscrire(f, "Léa");
+        QCOMPARE(elevesListes(f), QStringList{});
+    }
+    QCOMPARE(contenu(), avant);
+    QVERIFY(QFileInfo(lien).isSymLink());
+}
+
+void TestEleves::dossierDeClasseParUnLien() {
+    // The class folder itself reached through a link (the administrator's path to a share or a
+    // bigger disk): followed, the class works there.
+    QVERIFY(QDir().mkpath("grand-disque/ce1"));
+    QVERIFY(QFile::link(QDir::current().absoluteFilePath("grand-disque/ce1"), "ce1"));
+    const QString precedent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent("ce1"));
+    const auto retour = qScopeGuard([&] { QDir::setCurrent(precedent); });
     inscrireEleve("Léa");
     Fenetre f;
     FermeBoites boites;
@@ -453,8 +493,7 @@ void TestEleves::dossierDesElevesParUnLien() {
     jouerAvec(f, 3);
     f.ui().MenuItem6->trigger();
     QCOMPARE(boites.textes, QStringList{});
-    QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").size(), 4);
-    QVERIFY(QFileInfo(lien).isSymLink());
+    QCOMPARE(lignesDuFichier(precedent + "/grand-disque/ce1/Eleves/KORALI/Léa").size(), 4);
 }
 
 void TestEleves::histoireLongueRecopiee() {

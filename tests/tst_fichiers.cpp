@@ -13,6 +13,7 @@
 #include "VerrouEleve.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,8 @@ private slots:
     void masqueDuDossierPartage_data();
     void masqueDuDossierPartage();
     void droitsOuvertsUneFoisParMode();
+    void droitsDuGroupeSansLien_data();
+    void droitsDuGroupeSansLien();
 
     void decoupage_data();
     void decoupage();
@@ -570,6 +573,72 @@ void TestFichiers::droitsOuvertsUneFoisParMode() {
     QVERIFY(suivreLesDroitsDuGroupe(classe)); // a note gone: walked again
     QCOMPARE(droits(), 0660);
     umask(masqueAvant);
+}
+
+void TestFichiers::droitsDuGroupeSansLien_data() {
+    QTest::addColumn<QString>("lien"); // what an account of the class replaced with a link
+    QTest::addColumn<QString>("vers"); // in the teacher's private folder
+    QTest::newRow("Eleves") << "Eleves"
+                            << "";
+    QTest::newRow("Eleves/KORALI") << "Eleves/KORALI"
+                                   << "";
+    QTest::newRow("un dossier parmi les élèves") << "Eleves/KORALI/Param"
+                                                 << "";
+    QTest::newRow("un fichier d'élève") << "Eleves/KORALI/Zoé"
+                                        << "/notes.txt";
+    QTest::newRow("un dossier du programme") << "Eleves/Journal"
+                                             << "";
+}
+
+void TestFichiers::droitsDuGroupeSansLien() {
+    // The pass that opens this account's files to the class's group follows no link: a
+    // teacher's private folder behind one keeps its rights, and nothing is made in it.
+    QFETCH(QString, lien);
+    QFETCH(QString, vers);
+    const QString prive = chemin("prive");
+    QDir().mkpath(prive + "/KORALI");
+    ecrire(prive + "/notes.txt", "secret\r\n");
+    ecrire(prive + "/KORALI/Zoé", "*_*\r\n1\r\n");
+    const auto mode = [](const QString& c) {
+        struct stat s {};
+        lstat(QFile::encodeName(c).constData(), &s);
+        return int(s.st_mode & 07777);
+    };
+    chmod(QFile::encodeName(prive).constData(), 0700);
+    chmod(QFile::encodeName(prive + "/KORALI").constData(), 0700);
+    chmod(QFile::encodeName(prive + "/notes.txt").constData(), 0600);
+    chmod(QFile::encodeName(prive + "/KORALI/Zoé").constData(), 0600);
+    const QString classe = chemin("classe");
+    QDir().mkpath(classe + "/Eleves/KORALI");
+    QDir().mkpath(classe + "/Eleves/Journal");
+    ecrire(classe + "/Eleves/KORALI/Léa", "*_*\r\n1\r\n");
+    chmod(QFile::encodeName(classe + "/Eleves/KORALI/Léa").constData(), 0600);
+    const QString remplace = classe + "/" + lien;
+    QVERIFY(QFileInfo(remplace).isDir() ? QDir(remplace).removeRecursively()
+                                        : QFile::remove(remplace) || !QFile::exists(remplace));
+    QVERIFY(QFile::link(prive + vers, remplace));
+    const auto entrees = [&] {
+        QStringList tout;
+        QDirIterator it(prive, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            tout << it.next();
+        tout.sort();
+        return tout;
+    };
+    const QStringList avant = entrees();
+    const mode_t masqueAvant = umask(022);
+    chmod(QFile::encodeName(classe).constData(), 02770);
+    QVERIFY(suivreLesDroitsDuGroupe(classe));
+    umask(masqueAvant);
+    QCOMPARE(mode(prive), 0700);
+    QCOMPARE(mode(prive + "/KORALI"), 0700);
+    QCOMPARE(mode(prive + "/notes.txt"), 0600);
+    QCOMPARE(mode(prive + "/KORALI/Zoé"), 0600);
+    QCOMPARE(entrees(), avant);
+    // The class's own files, where no link stands in the way, are opened as before.
+    if (lien != "Eleves" && lien != "Eleves/KORALI")
+        QCOMPARE(mode(classe + "/Eleves/KORALI/Léa"), 0660);
 }
 
 void TestFichiers::dossierTemporaireInutilisable() {

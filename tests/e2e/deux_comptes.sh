@@ -58,4 +58,31 @@ ouverts=$(find "$classe/Eleves" \( -type d -o -type f \) -perm /o+w -printf '%M 
 [ -z "$ouverts" ] || { echo "ÉCHEC : ouvert à tous :" >&2; echo "$ouverts" >&2; exit 1; }
 etrangers=$(find "$classe/Eleves" ! -group "$groupe" -printf '%M %g %p\n')
 [ -z "$etrangers" ] || { echo "ÉCHEC : hors du groupe :" >&2; echo "$etrangers" >&2; exit 1; }
+
+# The second account (a pupil's) puts links in the place of the class's folders: towards the
+# first account's private folder, then towards another class. The first account's next start
+# changes no right there, makes nothing there and writes nothing there.
+prive="$racine/maison-$premier/prive"
+en_tant_que "$premier" mkdir -m 700 "$prive"
+en_tant_que "$premier" sh -c "umask 077 && mkdir '$prive/KORALI' && echo secret > '$prive/notes.txt'"
+install -d -m 2770 -g "$groupe" "$racine/autre"
+en_tant_que "$second" mkdir -p "$racine/autre/Eleves/KORALI"
+en_tant_que "$second" sh -c "printf '*_*\r\n1\r\n' > '$racine/autre/Eleves/KORALI/Zoé'"
+etat() { find "$prive" "$racine/autre" -printf '%M %u %s %p\n' | sort; }
+for lien in Eleves Eleves/KORALI; do
+    cible="$prive"
+    [ "$lien" = Eleves/KORALI ] && cible="$racine/autre/Eleves/KORALI"
+    avant=$(etat)
+    en_tant_que "$second" mv "$lien" "$lien.vrai"
+    en_tant_que "$second" ln -s "$cible" "$lien"
+    en_tant_que "$premier" rm -f Eleves.vrai/Droits/"$premier" 2>/dev/null || true
+    etape "$premier" rienParUnLien
+    [ "$(etat)" = "$avant" ] || {
+        echo "ÉCHEC : le lien $lien a mené le programme ailleurs :" >&2
+        diff <(echo "$avant") <(etat) >&2 || true
+        exit 1
+    }
+    en_tant_que "$second" rm "$lien"
+    en_tant_que "$second" mv "$lien.vrai" "$lien"
+done
 echo "Deux comptes d'un groupe sur un dossier de classe : tout va bien."
