@@ -56,6 +56,10 @@ QString dossierDuCompte(const QProcessEnvironment& environnement) {
     return donnees + QStringLiteral("/suites-numeriques");
 }
 
+QString dossierDesResultatsGardes(const QProcessEnvironment& environnement) {
+    return dossierDuCompte(environnement) + QStringLiteral("/Resultats-en-attente/");
+}
+
 ChoixDuDossier choisirLeDossier(const QProcessEnvironment& environnement) {
     const QString classe = environnement.value(QStringLiteral("SUITES_NUMERIQUES_DOSSIER"));
     if (!classe.isEmpty())

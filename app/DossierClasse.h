@@ -40,6 +40,9 @@ struct ChoixDuDossier {
 // of the account's own ($XDG_DATA_HOME/suites-numeriques, or ~/.local/share/suites-numeriques).
 ChoixDuDossier choisirLeDossier(const QProcessEnvironment& environnement);
 QString dossierDuCompte(const QProcessEnvironment& environnement);
+// Where the account keeps the results the class folder refused, until it takes them:
+// "Resultats-en-attente/" in the account's folder, whatever class folder is used.
+QString dossierDesResultatsGardes(const QProcessEnvironment& environnement);
 
 // Makes the folder and enters it; on failure, the reason in French (empty on success).
 QString entrerDansLeDossier(const QString& dossier);

@@ -190,7 +190,7 @@ void TForm1::montrerCompteRendu(const CompteRendu& compteRendu) {
         montrerEleveCharge();
     else if (eleveEnJeu())
         legendeDuJoueur(); // the level a game gave, before the file holds it
-    for (const QString& message : compteRendu.versionsGardees)
+    for (const QString& message : compteRendu.messages)
         afficherMessage(message);
     // The result is held and the command goes on: the pupil is told, and told to tell the
     // teacher. Before the end of the program, the box of the end says it.

@@ -36,6 +36,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     session.maintenant = [this] { return maintenant(); };
     fichierCode = fichierCodeEnseignant;
     fichierConfigurationEcole = cheminConfigurationEcole(QProcessEnvironment::systemEnvironment());
+    session.dossierGarde = dossierDesResultatsGardes(QProcessEnvironment::systemEnvironment());
     demanderCode = [this]() -> std::optional<QString> {
         bool ok = false;
         const QString code = QInputDialog::getText(
@@ -172,6 +173,8 @@ void TForm1::apresLePremierDessin() {
     demenagerDossiersDuProgramme(etat.dossierEleves);
     // What saves cut short left behind, long unused, goes.
     nettoyerLesRestes(etat.dossierEleves, maintenant());
+    // What an earlier run kept on this computer, the class folder refusing it, is written now.
+    montrerCompteRendu(session.reprendreLesResultatsGardes());
     afficherListeEleves(listerEleves(etat.dossierEleves));
     setWindowIcon(iconeDeLaFenetre());
     preparerLesListesCouvertes();

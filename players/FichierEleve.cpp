@@ -27,7 +27,11 @@ QByteArray contenuSauvegarde(int niveau, const QList<QByteArray>& historique,
 }
 
 ContenuEleve lireFichierEleve(const QString& chemin) {
-    const LignesBrutes lignes(lireFichier(chemin));
+    return lireContenuEleve(lireFichier(chemin));
+}
+
+ContenuEleve lireContenuEleve(QByteArray octets) {
+    const LignesBrutes lignes(std::move(octets));
     ContenuEleve contenu;
     contenu.niveau = enEntier(lignes.taille() >= 2 ? lignes.texte(1) : QString());
     contenu.historique = lignes.aPartirDe(2);

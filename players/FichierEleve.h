@@ -31,6 +31,8 @@ inline QByteArray contenuSauvegarde(int niveau, const QList<QByteArray>& histori
 // an integer, a missing line included), every further line is history. ErreurFichier when the
 // file cannot be read.
 ContenuEleve lireFichierEleve(const QString& chemin);
+// The same, from the file's bytes.
+ContenuEleve lireContenuEleve(QByteArray octets);
 
 // How the history view shows the file's history: its head (« Tes résultats : » and the first
 // lines), one line that says how many lines it leaves out (the file keeps them), then the last

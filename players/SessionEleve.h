@@ -5,6 +5,7 @@
 #include "GenresErreurs.h"
 #include "Parametres.h"
 #include "Partie.h"
+#include "ResultatsGardes.h"
 #include "VerrouEleve.h"
 
 #include <QDateTime>
@@ -14,23 +15,12 @@
 #include <functional>
 #include <optional>
 
-// What the pupil's file is still to receive and could not yet: the result lines of the games
-// played, oldest first, and the level those games gave. One per pupil; it goes into that
-// pupil's file, and into no other, as soon as the disk takes it.
-struct ResultatEnAttente {
-    QString eleve;
-    int niveau = 1;
-    QStringList lignes;         // none when only the level is still to write
-    QList<QByteArray> histoire; // the history to write before them, as the file held it
-    EmpreinteFichier lu;        // the file as the load saw it
-    QByteArray contenu() const;
-};
-
-// What a save did, for the window to show: the pupil's file to show again once written, the
-// changed files kept whole before being replaced, and a result that could not be written.
+// What a save did, for the window to show: the pupil's file to show again once written, what
+// to tell (a changed file kept whole before being replaced, results kept on the computer now
+// written), and a result that could not be written.
 struct CompteRendu {
     bool recharge = false;
-    QStringList versionsGardees; // the messages that say where
+    QStringList messages;
     std::optional<QString> echec;
     void ajouter(const CompteRendu& autre);
 };
@@ -63,6 +53,9 @@ public:
     EmpreinteFichier empreinteParametres; // and its parameter file
     QList<QByteArray> parametresLus;      // that file's lines as read, written back as they were
     QList<ResultatEnAttente> resultatsEnAttente;
+    // Where this computer's account keeps the held results while the class folder refuses them
+    // (so that a stop loses nothing); empty: kept in memory only.
+    QString dossierGarde;
     // The moment the kept copies are dated with; the clock unless a test fixes it.
     std::function<QDateTime()> maintenant = [] { return QDateTime::currentDateTime(); };
 
@@ -105,6 +98,9 @@ public:
     CompteRendu terminerPartie(const QString& date, const std::optional<QString>& texteVue);
     // Writes what is held, oldest first; what the disk still refuses stays held, silently.
     CompteRendu ecrireEnAttente();
+    // At the start: the results an earlier run kept on this computer for this class are held
+    // again and written, each once, into its own pupil's file; the report names those written.
+    CompteRendu reprendreLesResultatsGardes();
     // What is still held, for the message before the program ends.
     QString messageResultatsPerdus() const;
 
@@ -115,9 +111,13 @@ private:
     // Writes what is held, oldest first; a failure for the pupil given is said in echec.
     CompteRendu ecrireTout(const QString& aSignaler);
     // Writes one pupil's held result: true when the file holds it.
-    bool ecrire(const ResultatEnAttente& attente, CompteRendu& compteRendu, QString& erreur);
+    bool ecrire(ResultatEnAttente& attente, CompteRendu& compteRendu, QString& erreur);
+    // The bytes the held result writes into its pupil's file as it is now (actuel).
+    QByteArray contenuAEcrire(const ResultatEnAttente& attente, const EmpreinteFichier& actuelle,
+                              const QString& chemin, CompteRendu& compteRendu) const;
     QString messageEchec(const ResultatEnAttente& attente, const QString& erreur) const;
 
     Partie& partie_;
     VerrouEleve verrou_;
+    int niveauDuFichier_ = 1; // the level the pupil's file held at the last load
 };

@@ -85,6 +85,8 @@ struct Fenetre {
         f->terminer = [this] { ++finDemandee; };
         f->maintenant = [] { return QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)); };
         f->fichierCode = QString(); // whatever this computer's school set, no code here
+        // The account's folder of the test's own, never the home of whoever runs it.
+        f->session.dossierGarde = QDir::current().absoluteFilePath("compte/Resultats-en-attente/");
         // The tests call the handlers themselves, on screens they may not have shown.
         if (demarrage == Demarrage::fini)
             f->terminerLeDemarrage();

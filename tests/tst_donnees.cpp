@@ -70,6 +70,7 @@ private slots:
     void ligneModifieeDansLaVue();
     void sauvegardeRateeGardee_data();
     void sauvegardeRateeGardee();
+    void resultatGardeAuProchainLancement();
     void parametresRatesGardentLaMemoire();
     void nomsALaLimite();
     void liensDansLesDossiers_data();
@@ -273,6 +274,39 @@ void TestDonnees::sauvegardeRateeGardee() {
              (QStringList{"*_*", "6", "Tes résultats :", "Niveau 5 : 8 point(s)."}));
     QCOMPARE(lireOctets(fichierBob), bob);
     QVERIFY(f->session.resultatsEnAttente.isEmpty());
+}
+
+void TestDonnees::resultatGardeAuProchainLancement() {
+    // The class folder refuses Ana's game and the program is ended: the game is kept on the
+    // computer, as both boxes say, and the next start writes it into her file.
+    const QByteArray ana = "*_*\r\n5\r\nTes résultats :\r\n";
+    {
+        Fenetre f;
+        inscrireEtChoisir(f, "Ana", ana, parametresNeufs);
+        f.ui().BitBtn1->click();
+        f.ui().BitBtn8->click();
+        f->partie.score = 8;
+        // A folder in the place of her file: the class folder refuses, the account does not.
+        QVERIFY(QFile::rename(fichierAna, "Ana.de-cote"));
+        QVERIFY(QDir().mkdir(fichierAna));
+        FermeBoites boites;
+        avancerJusquAvantLaFin(f);
+        tic(f->Timer2);
+        QVERIFY(boites.textes.last().contains("il le garde aussi sur cet ordinateur"));
+        f.ui().BitBtn4->click();
+        QVERIFY2(boites.textes.last().contains("Cet ordinateur les garde"),
+                 qPrintable(boites.textes.last()));
+    } // ended there, by whichever way
+    QVERIFY(QDir().rmdir(fichierAna));
+    QVERIFY(QFile::rename("Ana.de-cote", fichierAna));
+    Fenetre suivante(Fenetre::Demarrage::commeLeProgramme);
+    FermeBoites boites;
+    suivante->terminerLeDemarrage();
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY(boites.textes[0].contains("maintenant enregistrés"));
+    QCOMPARE(lignesDuFichier(fichierAna),
+             (QStringList{"*_*", "6", "Tes résultats :", "Niveau 5 : 8 point(s)."}));
+    QCOMPARE(QDir("compte/Resultats-en-attente").entryList(QDir::Files), QStringList{});
 }
 
 void TestDonnees::parametresRatesGardentLaMemoire() {

@@ -276,18 +276,18 @@ void TestReseau::fichierChangeEntreChargementEtSauvegarde() {
     f.ui().BitBtn6->click();
     FermeBoites boites;
     f.ui().MenuItem6->trigger();
-    // Saved as always, from what the load read; the version it replaced kept whole.
-    QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").size(), 4);
-    const QStringList copies = copiesGardees();
-    QCOMPARE(copies.size(), 1);
-    QCOMPARE(lireOctets(copies[0]), modifie);
-    QCOMPARE(boites.textes.size(), 1);
-    QVERIFY(boites.textes[0].contains(
-        QDir::toNativeSeparators(QFileInfo(copies[0]).absoluteFilePath())));
-    // A save with nothing changed in between keeps no copy.
+    // The game's line is added to the file as it now is: the remark stays, nothing is pushed
+    // out, so nothing needs keeping aside.
+    const QStringList lignes = lignesDuFichier("Eleves/KORALI/Léa");
+    QCOMPARE(lignes.size(), 5);
+    QCOMPARE(lignes.mid(0, 4).join("\r\n").toUtf8() + "\r\n", modifie);
+    QVERIFY2(lignes[4].endsWith("1 point(s)."), qPrintable(lignes[4]));
+    QCOMPARE(copiesGardees(), QStringList{});
+    QCOMPARE(boites.textes, QStringList{});
     jouerUneRangee(f);
     f.ui().MenuItem6->trigger();
-    QCOMPARE(copiesGardees().size(), 1);
+    QCOMPARE(lignesDuFichier("Eleves/KORALI/Léa").size(), 6);
+    QCOMPARE(copiesGardees(), QStringList{});
 }
 
 void TestReseau::fichierChangeAvantDeJouer() {

@@ -5,9 +5,11 @@
 #include "LimiteDeTaille.h"
 #include "OutilsFichiers.h"
 #include "Partie.h"
+#include "ResultatsGardes.h"
 #include "SessionEleve.h"
 #include "VerrouEleve.h"
 
+#include <QDirIterator>
 #include <QTest>
 
 namespace {
@@ -65,6 +67,36 @@ struct Poste {
     }
 };
 
+// Léa's file cannot be replaced while it lives: a folder stands in its place (the class folder
+// refuses the save; the account's own folder does not).
+class FichierBloque {
+public:
+    explicit FichierBloque(QString chemin) : chemin_(std::move(chemin)) {
+        QVERIFY(QFile::rename(chemin_, chemin_ + ".de-cote"));
+        QVERIFY(QDir().mkdir(chemin_));
+    }
+    ~FichierBloque() {
+        QDir().rmdir(chemin_);
+        QFile::rename(chemin_ + ".de-cote", chemin_);
+    }
+
+private:
+    QString chemin_;
+};
+
+QStringList copiesGardees() {
+    QStringList copies;
+    QDirIterator it(dossierDesVersionsRemplacees(dossierElevesDeLaClasse), QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        copies << it.next();
+    return copies;
+}
+
+QStringList gardesSurLeCompte(const QString& dossier) {
+    return QDir(dossier).entryList({"*.attente"}, QDir::Files);
+}
+
 } // namespace
 
 class TestSession : public QObject {
@@ -79,6 +111,11 @@ private slots:
     void panneauPendantLaPartie();
     void disqueQuiRefuseTout();
     void resultatGardePourSonEleve();
+    void resultatAjouteSansRienPousser_data();
+    void resultatAjouteSansRienPousser();
+    void resultatsGardesApresUnArret();
+    void arretJusteApresLEcriture();
+    void eleveRetireEntreTemps();
     void fichierRelu();
     void parametresOctetPourOctet();
 
@@ -170,8 +207,8 @@ void TestSession::disqueQuiRefuseTout() {
     QCOMPARE(poste.session.resultatsEnAttente[0].lignes.size(), 2);
     const CompteRendu ecrit = poste.session.ecrireEnAttente();
     QVERIFY(ecrit.recharge && !ecrit.echec);
-    QVERIFY(ecrit.versionsGardees.isEmpty());
-    QVERIFY(poste.session.ecrireEnAttente().versionsGardees.isEmpty());
+    QVERIFY(ecrit.messages.isEmpty());
+    QVERIFY(poste.session.ecrireEnAttente().messages.isEmpty());
     QCOMPARE(lignesDe(lea), (QStringList{"*_*", "5", "Tes résultats :", "Niveau 3 : 8 point(s).",
                                          "Niveau 4 : 6 point(s)."}));
     QCOMPARE(poste.partie.niveau, 5);
@@ -207,6 +244,166 @@ void TestSession::resultatGardePourSonEleve() {
     QCOMPARE(poste.session.eleveCharge, QStringLiteral("Tom"));
     QCOMPARE(poste.partie.niveau, 7);
     QVERIFY(poste.session.resultatsEnAttente.isEmpty());
+}
+
+void TestSession::resultatAjouteSansRienPousser_data() {
+    QTest::addColumn<QByteArray>("entreTemps"); // what Léa's file becomes while the game is held
+    QTest::addColumn<QStringList>("attendu");   // her file once the held game is written
+    QTest::newRow("rien") << QByteArray()
+                          << QStringList{"*_*", "4", "Tes résultats :", "Niveau 3 : 8 point(s)."};
+    QTest::newRow("l'enseignant change le niveau et ajoute une remarque")
+        << QByteArray("*_*\r\n10\r\nTes résultats :\r\nRemarque du maître\r\n")
+        << QStringList{"*_*", "10", "Tes résultats :", "Remarque du maître",
+                       "Niveau 3 : 8 point(s)."};
+    QTest::newRow("une remarque seule, le niveau de la partie compte")
+        << QByteArray("*_*\r\n3\r\nTes résultats :\r\nBravo\r\n")
+        << QStringList{"*_*", "4", "Tes résultats :", "Bravo", "Niveau 3 : 8 point(s)."};
+}
+
+void TestSession::resultatAjouteSansRienPousser() {
+    // A game held while the disk refused it is added to the pupil's file as the file is when
+    // the disk takes it: what a teacher wrote meanwhile stays, and the file's level too when
+    // it was changed; nothing is pushed aside.
+    QFETCH(QByteArray, entreTemps);
+    QFETCH(QStringList, attendu);
+    ecrireOctets(lea, eleveAuNiveau(3));
+    ecrireOctets(tom, eleveAuNiveau(7));
+    Poste poste;
+    poste.choisir("Léa");
+    poste.commencer(8);
+    {
+        FichierBloque bloque(lea);
+        QVERIFY(poste.finir().echec);
+        poste.choisir("Tom");
+    }
+    if (!entreTemps.isEmpty())
+        ecrireOctets(lea, entreTemps);
+    const CompteRendu ecrit = poste.session.ecrireEnAttente();
+    QCOMPARE(lignesDe(lea), attendu);
+    QCOMPARE(ecrit.messages, QStringList{});
+    QCOMPARE(copiesGardees(), QStringList{});
+}
+
+void TestSession::resultatsGardesApresUnArret() {
+    // Another computer plays Léa while this one holds her game; this one stops before the
+    // class folder takes it (a logout, a power cut). At its next start, each held game is added
+    // to its own pupil's file, once, after the other computer's game.
+    ecrireOctets(lea, eleveAuNiveau(3));
+    ecrireOctets(tom, eleveAuNiveau(7));
+    const QString compte = QDir::current().absoluteFilePath("compte/gardes/");
+    // A result an earlier run kept for another class: left for that class.
+    ResultatEnAttente autreClasse;
+    autreClasse.eleve = "Léa";
+    autreClasse.lignes = {"Niveau 1 : 2 point(s)."};
+    ecrireOctets(compte + "autre.attente", enregistrementGarde(autreClasse, "/ailleurs/KORALI"));
+    {
+        Poste poste;
+        poste.session.dossierGarde = compte;
+        poste.choisir("Léa");
+        poste.commencer(8);
+        FichierBloque bloqueLea(lea);
+        const CompteRendu lea1 = poste.finir();
+        QVERIFY(lea1.echec);
+        QVERIFY2(lea1.echec->contains("il le garde aussi sur cet ordinateur"),
+                 qPrintable(*lea1.echec));
+        poste.choisir("Tom");
+        poste.commencer(2);
+        FichierBloque bloqueTom(tom);
+        QVERIFY(poste.finir().echec);
+        QCOMPARE(gardesSurLeCompte(compte).size(), 3);
+        QVERIFY(poste.session.messageResultatsPerdus().contains("Cet ordinateur les garde"));
+    } // the program stops here, nothing written
+    {
+        Poste autre;
+        autre.choisir("Léa");
+        autre.jouer(5);
+        autre.session.oublier();
+    }
+    QCOMPARE(lignesDe(lea), (QStringList{"*_*", "3", "Tes résultats :", "Niveau 3 : 5 point(s)."}));
+    Poste suivant;
+    suivant.session.dossierGarde = compte;
+    const CompteRendu repris = suivant.session.reprendreLesResultatsGardes();
+    QCOMPARE(repris.messages.size(), 1);
+    QVERIFY(repris.messages[0].contains("maintenant enregistrés"));
+    // The other game left her level as it was: the level the held game earned counts.
+    QCOMPARE(lignesDe(lea), (QStringList{"*_*", "4", "Tes résultats :", "Niveau 3 : 5 point(s).",
+                                         "Niveau 3 : 8 point(s)."}));
+    QCOMPARE(lignesDe(tom), (QStringList{"*_*", "7", "Tes résultats :", "Niveau 7 : 2 point(s)."}));
+    QCOMPARE(gardesSurLeCompte(compte), QStringList{"autre.attente"});
+    QVERIFY(suivant.session.resultatsEnAttente.isEmpty());
+    // Once: a further start writes nothing more.
+    Poste encore;
+    encore.session.dossierGarde = compte;
+    QCOMPARE(encore.session.reprendreLesResultatsGardes().messages, QStringList{});
+    QCOMPARE(lignesDe(lea).size(), 5);
+}
+
+void TestSession::arretJusteApresLEcriture() {
+    // The program stopped between writing the pupil's file and forgetting what it kept: the
+    // next start finds the lines in the file (another game added after them) and adds nothing.
+    ecrireOctets(lea, eleveAuNiveau(3));
+    const QString compte = QDir::current().absoluteFilePath("compte/gardes/");
+    QString garde;
+    QByteArray gardeAvantLEcriture;
+    {
+        Poste poste;
+        poste.session.dossierGarde = compte;
+        poste.choisir("Léa");
+        poste.commencer(8);
+        {
+            FichierBloque bloque(lea);
+            QVERIFY(poste.finir().echec);
+        }
+        poste.session.oublier();
+        garde = poste.session.resultatsEnAttente.value(0).garde;
+        QVERIFY(!garde.isEmpty());
+        // What the try notes before it writes, as a stop right after the write leaves it.
+        ResultatEnAttente tentative = poste.session.resultatsEnAttente[0];
+        QVERIFY(poste.session.ecrireEnAttente().messages.isEmpty());
+        tentative.tente = empreinteDeLaTentative(lireOctets(lea));
+        gardeAvantLEcriture =
+            enregistrementGarde(tentative, QFileInfo(dossierElevesDeLaClasse).canonicalFilePath());
+    }
+    ecrireOctets(garde, gardeAvantLEcriture);
+    {
+        Poste autre;
+        autre.choisir("Léa");
+        autre.jouer(5);
+        autre.session.oublier();
+    }
+    const QStringList avant = lignesDe(lea);
+    QCOMPARE(avant.size(), 5);
+    Poste suivant;
+    suivant.session.dossierGarde = compte;
+    suivant.session.reprendreLesResultatsGardes();
+    QCOMPARE(lignesDe(lea), avant);
+    QCOMPARE(gardesSurLeCompte(compte), QStringList{});
+}
+
+void TestSession::eleveRetireEntreTemps() {
+    // The pupil was taken out of the class while the game was held: no file is made again for
+    // her; the result stays held, and kept, with the reason.
+    ecrireOctets(lea, eleveAuNiveau(3));
+    ecrireOctets(tom, eleveAuNiveau(7));
+    const QString compte = QDir::current().absoluteFilePath("compte/gardes/");
+    Poste poste;
+    poste.session.dossierGarde = compte;
+    poste.choisir("Léa");
+    poste.commencer(8);
+    {
+        FichierBloque bloque(lea);
+        QVERIFY(poste.finir().echec);
+        poste.choisir("Tom");
+    }
+    QVERIFY(QFile::remove(lea));
+    poste.session.ecrireEnAttente();
+    QVERIFY(!QFileInfo::exists(lea));
+    QCOMPARE(poste.session.resultatsEnAttente.size(), 1);
+    QCOMPARE(gardesSurLeCompte(compte).size(), 1);
+    poste.choisir("Tom");
+    poste.commencer(1);
+    ResultatEnAttente& leaAttend = poste.session.resultatsEnAttente[0];
+    QCOMPARE(leaAttend.eleve, QStringLiteral("Léa"));
 }
 
 void TestSession::fichierRelu() {
