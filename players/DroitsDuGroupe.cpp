@@ -85,6 +85,14 @@ void ouvrirToutAuGroupe(int dossier, mode_t droits, bool setgid, int profondeur)
 
 } // namespace
 
+bool dossierPrive(const QString& dossier) {
+    struct stat s {};
+    const QByteArray chemin = QFile::encodeName(dossier);
+    if (lstat(chemin.constData(), &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != geteuid())
+        return false;
+    return (s.st_mode & 07777) == S_IRWXU || chmod(chemin.constData(), S_IRWXU) == 0;
+}
+
 QString noteDesDroitsOuverts(const QString& dossierDeClasse) {
     return dossierDeClasse + QStringLiteral("/Eleves/Droits/") + QString::number(geteuid());
 }

@@ -23,6 +23,10 @@ std::optional<mode_t> masquePourLeDossier(mode_t modeDuDossier, mode_t masque);
 // is removed.
 bool suivreLesDroitsDuGroupe(const QString& dossierDeClasse);
 
+// Makes a folder of this account's its own alone (rwx for the account, nothing for others):
+// whether it is so, a folder of another account's (or a link) being left as it is.
+bool dossierPrive(const QString& dossier);
+
 // "<class folder>/Eleves/Droits/<user id>": the mode of the class folder for which this
 // account's files were last opened to the group.
 QString noteDesDroitsOuverts(const QString& dossierDeClasse);

@@ -1,6 +1,7 @@
 #include "ResultatsGardes.h"
 
 #include "Conversion.h"
+#include "DroitsDuGroupe.h"
 #include "Erreurs.h"
 #include "FichierEleve.h"
 
@@ -167,12 +168,14 @@ QString classeDe(const QString& dossierEleves) {
 }
 
 // The folder of the account's, without the links its path may take (the account's own): the
-// file layer refuses links, and nothing of another account's lies on that path.
-std::optional<QString> dossierPret(const QString& dossierGarde) {
-    if (dossierGarde.isEmpty() || !QDir().mkpath(dossierGarde))
+// file layer refuses links. It is the account's alone: what lies there is written into the
+// pupils' files at the next start, so no other account (a pupil's, of the class's group) may
+// put anything there.
+std::optional<QString> dossierPret(const QString& dossierGarde, bool creer) {
+    if (dossierGarde.isEmpty() || (creer && !QDir().mkpath(dossierGarde)))
         return std::nullopt;
     const QString canonique = QFileInfo(dossierGarde).canonicalFilePath();
-    if (canonique.isEmpty())
+    if (canonique.isEmpty() || !dossierPrive(canonique))
         return std::nullopt;
     return canonique + u'/';
 }
@@ -183,7 +186,7 @@ bool garderSurLOrdinateur(ResultatEnAttente& attente, const QString& dossierGard
                           const QString& dossierEleves) {
     QString chemin = attente.garde;
     if (chemin.isEmpty()) {
-        const auto dossier = dossierPret(dossierGarde);
+        const auto dossier = dossierPret(dossierGarde, true);
         if (!dossier)
             return false;
         chemin = *dossier + QUuid::createUuid().toString(QUuid::Id128) + extensionGardee;
@@ -206,12 +209,12 @@ void oublierSurLOrdinateur(ResultatEnAttente& attente) {
 QList<ResultatEnAttente> resultatsGardesPour(const QString& dossierGarde,
                                              const QString& dossierEleves) {
     QList<ResultatEnAttente> gardes;
-    const QString canonique = QFileInfo(dossierGarde).canonicalFilePath();
-    if (canonique.isEmpty())
+    const auto canonique = dossierPret(dossierGarde, false);
+    if (!canonique)
         return gardes;
     const QString classe = classeDe(dossierEleves);
     QList<std::pair<QDateTime, ResultatEnAttente>> lus;
-    const QDir dossier(canonique);
+    const QDir dossier(*canonique);
     for (const QString& nom : dossier.entryList({u'*' + extensionGardee}, QDir::Files)) {
         const QString chemin = dossier.filePath(nom);
         try {

@@ -320,9 +320,14 @@ void TestSession::resultatsGardesApresUnArret() {
         autre.session.oublier();
     }
     QCOMPARE(lignesDe(lea), (QStringList{"*_*", "3", "Tes résultats :", "Niveau 3 : 5 point(s)."}));
+    // The folder is the account's alone: opened to others (by hand, a careless copy), it is
+    // shut again before anything in it is read.
+    QCOMPARE(QFileInfo(compte).permissions() & 0x0077, QFileDevice::Permissions());
+    QVERIFY(QFile::setPermissions(compte, QFileDevice::Permissions(0x7777)));
     Poste suivant;
     suivant.session.dossierGarde = compte;
     const CompteRendu repris = suivant.session.reprendreLesResultatsGardes();
+    QCOMPARE(QFileInfo(compte).permissions() & 0x0077, QFileDevice::Permissions());
     QCOMPARE(repris.messages.size(), 1);
     QVERIFY(repris.messages[0].contains("maintenant enregistrés"));
     // The other game left her level as it was: the level the held game earned counts.

@@ -15,6 +15,7 @@
 #include "FichierTexte.h"
 #include "ImportClasse.h"
 #include "LigneJournal.h"
+#include "ResultatsGardes.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -115,6 +116,21 @@ void codeEtEcole(const QByteArray& octets) {
             echec("note de verrou non nettoyée");
 }
 
+// A result kept on the computer: read, written again and read back, it is the same result.
+void resultatGarde(const QByteArray& octets) {
+    const auto lu = lireEnregistrementGarde(octets);
+    if (!lu)
+        return;
+    const auto relu = lireEnregistrementGarde(enregistrementGarde(lu->attente, lu->classe));
+    if (!relu || relu->classe != lu->classe || relu->attente.eleve != lu->attente.eleve ||
+        relu->attente.niveau != lu->attente.niveau ||
+        relu->attente.niveauLu != lu->attente.niveauLu ||
+        relu->attente.lignes != lu->attente.lignes ||
+        relu->attente.histoire != lu->attente.histoire || relu->attente.lu != lu->attente.lu ||
+        relu->attente.tente != lu->attente.tente)
+        echec("résultat gardé relu autrement");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -137,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     lignesDeJournal(octets);
     listeDeClasse(octets);
     codeEtEcole(octets);
+    resultatGarde(octets);
     return 0;
 }
 
