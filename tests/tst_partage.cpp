@@ -39,7 +39,7 @@ private slots:
 
     void inscriptionEtPartie();
     void unEleveUnOrdinateur();
-    void versionRemplaceeGardee();
+    void fichierChangeSurLePartage();
 
 private:
     QByteArray surLeServeur(const QString& chemin) const {
@@ -94,7 +94,7 @@ void TestPartage::unEleveUnOrdinateur() {
     QCOMPARE(b->session.eleveCharge, QStringLiteral("Léa"));
 }
 
-void TestPartage::versionRemplaceeGardee() {
+void TestPartage::fichierChangeSurLePartage() {
     inscrireEleve("Léa", nouveau, parametresNeufs);
     Fenetre f;
     choisir(f, "Léa");
@@ -115,15 +115,12 @@ void TestPartage::versionRemplaceeGardee() {
     f.ui().BitBtn6->click();
     FermeBoites boites;
     f.ui().MenuItem6->trigger();
-    QCOMPARE(boites.textes.size(), 1);
-    QStringList copies;
-    QDirIterator it(serveur() + "/" + dossier_ + "/Eleves/Remplaces", QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        copies << it.next();
-    QCOMPARE(copies.size(), 1);
-    QCOMPARE(lireOctets(copies[0]), modifie);
-    QCOMPARE(surLeServeur("Eleves/KORALI/Léa").count("\r\n"), 4);
+    // The game's line is added to the file as the share now holds it: the remark stays.
+    QCOMPARE(boites.textes, QStringList{});
+    const QByteArray ecrit = surLeServeur("Eleves/KORALI/Léa");
+    QVERIFY2(ecrit.startsWith(modifie), ecrit.constData());
+    QCOMPARE(ecrit.count("\r\n"), modifie.count("\r\n") + 1);
+    QVERIFY(!QFileInfo::exists(serveur() + "/" + dossier_ + "/Eleves/Remplaces"));
 }
 
 QTEST_MAIN(TestPartage)
