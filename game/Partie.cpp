@@ -101,20 +101,23 @@ bool Partie::proposer1() {
     ++rangeesDeLaPartie;
     if (!proposerRangeeVisee()) {
         viseeDeLaRangee.reset();
-        depart = choisirDepart(historiqueDeparts, reglagesRangee(), hasard_);
-        decalerHistorique(historiqueDeparts, depart);
-        suite = valeursDeLaSuite(depart, ecart, nbCases, typeSuite);
-        couleurs = QVector<TColor>(nbCases, clBlanc);
-        positionsVisibles = choisirCasesDonnees(nbVisibles, nbCases, hasard_);
-        for (int p : positionsVisibles)
-            if (p >= 1 && p <= nbCases)
-                couleurs[p - 1] = couleurDonnee;
-        positionsVisibles.clear();
+        // Drawn as every row is, a worksheet's too.
+        poserLaRangee(tirerUneRangee(historiqueDeparts, reglagesRangee(), hasard_));
     }
+    positionsVisibles.clear();
     libelleEcart = libelleEcartPour(typeSuite, ecart);
     rangeeComptee = false;
     rangeeJugee = false;
     return true;
+}
+
+void Partie::poserLaRangee(const RangeeTiree& t) {
+    depart = t.depart;
+    suite = t.nombres;
+    couleurs = QVector<TColor>(nbCases, clBlanc);
+    for (int k = 0; k < nbCases; ++k)
+        if (t.donnees.value(k))
+            couleurs[k] = couleurDonnee;
 }
 
 bool Partie::proposerRangeeVisee() {
@@ -123,13 +126,8 @@ bool Partie::proposerRangeeVisee() {
     while (!ciblesEntrainement.isEmpty()) {
         const GenreErreur cible = ciblesEntrainement.first();
         if (const auto t = tirerRangeeVisee(historiqueDeparts, reglagesRangee(), cible, hasard_)) {
-            depart = t->depart;
-            decalerHistorique(historiqueDeparts, depart);
-            suite = t->nombres;
-            couleurs = QVector<TColor>(nbCases, clBlanc);
-            for (int k = 0; k < nbCases; ++k)
-                if (t->donnees.value(k))
-                    couleurs[k] = couleurDonnee;
+            decalerHistorique(historiqueDeparts, t->depart);
+            poserLaRangee(*t);
             viseeDeLaRangee = cible;
             return true;
         }

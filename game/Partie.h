@@ -126,6 +126,8 @@ public:
     // An aimed row in place of the usual draw, for a row that is to be aimed; false when none
     // is (the practice is off, or no cause left can be aimed with these settings).
     bool proposerRangeeVisee();
+    // The row drawn becomes the row in play: its numbers and its given boxes.
+    void poserLaRangee(const RangeeTiree& t);
     bool estDonnee(int k) const;        // box k (from 1) shows its number and is locked
     QVector<bool> casesDonnees() const; // estDonnee for each box, box 1 first
     QString texteDeLaCase(int k) const; // the number of a given box, empty for the others

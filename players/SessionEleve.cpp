@@ -357,8 +357,3 @@ std::optional<QVector<ChanceDeLaCase>> SessionEleve::chancesDeLEntrainement() co
         return std::nullopt; // rows drawn as usual: the game never waits on the journal
     }
 }
-
-QList<GenreErreur> SessionEleve::ciblesDeLEntrainement() const {
-    const auto chances = chancesDeLEntrainement();
-    return chances ? etatDeLEntrainement(*chances).cibles : QList<GenreErreur>();
-}

@@ -41,9 +41,6 @@ public:
     // none. Only this pupil is played, saved or given parameters.
     QString eleveCharge;
 
-    // The causes aimed practice aims at for the pupil loaded, the target first: none when the
-    // pupil does not have the choice, makes no mistake, or the journal cannot be read.
-    QList<GenreErreur> ciblesDeLEntrainement() const;
     // The pupil's recent chances that the game's aim is weighed from; none when the pupil does
     // not have the choice (or the journal cannot be read).
     std::optional<QVector<ChanceDeLaCase>> chancesDeLEntrainement() const;

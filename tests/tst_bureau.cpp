@@ -496,7 +496,8 @@ void TestBureau::entrainementDansLeJeu() {
         QCOMPARE(lignes[1 + rangee + (rangee > 1 ? enPlus : 0)].endsWith(";passage de la dizaine"),
                  visees[rangee - 1]);
     // Mastered: the next game aims at nothing, and the overview says since when.
-    QVERIFY(!f->session.ciblesDeLEntrainement().contains(GenreErreur::PassageDizaine));
+    f->partie.entrainerAvec(f->session.chancesDeLEntrainement()); // as "Jouer" does
+    QVERIFY(!f->partie.ciblesEntrainement.contains(GenreErreur::PassageDizaine));
     suivi.actualiser();
     QVERIFY2(tableau->item(0, colonne)
                  ->text()

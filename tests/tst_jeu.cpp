@@ -117,6 +117,8 @@ class TestJeu : public QObject {
 private slots:
     void rangeeDansLesDeuxSens_data();
     void rangeeDansLesDeuxSens();
+    void chaqueCaseSaufLaDerniereEstParfoisDonnee_data();
+    void chaqueCaseSaufLaDerniereEstParfoisDonnee();
     void uneRangeeFausseSeCorrige();
     void pauseApresUneRangeeJuste();
     void partiesALaTable_data();
@@ -164,6 +166,32 @@ void TestJeu::rangeeDansLesDeuxSens() {
     QCOMPARE(donnees, nbVisiblesPour(p.pourcentVides, p.nbCases));
     QCOMPARE(p.libelleEcart, libelleEcartPour(sens, p.ecart));
     QCOMPARE(p.libelleType, libelleDuType(sens));
+}
+
+void TestJeu::chaqueCaseSaufLaDerniereEstParfoisDonnee_data() {
+    QTest::addColumn<int>("niveau");
+    for (int niveau : {1, 12, 29, 41, 52})
+        QTest::addRow("niveau %d", niveau) << niveau;
+}
+
+void TestJeu::chaqueCaseSaufLaDerniereEstParfoisDonnee() {
+    // Over many rows of a level, every box but the last is given now and then (the pupil meets
+    // each place of the row to fill and to read); the last one never is.
+    QFETCH(int, niveau);
+    Graine g;
+    Partie p(g.hasard);
+    p.niveau = niveau;
+    p.preparer();
+    p.commencer();
+    QVector<int> donnee(p.nbCases + 1, 0);
+    for (int rangee = 0; rangee < 500; ++rangee) {
+        QVERIFY(p.proposer1());
+        for (int k = 1; k <= p.nbCases; ++k)
+            donnee[k] += p.estDonnee(k);
+    }
+    for (int k = 1; k < p.nbCases; ++k)
+        QVERIFY2(donnee[k] > 0, qPrintable(QString("case %1 jamais donnée").arg(k)));
+    QCOMPARE(donnee[p.nbCases], 0);
 }
 
 void TestJeu::uneRangeeFausseSeCorrige() {
