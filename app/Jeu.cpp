@@ -14,12 +14,6 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
-void TForm1::leniveau() {
-    partie.leniveau();
-    Timer2->setInterval(partie.intervalle);
-    miseEnPlace(partie.nbCases);
-}
-
 void TForm1::differenciation() {
     partie.differenciation();
 }
@@ -132,13 +126,12 @@ void TForm1::jouer() {
     // A row still laid out (a game set up while the end panel was shown) goes first, so that no
     // box is ever created twice under one name.
     effacerCases(partie.nbCases);
-    if (partie.surLaTable()) {
-        leniveau();
-    } else {
-        differenciation();
-        miseEnPlace(partie.nbCases);
-    }
-    partie.partiePreparee();
+    // The game sets itself up (the level's row or the record's, checked before any box is
+    // made); the window then gives the level its pace and lays the boxes out.
+    partie.preparer();
+    if (partie.surLaTable())
+        Timer2->setInterval(partie.intervalle);
+    creerCases(partie.nbCases);
     partie.entrainerAvec(session.chancesDeLEntrainement());
     ui_->BitBtn8->show();
     ui_->Entree->hide();

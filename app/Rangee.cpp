@@ -65,12 +65,6 @@ void TForm1::montrerCase(int k, const QString& texte) {
     boite->setText(texte);
 }
 
-void TForm1::miseEnPlace(int n) {
-    // The game checks the settings first: with none that can give a sequence, no box is made.
-    partie.miseEnPlace(n);
-    creerCases(n);
-}
-
 void TForm1::creerCases(int n) {
     ui_->Panel1->hide();
     QHBoxLayout* disposition = dispositionDuPanneau(ui_->Panel1);

@@ -104,7 +104,6 @@ public:
     void FormClick() {}
 
     // The row of boxes (Rangee.cpp).
-    void miseEnPlace(int n);
     void creerCases(int n);
     void effacerCases(int n);
     void calibrer(const QString& prefixe);
@@ -125,7 +124,6 @@ public:
     TColor couleurCase(const QLineEdit* boite) const;
 
     // The game (Jeu.cpp).
-    void leniveau();
     void differenciation();
     void proposer1();
     void verifier();

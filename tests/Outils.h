@@ -98,6 +98,14 @@ struct Fenetre {
     int finDemandee = 0;
 };
 
+// A row of n boxes, as "Jouer" lays one out: the game sets its row up, then the window makes
+// the boxes.
+inline void rangeeEnPlace(Fenetre& f, int n) {
+    f->partie.nbCases = n;
+    f->partie.miseEnPlace(n);
+    f->creerCases(n);
+}
+
 // One tick of a running timer, as the event loop would deliver it.
 inline void tic(QTimer* minuteur) {
     QVERIFY2(minuteur->isActive(), qPrintable(minuteur->objectName() + " n'est pas actif"));

@@ -20,8 +20,7 @@ void TestEchelle::imagesNettes() {
         QCOMPARE(p.deviceIndependentSize().toSize(),
                  image == ui.Image1 ? QSize(126, 126) : QSize(160, 80));
     }
-    f->partie.nbCases = 5;
-    f->miseEnPlace(5);
+    rangeeEnPlace(f, 5);
     f->reinitialiser();
     const QPixmap jauge = ui.gauge->pixmap();
     QCOMPARE(jauge.devicePixelRatio(), 2.0);

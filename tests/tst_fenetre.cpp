@@ -342,8 +342,7 @@ void TestFenetre::policeDesCases() {
     polices->lineEdit()->selectAll();
     taper(polices->lineEdit(), "Liberation Serif");
     QCOMPARE(f->etat.police, QStringLiteral("Liberation Serif"));
-    f->partie.nbCases = 5;
-    f->miseEnPlace(5);
+    rangeeEnPlace(f, 5);
     QCOMPARE(f->caseNumero(1)->font().family(), QStringLiteral("Liberation Serif"));
     // While a row is shown every box changes at once; sizes stay.
     const int taille = f->caseNumero(3)->font().pointSize();
@@ -362,8 +361,7 @@ void TestFenetre::rangee() {
     DossierDeTravail dossier;
     Fenetre f;
     auto& ui = f.ui();
-    f->partie.nbCases = 5;
-    f->miseEnPlace(5);
+    rangeeEnPlace(f, 5);
     QVERIFY(ui.Panel1->isHidden());
     QCOMPARE(f->partie.suite.size(), 5);
     for (int k = 1; k <= 5; ++k) {
@@ -421,8 +419,7 @@ void TestFenetre::filtreDesCases() {
     QFETCH(QString, frappe);
     DossierDeTravail dossier;
     Fenetre f;
-    f->partie.nbCases = 5;
-    f->miseEnPlace(5);
+    rangeeEnPlace(f, 5);
     QLineEdit* boite = f->caseNumero(2);
     boite->clear();
     taper(boite, frappe);
@@ -432,8 +429,7 @@ void TestFenetre::filtreDesCases() {
 void TestFenetre::doubleClic() {
     DossierDeTravail dossier;
     Fenetre f;
-    f->partie.nbCases = 5;
-    f->miseEnPlace(5);
+    rangeeEnPlace(f, 5);
     f.ui().Panel1->show();
     f->show();
     QLineEdit* libre = f->caseNumero(1);
@@ -459,8 +455,7 @@ void TestFenetre::effacerDeuxFois() {
     DossierDeTravail dossier;
     Fenetre f;
     auto& ui = f.ui();
-    f->partie.nbCases = 5;
-    f->miseEnPlace(5);
+    rangeeEnPlace(f, 5);
     ui.BitBtn6->show();
     f->effacerCases(0);
     QVERIFY(!ui.BitBtn6->isHidden());
@@ -475,11 +470,9 @@ void TestFenetre::effacerDeuxFois() {
 void TestFenetre::reconstruireSousLesMemesNoms() {
     DossierDeTravail dossier;
     Fenetre f;
-    f->partie.nbCases = 7;
-    f->miseEnPlace(7);
+    rangeeEnPlace(f, 7);
     f->effacerCases(7);
-    f->partie.nbCases = 5;
-    f->miseEnPlace(5);
+    rangeeEnPlace(f, 5);
     QCOMPARE(f.ui().Panel1->findChildren<QLineEdit*>().size(), 5);
     QCOMPARE(f->findChildren<QLineEdit*>(nomCase(1)).size(), 1);
     QCOMPARE(f->caseNumero(1)->font().pointSize(), 42);

@@ -61,15 +61,25 @@ private:
     std::unique_ptr<DossierDeTravail> dossier_;
 };
 
+namespace {
+
+// Léa, whose file says this level (a hand-edited one too), chosen again and set up by « Jouer »
+// in the same window, as a teacher's edit and a new choice would.
+void jouerAuNiveau(Fenetre& f, int niveau) {
+    ecrireOctets("Eleves/KORALI/Léa",
+                 "*_*\r\n" + QByteArray::number(niveau) + "\r\nTes résultats :\r\n");
+    choisir(f, "Léa");
+    f.ui().BitBtn1->click();
+}
+
+} // namespace
+
 void TestPartie::niveauApplique() {
     Fenetre f;
-    f->partie.niveau = 41;
-    f->leniveau();
+    jouerAuNiveau(f, 41);
     QCOMPARE(f->partie.maximum, 999);
     QCOMPARE(f->Timer2->interval(), 3400);
-    f->effacerCases(f->partie.nbCases);
-    f->partie.niveau = 1;
-    f->leniveau();
+    jouerAuNiveau(f, 1);
     QCOMPARE(f->partie.nbCases, 5);
     QCOMPARE(f->partie.ecart, 1);
     QCOMPARE(f->partie.pourcentVides, 40);
@@ -80,30 +90,26 @@ void TestPartie::niveauApplique() {
     QVERIFY(!f->Timer2->isActive());
     QCOMPARE(cases(f).size(), 5);
     QVERIFY(f->caseNumero(5));
-    f->effacerCases(5);
-    f->partie.niveau = 30;
-    f->leniveau();
+    jouerAuNiveau(f, 30);
     QCOMPARE(f->Timer2->interval(), 3200);
     QCOMPARE(f->partie.typeSuite, Sens::decroissant);
 }
 
 void TestPartie::niveauHorsTable() {
     Fenetre f;
-    f->partie.niveau = 54;
-    f->leniveau();
+    jouerAuNiveau(f, 54);
     QCOMPARE(f->partie.niveau, 52);
     QCOMPARE(f->partie.nbCases, 9);
     QCOMPARE(f->partie.pourcentVides, 60);
-    f->effacerCases(9);
     // Below 1: bounds, direction and pace of level 1, the rest as it was.
-    f->partie.niveau = 0;
-    f->leniveau();
+    jouerAuNiveau(f, 0);
     QCOMPARE(f->partie.niveau, 0);
     QCOMPARE(f->partie.nbCases, 9);
     QCOMPARE(f->partie.ecart, 4);
     QCOMPARE(f->partie.typeSuite, Sens::croissant);
     QCOMPARE(f->partie.maximum, 99);
     QCOMPARE(f->Timer2->interval(), 3000);
+    QCOMPARE(cases(f).size(), 9);
 }
 
 void TestPartie::differenciationArreteeALEntreeFautive() {
