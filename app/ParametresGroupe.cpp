@@ -114,19 +114,10 @@ Parametres ParametresGroupe::parametresAffiches() {
 }
 
 QStringList ParametresGroupe::appliquer(bool enVigueur) {
-    const Parametres panneau = enVigueur ? parametresAffiches() : Parametres{};
+    const std::optional<Parametres> panneau =
+        enVigueur ? std::optional(parametresAffiches()) : std::nullopt;
     // A pupil playing now keeps the record the game uses: said, and left as it is.
-    return agirSurLesElevesLibres(dossierEleves_, eleves_, [&](const QString& nom) {
-        const QString chemin = cheminParametres(dossierParam_, nom);
-        const ParametresLus actuel = estFichierOrdinaire(chemin)
-                                         ? lireFichierParametres(chemin)
-                                         : ParametresLus{parametresParDefaut(), {}};
-        ecrireParametres(chemin,
-                         enVigueur ? parametresEnVigueur(actuel.parametres, panneau)
-                                   : parametresHorsVigueur(actuel.parametres),
-                         dossierDesTemporaires(dossierEleves_), actuel.lignes);
-        return QString();
-    });
+    return donnerParametresAuGroupe(dossierEleves_, eleves_, panneau, QDateTime::currentDateTime());
 }
 
 void ParametresGroupe::confirmer(bool enVigueur) {

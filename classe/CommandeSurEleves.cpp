@@ -1,7 +1,10 @@
 #include "CommandeSurEleves.h"
 
+#include "CheminsEleve.h"
 #include "Erreurs.h"
+#include "FichierParametres.h"
 #include "VerrouEleve.h"
+#include "VersionsRemplacees.h"
 
 QStringList agirSurLesElevesLibres(const QString& dossierEleves, const QStringList& noms,
                                    const std::function<QString(const QString& nom)>& agir) {
@@ -20,4 +23,22 @@ QStringList agirSurLesElevesLibres(const QString& dossierEleves, const QStringLi
         }
     }
     return rapport;
+}
+
+QStringList donnerParametresAuGroupe(const QString& dossierEleves, const QStringList& noms,
+                                     const std::optional<Parametres>& panneau,
+                                     const QDateTime& maintenant) {
+    return agirSurLesElevesLibres(dossierEleves, noms, [&](const QString& nom) {
+        const QString chemin = cheminParametres(dossierDesParametres(dossierEleves), nom);
+        const EmpreinteFichier lu = empreinteDe(chemin);
+        const ParametresLus actuel = estFichierOrdinaire(chemin)
+                                         ? lireFichierParametres(chemin)
+                                         : ParametresLus{parametresParDefaut(), {}};
+        const Parametres nouveaux = panneau ? parametresEnVigueur(actuel.parametres, *panneau)
+                                            : parametresHorsVigueur(actuel.parametres);
+        // A copy kept aside is not a pupil left out: the report names only those.
+        remplacerFichierDeLEleve(chemin, contenuParametres(nouveaux, actuel.lignes), lu,
+                                 dossierEleves, maintenant);
+        return QString();
+    });
 }

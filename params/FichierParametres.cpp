@@ -47,11 +47,6 @@ QByteArray contenuParametres(const Parametres& p, const QList<QByteArray>& lues)
     return octets;
 }
 
-void ecrireParametres(const QString& chemin, const Parametres& p, const QString& dossierTemporaire,
-                      const QList<QByteArray>& lues) {
-    ecrireFichier(chemin, contenuParametres(p, lues), dossierTemporaire);
-}
-
 Parametres parametresEnVigueur(const Parametres& actuel, const Parametres& panneau) {
     Parametres p = actuel;
     p[Entree::enVigueur] = oui;

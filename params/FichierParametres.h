@@ -24,8 +24,3 @@ Parametres lireParametres(const QString& chemin);
 // The file's bytes: the nine entries, one a line. An entry whose text is still that of the line
 // read keeps the line's bytes.
 QByteArray contenuParametres(const Parametres& p, const QList<QByteArray>& lues = {});
-
-// Writes the nine entries, one a line, through the folder of temporary files. Throws
-// ErreurFichier on failure; the old file stays.
-void ecrireParametres(const QString& chemin, const Parametres& p, const QString& dossierTemporaire,
-                      const QList<QByteArray>& lues = {});

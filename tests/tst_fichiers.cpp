@@ -489,12 +489,13 @@ void TestFichiers::parametres() {
 }
 
 void TestFichiers::parametresRecrits() {
-    ecrireParametres(chemin("neuf.param"), parametresParDefaut(), chemin("tmp/"));
+    ecrireFichier(chemin("neuf.param"), contenuParametres(parametresParDefaut()), chemin("tmp/"));
     const QByteArray neuf = lire(chemin("neuf.param"));
     QCOMPARE(neuf, QByteArray("non\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
     QCOMPARE(neuf.size(), 33);
     ecrire(chemin("sept.param"), "non\n7\nC\n1\n5\n40\n0\n99\noui\n");
-    ecrireParametres(chemin("sept.param"), lireParametres(chemin("sept.param")), chemin("tmp/"));
+    ecrireFichier(chemin("sept.param"), contenuParametres(lireParametres(chemin("sept.param"))),
+                  chemin("tmp/"));
     QCOMPARE(lire(chemin("sept.param")),
              QByteArray("non\r\n7\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
 }
