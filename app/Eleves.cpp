@@ -69,9 +69,7 @@ void TForm1::oublierEleve() {
 void TForm1::Button5Click() {
     creerDossiers(etat.dossierParam);
     const QString nom = ui_->Edit2->text();
-    const QFileInfo existant(cheminEleve(etat.dossierEleves, nom));
-    const bool dejaInscrit = existant.isSymLink() || (existant.exists() && !existant.isDir());
-    if (const auto refus = refusInscription(nom, dejaInscrit)) {
+    if (const auto refus = refusInscription(nom, nomPris(etat.dossierEleves, nom))) {
         if (!refus->message.isEmpty())
             afficherMessage(refus->message);
         return;

@@ -241,6 +241,11 @@ bool estEleveInscrit(const QString& dossier, const QString& nom) {
     return estNomDeFichierSimple(nom) && estFichierOrdinaire(cheminEleve(dossier, nom));
 }
 
+bool nomPris(const QString& dossier, const QString& nom) {
+    const QFileInfo existant(cheminEleve(dossier, nom));
+    return existant.isSymLink() || (existant.exists() && !existant.isDir());
+}
+
 QString cleDeRessemblance(const QString& nom) {
     static const QString apostrophes = QStringLiteral("'\u2019\u2018\u02BC\u00B4\u0060\u2032");
     QString cle;

@@ -51,3 +51,6 @@ QStringList listerEleves(const QString& dossier);
 
 // Whether the name is a registered pupil: a plain file name with a regular file in the directory.
 bool estEleveInscrit(const QString& dossier, const QString& nom);
+// Whether the name is taken for a registration: a pupil has it, or something else that is no
+// folder lies in its place (a link, a FIFO), which a new pupil's file can never replace.
+bool nomPris(const QString& dossier, const QString& nom);
