@@ -3,8 +3,10 @@
 #include "Erreurs.h"
 #include "GenresErreurs.h"
 #include "JournalEleve.h"
+#include "LigneJournal.h"
 #include "LimiteDeTaille.h"
 #include "OutilsFichiers.h"
+#include "Suite.h"
 #include "VersionsRemplacees.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <numeric>
+#include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,6 +114,7 @@ class TestJournal : public QObject {
 
 private slots:
     void init() { dossier_ = std::make_unique<QTemporaryDir>(); }
+    void lectureDuJournalCommeLeJeu();
 
     void genres_data();
     void genres();
@@ -472,6 +476,92 @@ void TestJournal::ecrituresConcurrentes() {
     QVERIFY(!octets.contains("\r\n\r\n"));
     QCOMPARE(octets.size(), qsizetype(3 + enteteDuJournal().size() +
                                       programmes * lignes * ligneDuJournal(e).size()));
+}
+
+void TestJournal::lectureDuJournalCommeLeJeu() {
+    // The overview reads a year of journals with its own fast walk over the rows; every cause it
+    // counts must be the game's own judgement of the box. Rows of every length and step, both
+    // ways, with the slips children make (nothing typed, digits swapped, a step too many or too
+    // few, a ten or a hundred off, one off, the number before again, anything), written as the
+    // game writes them and read as the overview reads them.
+    std::mt19937 hasard(20261218);
+    const auto tirer = [&](int n) { return int(hasard() % unsigned(n)); };
+    const QString journal = dossier_->filePath("Léa.csv");
+    std::array<int, nombreDeGenres> attendus{};
+    int faussesAttendues = 0;
+    QVector<int> precedente;
+    for (int r = 0; r < 3000; ++r) {
+        RangeeVerifiee rangee;
+        const int taille = 2 + tirer(8);
+        rangee.ecart = 1 + tirer(12);
+        rangee.sens = tirer(2) ? Sens::croissant : Sens::decroissant;
+        do {
+            rangee.nombres = valeursDeLaSuite(tirer(900), rangee.ecart, taille, rangee.sens);
+        } while (rangee.nombres == precedente);
+        precedente = rangee.nombres;
+        for (int k = 0; k < taille; ++k) {
+            const bool donnee = k < taille - 1 && tirer(3) == 0;
+            rangee.donnees << donnee;
+            const int juste = rangee.nombres[k];
+            const int pas = rangee.sens == Sens::croissant ? rangee.ecart : -rangee.ecart;
+            QString reponse;
+            switch (donnee ? 0 : tirer(10)) {
+            case 0:
+                reponse = QString::number(juste);
+                break;
+            case 1:
+                reponse.clear();
+                break;
+            case 2: {
+                QString chiffres = QString::number(juste);
+                std::reverse(chiffres.begin(), chiffres.end());
+                reponse = chiffres;
+                break;
+            }
+            case 3:
+                reponse = QString::number(juste + pas);
+                break;
+            case 4:
+                reponse = QString::number(juste - pas);
+                break;
+            case 5:
+                reponse = QString::number(juste + (tirer(2) ? 10 : -10));
+                break;
+            case 6:
+                reponse = QString::number(juste + (tirer(2) ? 100 : -100));
+                break;
+            case 7:
+                reponse = QString::number(juste + (tirer(2) ? 1 : -1));
+                break;
+            case 8:
+                reponse = QString::number(k > 0 ? rangee.nombres[k - 1] : juste + 2);
+                break;
+            default:
+                reponse = QString::number(tirer(1000));
+                break;
+            }
+            // What a box takes: digits, three at most.
+            rangee.reponses << (donnee ? reponse : reponse.remove(u'-').left(3));
+        }
+        for (int k = 0; k < taille; ++k)
+            if (const auto cause = causeDeLaCase(rangee, k)) {
+                ++attendus[std::size_t(*cause)];
+                ++faussesAttendues;
+            }
+        ajouterAuJournal(journal, {QDateTime(QDate(2026, 9, 1), QTime(8, 0)).addSecs(r * 60),
+                                   QStringLiteral("3"), rangee});
+    }
+    const BilanErreurs bilan = lireBilanDuJournal(journal);
+    QCOMPARE(bilan.rangees, 3000);
+    QCOMPARE(bilan.casesFausses, faussesAttendues);
+    for (int g = 0; g < nombreDeGenres; ++g)
+        QVERIFY2(bilan.parGenre[std::size_t(g)] == attendus[std::size_t(g)],
+                 qPrintable(QStringLiteral("%1 : %2 lus, %3 attendus")
+                                .arg(nomDuGenre(GenreErreur(g)))
+                                .arg(bilan.parGenre[std::size_t(g)])
+                                .arg(attendus[std::size_t(g)])));
+    for (int g = 0; g < nombreDeGenres; ++g)
+        QVERIFY2(attendus[std::size_t(g)] > 0, qPrintable(nomDuGenre(GenreErreur(g))));
 }
 
 QTEST_GUILESS_MAIN(TestJournal)
