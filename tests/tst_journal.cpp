@@ -115,6 +115,7 @@ class TestJournal : public QObject {
 private slots:
     void init() { dossier_ = std::make_unique<QTemporaryDir>(); }
     void lectureDuJournalCommeLeJeu();
+    void reponsesTropCourtes();
 
     void genres_data();
     void genres();
@@ -562,6 +563,30 @@ void TestJournal::lectureDuJournalCommeLeJeu() {
                                 .arg(attendus[std::size_t(g)])));
     for (int g = 0; g < nombreDeGenres; ++g)
         QVERIFY2(attendus[std::size_t(g)] > 0, qPrintable(nomDuGenre(GenreErreur(g))));
+}
+
+void TestJournal::reponsesTropCourtes() {
+    // A record whose answers are fewer than its boxes (cut by hand) is not read with the answers
+    // of the record before: it is counted as a line that cannot be read.
+    RangeeVerifiee rangee;
+    rangee.nombres = {10, 11, 12, 13};
+    rangee.donnees = {false, false, false, false};
+    rangee.reponses = {"9", "8", "7", "6"};
+    const QDateTime moment(QDate(2026, 12, 1), QTime(9, 0));
+    QByteArray journal = QByteArray(bomDuJournal) + enteteDuJournal() +
+                         ligneDuJournal({moment, QStringLiteral("1"), rangee});
+    rangee.nombres = {20, 21, 22, 23};
+    rangee.reponses = {"20", "21", "22", "23"};
+    QList<QByteArray> champs =
+        ligneDuJournal({moment.addSecs(60), QStringLiteral("1"), rangee}).split(';');
+    champs[6] = "20 21";
+    journal += champs.join(';');
+    const QString chemin = dossier_->filePath("Léa.csv");
+    ecrireOctets(chemin, journal);
+    const BilanErreurs bilan = lireBilanDuJournal(chemin);
+    QCOMPARE(bilan.rangees, 1);
+    QCOMPARE(bilan.casesFausses, 4);
+    QCOMPARE(bilan.lignesIllisibles, 1);
 }
 
 QTEST_GUILESS_MAIN(TestJournal)

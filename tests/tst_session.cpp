@@ -116,6 +116,7 @@ private slots:
     void resultatsGardesApresUnArret();
     void arretJusteApresLEcriture();
     void eleveRetireEntreTemps();
+    void niveauTenuAuRechargement();
     void fichierRelu();
     void parametresOctetPourOctet();
 
@@ -409,6 +410,20 @@ void TestSession::eleveRetireEntreTemps() {
     poste.commencer(1);
     ResultatEnAttente& leaAttend = poste.session.resultatsEnAttente[0];
     QCOMPARE(leaAttend.eleve, QStringLiteral("Léa"));
+}
+
+void TestSession::niveauTenuAuRechargement() {
+    // Léa's game earned a level the disk has not taken yet; chosen again meanwhile, she plays at
+    // the level she earned, not at the one her file still says.
+    ecrireOctets(lea, eleveAuNiveau(3));
+    Poste poste;
+    poste.choisir("Léa");
+    LimiteDeTaille limite(20);
+    QVERIFY(poste.jouer(8).echec);
+    QCOMPARE(poste.partie.niveau, 4);
+    poste.choisir("Léa");
+    QCOMPARE(lireOctets(lea), eleveAuNiveau(3));
+    QCOMPARE(poste.partie.niveau, 4);
 }
 
 void TestSession::fichierRelu() {
