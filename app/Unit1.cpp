@@ -488,19 +488,29 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     if (enDestruction_)
         return QMainWindow::eventFilter(objet, evenement);
     const QEvent::Type type = evenement->type();
+    suivreLesEcrans(objet, type);
+    if (objet == ui_->ComboBox1 || objet == ui_->ComboBox1->lineEdit())
+        preparerLaListe(evenement);
+    if (type == QEvent::KeyPress && toucheQuiAgit(objet, static_cast<QKeyEvent*>(evenement)))
+        return true;
+    if (type == QEvent::FocusIn &&
+        (qobject_cast<QPushButton*>(objet) || objet == CheckLireAVoixHaute))
+        protege([&] { direLaCommande(objet, static_cast<QFocusEvent*>(evenement)->reason()); });
+    if (QLineEdit* boite = caseDeLaRangee(objet))
+        return evenementDUneCase(boite, evenement);
+    const bool avale = evenementDuPanneau(objet, evenement);
+    return avale || QMainWindow::eventFilter(objet, evenement);
+}
+
+QLineEdit* TForm1::caseDeLaRangee(QObject* objet) const {
+    // The row's panel holds no other line editor than its boxes.
+    auto* boite = qobject_cast<QLineEdit*>(objet);
+    return boite && boite->parent() == ui_->Panel1 ? boite : nullptr;
+}
+
+void TForm1::suivreLesEcrans(QObject* objet, QEvent::Type type) {
     if (objet == ui_->Entree && type == QEvent::Paint && !premierDessinFait_)
         QTimer::singleShot(0, this, gardee(this, &TForm1::apresLePremierDessin));
-    if (objet == ui_->ComboBox1 || objet == ui_->ComboBox1->lineEdit()) {
-        if (!premierDessinFait_ && (type == QEvent::KeyPress || type == QEvent::InputMethod ||
-                                    type == QEvent::MouseButtonPress))
-            gardee(this, &TForm1::apresLePremierDessin)(); // a key typed at once is kept
-        // The prompt is typed over, whether the focus came by Tab, by a click or by nothing
-        // at all (keys reach a window no window manager activated).
-        if (type == QEvent::FocusIn ||
-            (type == QEvent::KeyPress && !static_cast<QKeyEvent*>(evenement)->text().isEmpty() &&
-             static_cast<QKeyEvent*>(evenement)->text().at(0).isPrint()))
-            selectionnerLInvitation();
-    }
     // A screen the entry panel covered gets its look as it is first uncovered, before it paints.
     if (objet == ui_->Entree && type == QEvent::HideToParent)
         mettreEnPlace(Ecran::Jeu);
@@ -510,72 +520,83 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
         mettreEnPlace(Ecran::Fini);
     if (objet == ui_->Param && type == QEvent::HideToParent)
         oublierLeCodeSansFenetreDeLEnseignant(!suivi_.isNull());
-    bool avale = false;
-    auto* champ = qobject_cast<QLineEdit*>(objet);
+}
+
+void TForm1::preparerLaListe(QEvent* evenement) {
+    const QEvent::Type type = evenement->type();
+    if (!premierDessinFait_ && (type == QEvent::KeyPress || type == QEvent::InputMethod ||
+                                type == QEvent::MouseButtonPress))
+        gardee(this, &TForm1::apresLePremierDessin)(); // a key typed at once is kept
+    // The prompt is typed over, whether the focus came by Tab, by a click or by nothing at all
+    // (keys reach a window no window manager activated).
+    if (type == QEvent::FocusIn ||
+        (type == QEvent::KeyPress && !static_cast<QKeyEvent*>(evenement)->text().isEmpty() &&
+         static_cast<QKeyEvent*>(evenement)->text().at(0).isPrint()))
+        selectionnerLInvitation();
+}
+
+bool TForm1::toucheQuiAgit(QObject* objet, QKeyEvent* touche) {
+    const bool entree = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
     auto* bouton = qobject_cast<QPushButton*>(objet);
-    if (type == QEvent::KeyPress && bouton && boutonsAuClavier().contains(bouton)) {
+    if (entree && bouton && boutonsAuClavier().contains(bouton)) {
         // Enter (the keypad's too) presses the focused button, as Space does; held down, it
         // presses it once.
-        const auto* touche = static_cast<QKeyEvent*>(evenement);
-        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
-            if (!touche->isAutoRepeat() && bouton->isEnabled() && bouton->isVisibleTo(this))
-                bouton->click();
-            return true;
-        }
+        if (!touche->isAutoRepeat() && bouton->isEnabled() && bouton->isVisibleTo(this))
+            bouton->click();
+        return true;
     }
-    if (objet == ui_->ComboBox1 && type == QEvent::KeyPress) {
+    if (objet == ui_->ComboBox1 && entree && ui_->BitBtn1->isEnabled() &&
+        !ui_->Entree->isHidden()) {
         // A pupil chosen, Enter goes on to "Jouer" (and says it), as Tab would.
-        const int touche = static_cast<QKeyEvent*>(evenement)->key();
-        if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && ui_->BitBtn1->isEnabled() &&
-            !ui_->Entree->isHidden()) {
-            ui_->BitBtn1->setFocus(Qt::TabFocusReason);
-            return true;
-        }
+        ui_->BitBtn1->setFocus(Qt::TabFocusReason);
+        return true;
     }
-    if (objet == ui_->Edit2 && type == QEvent::KeyPress) {
+    if (objet == ui_->Edit2 && entree) {
         // The name typed, Enter registers it as "Inscrire" does.
-        const int touche = static_cast<QKeyEvent*>(evenement)->key();
-        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-            protege([this] { Button5Click(); });
-            return true;
-        }
+        protege([this] { Button5Click(); });
+        return true;
     }
-    const bool bouton6OuEcouter = objet == ui_->BitBtn6 || objet == BoutonEcouter;
-    if (type == QEvent::KeyPress && (champ || bouton6OuEcouter)) {
-        // The row is played from the keyboard: Tab goes round it, Enter checks it.
-        const int touche = static_cast<QKeyEvent*>(evenement)->key();
-        const bool dansLaRangee =
-            bouton6OuEcouter || champ->objectName().startsWith(QStringLiteral("CaEdit"));
-        if (dansLaRangee && (touche == Qt::Key_Tab || touche == Qt::Key_Backtab) &&
-            tabulerDansLaRangee(static_cast<QWidget*>(objet), touche == Qt::Key_Backtab))
-            return true;
-        if (dansLaRangee && !bouton6OuEcouter &&
-            (touche == Qt::Key_Return || touche == Qt::Key_Enter)) {
-            protege([&] { entreeDansUneCase(champ); });
-            return true;
-        }
+    // The row is played from the keyboard: Tab goes round it, Enter checks it.
+    QLineEdit* boite = caseDeLaRangee(objet);
+    const bool dansLaRangee = boite || objet == ui_->BitBtn6 || objet == BoutonEcouter;
+    const bool tab = touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab;
+    if (dansLaRangee && tab &&
+        tabulerDansLaRangee(static_cast<QWidget*>(objet), touche->key() == Qt::Key_Backtab))
+        return true;
+    if (boite && entree) {
+        protege([&] { entreeDansUneCase(boite); });
+        return true;
     }
-    if (type == QEvent::FocusIn && (bouton || objet == CheckLireAVoixHaute))
-        protege([&] { direLaCommande(objet, static_cast<QFocusEvent*>(evenement)->reason()); });
-    if (champ && champ->objectName().startsWith(QStringLiteral("CaEdit"))) {
-        if (type == QEvent::FocusIn)
-            protege([&] { direLaCase(champ, static_cast<QFocusEvent*>(evenement)->reason()); });
-        if (type == QEvent::KeyPress)
-            protege([&] { avale = keyPressCEdit(champ, static_cast<QKeyEvent*>(evenement)); });
-        else if (type == QEvent::MouseButtonDblClick)
-            protege([&] { dblClicCEdit(champ); });
-        return avale;
+    return false;
+}
+
+bool TForm1::evenementDUneCase(QLineEdit* boite, QEvent* evenement) {
+    bool avale = false;
+    const QEvent::Type type = evenement->type();
+    if (type == QEvent::FocusIn)
+        protege([&] { direLaCase(boite, static_cast<QFocusEvent*>(evenement)->reason()); });
+    if (type == QEvent::KeyPress)
+        protege([&] { avale = keyPressCEdit(boite, static_cast<QKeyEvent*>(evenement)); });
+    else if (type == QEvent::MouseButtonDblClick)
+        protege([&] { dblClicCEdit(boite); });
+    return avale;
+}
+
+bool TForm1::evenementDuPanneau(QObject* objet, QEvent* evenement) {
+    bool avale = false;
+    const QEvent::Type type = evenement->type();
+    if (type == QEvent::MouseButtonDblClick) {
+        if (objet == ui_->Edit2)
+            protege([this] { Edit2DblClick(); });
+        else if (objet == ui_->Edit3)
+            protege([this] { Edit3DblClick(); });
+        else if (objet == ui_->Edit4)
+            protege([this] { Edit4DblClick(); });
     }
-    if (objet == ui_->Edit2 && type == QEvent::MouseButtonDblClick)
-        protege([this] { Edit2DblClick(); });
-    if (objet == ui_->Edit3 && type == QEvent::KeyPress)
+    if (type == QEvent::KeyPress && objet == ui_->Edit3)
         protege([&] { avale = Edit3KeyPress(static_cast<QKeyEvent*>(evenement)); });
-    if (objet == ui_->Edit4 && type == QEvent::KeyPress)
+    if (type == QEvent::KeyPress && objet == ui_->Edit4)
         protege([&] { avale = Edit4KeyPress(static_cast<QKeyEvent*>(evenement)); });
-    if (objet == ui_->Edit3 && type == QEvent::MouseButtonDblClick)
-        protege([this] { Edit3DblClick(); });
-    if (objet == ui_->Edit4 && type == QEvent::MouseButtonDblClick)
-        protege([this] { Edit4DblClick(); });
     if (type == QEvent::FocusOut && sortieComptee(evenement)) {
         if (objet == ui_->ComboBox2)
             protege([this] { ComboBox2Exit(); });
@@ -586,5 +607,5 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
         else if (objet == ui_->Edit4)
             protege([this] { Edit4Exit(); });
     }
-    return avale || QMainWindow::eventFilter(objet, evenement);
+    return avale;
 }

@@ -8,6 +8,7 @@
 #include "Partie.h"
 #include "SessionEleve.h"
 
+#include <QEvent>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -26,9 +27,11 @@ class QTimer;
 class QKeyEvent;
 class FenetreSuivi;
 
-// The program's one window. It owns the game, the pupil's state and every control; its handlers
-// forward to the game and to the rules of players/ and params/, and show what they hold, one
-// file of them per subsystem.
+// The program's one window. It owns the game, the pupil's session and every control, and holds
+// no rule of its own: its handlers forward what the pupil or the teacher did to the game
+// (Partie), the session (SessionEleve) and the rules of players/, params/ and classe/, then show
+// what those hold, one file of handlers per subsystem. A rule found here is a rule in the wrong
+// room.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -210,6 +213,15 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    // The window's events, by kind of control: the screens as they show, "Qui joue ?", the keys
+    // that act (Enter on a button, in the list, in the name field; Tab and Enter in the row),
+    // a box of the row, the fields of the entry and parameter panels.
+    void suivreLesEcrans(QObject* objet, QEvent::Type type);
+    void preparerLaListe(QEvent* evenement);
+    bool toucheQuiAgit(QObject* objet, QKeyEvent* touche);
+    QLineEdit* caseDeLaRangee(QObject* objet) const;
+    bool evenementDUneCase(QLineEdit* boite, QEvent* evenement);
+    bool evenementDuPanneau(QObject* objet, QEvent* evenement);
     // Tab never lands on a control a panel covers: with the entry panel or the parameter panel
     // in front, it goes round that panel's controls.
     bool focusNextPrevChild(bool suivant) override;
