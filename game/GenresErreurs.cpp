@@ -157,25 +157,23 @@ std::optional<GenreErreur> causeDeLaCase(const RangeeVerifiee& r, int indice) {
     if (indice < 0 || indice >= taille || r.donnees.value(indice))
         return std::nullopt;
     QVector<int> vus(taille);
-    for (int k = 0; k < taille; ++k)
-        vus[k] = r.donnees.value(k) ? r.nombres[k]
-                                    : nombreDeLaCase(r.reponses.value(k)).value_or(r.nombres[k]);
-    std::optional<GenreErreur> cause;
-    for (int k = 0; k <= indice; ++k) {
-        if (r.donnees.value(k)) {
-            cause.reset();
-            continue;
-        }
-        CaseAJuger c = caseAJuger(r.nombres.constData(), vus.constData(), taille, k);
-        const QString& texte = r.reponses.value(k);
-        c.vide = texte.isEmpty();
-        const auto tape = nombreDeLaCase(texte);
-        c.nombre = tape.has_value();
-        c.tape = tape.value_or(0);
-        c.aLEnvers = ecritALEnvers(texte, c.attendu);
-        c.causeAvant = cause;
-        cause = causeDErreur(c, r.ecart, r.sens);
+    QVector<bool> donnees(taille), vides(taille);
+    QVector<std::optional<int>> tapes(taille);
+    QVector<QString> textes(taille);
+    for (int k = 0; k < taille; ++k) {
+        donnees[k] = r.donnees.value(k);
+        textes[k] = r.reponses.value(k);
+        vides[k] = textes[k].isEmpty();
+        tapes[k] = nombreDeLaCase(textes[k]);
+        vus[k] = donnees[k] ? r.nombres[k] : tapes[k].value_or(r.nombres[k]);
     }
+    std::optional<GenreErreur> cause;
+    jugerLesCases({r.nombres.constData(), donnees.constData(), vus.constData(), vides.constData(),
+                   tapes.constData(), taille, r.ecart, r.sens},
+                  textes.constData(), [&](int k, std::optional<GenreErreur> c) {
+                      if (k == indice)
+                          cause = c;
+                  });
     return cause;
 }
 

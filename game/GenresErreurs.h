@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Parametres.h"
+#include "Verification.h"
 
 #include <QString>
 #include <QVector>
@@ -77,6 +78,42 @@ std::optional<GenreErreur> causeDErreur(const CaseAJuger& c, int ecart, Sens sen
 // The box at this index (0 for box 1) of a row of numbers; vus[k] is what box k shows (the
 // number asked where nothing was typed). What was typed in the box is for the caller to say.
 CaseAJuger caseAJuger(const int* nombres, const int* vus, int taille, int indice);
+
+// A row as its boxes are judged, in plain arrays of its length: the numbers asked, the given
+// boxes, what each box shows (vus, as for caseAJuger), whether it was left empty, the number
+// typed in it (none for text that is no number).
+struct CasesAJuger {
+    const int* nombres;
+    const bool* donnees;
+    const int* vus;
+    const bool* vides;
+    const std::optional<int>* tapes;
+    int taille;
+    int ecart;
+    Sens sens;
+};
+// The one chain of causes: the boxes judged from the first, each knowing the cause of the box
+// before (none after a given box); chaque(k, cause) for each box to fill, cause none for a
+// right box. textes[k] is what box k holds, as typed (for digits swapped). The game's judgement
+// of a box and the reading of a year of journals both go through it.
+template <typename Texte, typename Chaque>
+void jugerLesCases(const CasesAJuger& r, const Texte* textes, Chaque&& chaque) {
+    std::optional<GenreErreur> cause;
+    for (int k = 0; k < r.taille; ++k) {
+        if (r.donnees[k]) {
+            cause.reset();
+            continue;
+        }
+        CaseAJuger c = caseAJuger(r.nombres, r.vus, r.taille, k);
+        c.vide = r.vides[k];
+        c.nombre = !c.vide && r.tapes[k].has_value();
+        c.tape = r.tapes[k].value_or(0);
+        c.aLEnvers = ecritALEnvers(textes[k], c.attendu);
+        c.causeAvant = cause;
+        cause = causeDErreur(c, r.ecart, r.sens);
+        chaque(k, cause);
+    }
+}
 
 // Whether a mistake in a box to fill of this row could have this cause: the mistakes that make
 // each cause are tried (an empty box, the digits swapped, a step off, the tens or hundreds

@@ -155,8 +155,9 @@ qsizetype LectureDuJournal::lireDesOctets(QByteArrayView texte, bool debutDuJour
     QList<std::pair<qsizetype, qsizetype>> recentes;
     QByteArrayView moisCourant;
     std::array<int, nombreDeGenres>* compteDuMois = nullptr;
-    std::array<int, casesLuesMax> reponses{}, vus{};
-    std::array<bool, casesLuesMax> vides{}, lues{};
+    std::array<int, casesLuesMax> vus{};
+    std::array<bool, casesLuesMax> vides{};
+    std::array<std::optional<int>, casesLuesMax> tapes{};
     BilanErreurs& bilan = bilan_;
     auto compter = [&](QByteArrayView ligne, qsizetype debutDeLigne,
                        const ChampsDuJournal& champs) {
@@ -167,49 +168,35 @@ qsizetype LectureDuJournal::lireDesOctets(QByteArrayView texte, bool debutDuJour
         const int ecart = champs.ecart;
         for (int k = 0; k < taille; ++k) {
             vides[k] = champs.reponses[k] == QByteArrayView("_");
-            const auto tape = nombreDeLaCase(champs.reponses[k]);
-            lues[k] = !vides[k] && tape.has_value();
-            reponses[k] = tape.value_or(0);
+            tapes[k] = vides[k] ? std::nullopt : nombreDeLaCase(champs.reponses[k]);
+            vus[k] = donnees[k] ? nombres[k] : tapes[k].value_or(nombres[k]);
         }
         ++bilan.rangees;
         if (!compteDuMois || champs.date.first(7) != moisCourant) {
             moisCourant = champs.date.first(7);
             compteDuMois = &bilan.parMois[QString::fromLatin1(moisCourant)];
         }
-        for (int k = 0; k < taille; ++k)
-            vus[k] = donnees[k] || !lues[k] ? nombres[k] : reponses[k];
         const Sens sens = decroissante ? Sens::decroissant : Sens::croissant;
-        std::optional<GenreErreur> causeAvant;
-        for (int k = 0; k < taille; ++k) {
-            if (donnees[k]) {
-                causeAvant.reset();
-                continue;
-            }
-            const int place = static_cast<int>(placeDeLaCase(k, taille));
-            ++bilan.casesARemplir;
-            bilan.casesARemplirDecroissantes += decroissante;
-            ++bilan.casesARemplirParPlace[place];
-            CaseAJuger c = caseAJuger(nombres.data(), vus.data(), taille, k);
-            c.vide = vides[k];
-            c.nombre = lues[k];
-            c.tape = reponses[k];
-            c.aLEnvers = ecritALEnvers(champs.reponses[k], c.attendu);
-            c.causeAvant = causeAvant;
-            const auto cause = causeDErreur(c, ecart, sens);
-            causeAvant = cause;
-            if (!cause)
-                continue;
-            const int g = static_cast<int>(*cause);
-            ++bilan.casesFausses;
-            ++bilan.parGenre[g];
-            bilan.decroissantesParGenre[g] += decroissante;
-            ++bilan.placesParGenre[g][place];
-            ++(*compteDuMois)[g];
-            auto& liste = reperes[g];
-            if (liste.size() == exemplesParGenre)
-                liste.removeFirst();
-            liste.append({debutDeLigne, ligne.size(), k});
-        }
+        jugerLesCases({nombres.data(), donnees.data(), vus.data(), vides.data(), tapes.data(),
+                       taille, ecart, sens},
+                      champs.reponses.data(), [&](int k, std::optional<GenreErreur> cause) {
+                          const int place = static_cast<int>(placeDeLaCase(k, taille));
+                          ++bilan.casesARemplir;
+                          bilan.casesARemplirDecroissantes += decroissante;
+                          ++bilan.casesARemplirParPlace[place];
+                          if (!cause)
+                              return;
+                          const int g = static_cast<int>(*cause);
+                          ++bilan.casesFausses;
+                          ++bilan.parGenre[g];
+                          bilan.decroissantesParGenre[g] += decroissante;
+                          ++bilan.placesParGenre[g][place];
+                          ++(*compteDuMois)[g];
+                          auto& liste = reperes[g];
+                          if (liste.size() == exemplesParGenre)
+                              liste.removeFirst();
+                          liste.append({debutDeLigne, ligne.size(), k});
+                      });
     };
     const qsizetype fin = parcourirLesPremieresVerifications(
         texte, debutDuJournal, rangeePrecedente_, bilan_.lignesIllisibles,
