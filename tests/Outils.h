@@ -156,6 +156,17 @@ inline void repondreJuste(Fenetre& f) {
     }
 }
 
+// Points scored as a pupil scores them: each row answered right and checked, then the pause
+// of praise let run until the next row is on screen.
+inline void marquerDesPoints(Fenetre& f, int points) {
+    for (int i = 0; i < points; ++i) {
+        repondreJuste(f);
+        f.ui().BitBtn6->click();
+        while (f->Timer4->isActive())
+            tic(f->Timer4);
+    }
+}
+
 // Ticks the game clock up to the tick before the end.
 inline void avancerJusquAvantLaFin(Fenetre& f) {
     while (f->partie.progression < 99)

@@ -315,7 +315,7 @@ void TestBureau::suiviApresUnResultatRetenu() {
     choisir(f, "Léa");
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
-    f->partie.score = 4;
+    marquerDesPoints(f, 4);
     FermeBoites boites;
     {
         LimiteDeTaille limite(20);
@@ -495,9 +495,7 @@ void TestBureau::entrainementDansLeJeu() {
     for (int rangee = 1; rangee <= 6; ++rangee)
         QCOMPARE(lignes[1 + rangee + (rangee > 1 ? enPlus : 0)].endsWith(";passage de la dizaine"),
                  visees[rangee - 1]);
-    // Mastered: the next game aims at nothing, and the overview says since when.
-    f->partie.entrainerAvec(f->session.chancesDeLEntrainement()); // as "Jouer" does
-    QVERIFY(!f->partie.ciblesEntrainement.contains(GenreErreur::PassageDizaine));
+    // Mastered: the overview says since when, and the next game aims at nothing.
     suivi.actualiser();
     QVERIFY2(tableau->item(0, colonne)
                  ->text()
@@ -520,6 +518,8 @@ void TestBureau::entrainementDansLeJeu() {
     QCOMPARE(fichier.mid(0, 3), (QStringList{"*_*", "1", "Tes résultats :"}));
     QCOMPARE(fichier.size(), 4);
     QVERIFY2(fichier[3].contains("6 point(s)"), qPrintable(fichier[3]));
+    f.ui().BitBtn2->click(); // « Continuer »
+    QVERIFY(!f->partie.ciblesEntrainement.contains(GenreErreur::PassageDizaine));
 }
 
 void TestBureau::ficheCibleeDecroissante() {

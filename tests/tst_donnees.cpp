@@ -124,6 +124,7 @@ void TestDonnees::fichierIllisibleJamaisEcrase_data() {
         commencerEtResoudre(f);
     });
     QTest::newRow("Fermer la fenêtre") << Chemin([=](Fenetre& f) {
+        // No game can start for Bob: the points are forced, to show the guard at closing.
         f->partie.score = 4;
         f->partie.resultatEnregistre = 0;
         fermer(f);
@@ -240,7 +241,7 @@ void TestDonnees::sauvegardeRateeGardee() {
     inscrireEtChoisir(f, "Ana", ana, parametresNeufs);
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
-    f->partie.score = 8;
+    marquerDesPoints(f, 8);
     {
         FermeBoites boites;
         LimiteDeTaille limite(20);
@@ -285,7 +286,7 @@ void TestDonnees::resultatGardeAuProchainLancement() {
         inscrireEtChoisir(f, "Ana", ana, parametresNeufs);
         f.ui().BitBtn1->click();
         f.ui().BitBtn8->click();
-        f->partie.score = 8;
+        marquerDesPoints(f, 8);
         // A folder in the place of her file: the class folder refuses, the account does not.
         QVERIFY(QFile::rename(fichierAna, "Ana.de-cote"));
         QVERIFY(QDir().mkdir(fichierAna));
@@ -523,7 +524,7 @@ void TestDonnees::panneauApresUnEnregistrementEchoue() {
     choisir(f, "Ana");
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
-    f->partie.score = 1;
+    marquerDesPoints(f, 1);
     {
         LimiteDeTaille limite(20);
         f.ui().MenuItem8->trigger();
@@ -624,7 +625,7 @@ void TestDonnees::partieEnCoursPasAuSuivant() {
     inscrireEtChoisir(f, "Ana", "*_*\r\n5\r\nTes résultats :\r\n", parametresNeufs);
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
-    f->partie.score = 7;
+    marquerDesPoints(f, 7);
     choisir(f, "Bob");
     f.ui().MenuItem6->trigger();
     QVERIFY(fermer(f));

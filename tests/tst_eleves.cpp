@@ -26,7 +26,7 @@ QStringList elevesListes(Fenetre& f) {
 void jouerAvec(Fenetre& f, int points) {
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
-    f->partie.score = points;
+    marquerDesPoints(f, points);
 }
 
 } // namespace
@@ -342,7 +342,7 @@ void TestEleves::niveauGagneApresLePanneau() {
     QVERIFY(!f.ui().Param->isHidden());
     f.ui().BitBtn7->click();
     QVERIFY(f->Timer2->isActive());
-    f->partie.score = 8;
+    marquerDesPoints(f, 4); // eight in all
     avancerJusquAvantLaFin(f);
     {
         FermeBoites boites;
@@ -375,7 +375,7 @@ void TestEleves::deuxPartiesGardeesPuisEcrites() {
         QVERIFY(!f.ui().BitBtn8->isHidden());
         QVERIFY(f->windowTitle().endsWith(" et tu joues au niveau 4."));
         f.ui().BitBtn8->click();
-        f->partie.score = 6;
+        marquerDesPoints(f, 6);
         avancerJusquAvantLaFin(f);
         tic(f->Timer2);
         QCOMPARE(boites.textes.filter("« Léa »").size(), 2);
@@ -419,6 +419,7 @@ void TestEleves::lienSymbolique() {
     QCOMPARE(f.ui().Memo1->toPlainText(), QString());
     QVERIFY(!f.ui().BitBtn1->isEnabled());
     FermeBoites boites;
+    // No game can start for a link: the points are forced, to show the guard of the writer.
     f->partie.score = 5;
     f->partie.resultatEnregistre = 0;
     // Never loaded, so never written.

@@ -23,7 +23,7 @@ void choisirLea(Fenetre& f, const QByteArray& fichier = "*_*\r\n1\r\nTes résult
 void commencerAvec(Fenetre& f, int points) {
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
-    f->partie.score = points;
+    marquerDesPoints(f, points);
 }
 
 void finirLaPartie(Fenetre& f) {
@@ -184,7 +184,7 @@ void TestMenus::niveauPrecedentApresLaFin() {
     // The lowered level reaches the file with the next line written.
     f.ui().BitBtn2->click();
     f.ui().BitBtn8->click();
-    f->partie.score = 1;
+    marquerDesPoints(f, 1);
     f.ui().MenuItem6->trigger();
     QCOMPARE(lignesDuFichier(fichierLea).value(1), QStringLiteral("3"));
 }

@@ -72,7 +72,7 @@ void TestMessages::disquePlein() {
     inscrireEtChoisir(f, "Léa", "*_*\r\n1\r\nTes résultats :\r\n", parametresNeufs);
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
-    f->partie.score = 3;
+    marquerDesPoints(f, 3);
     FermeBoites boites;
     {
         LimiteDeTaille limite(20);
@@ -91,7 +91,7 @@ void TestMessages::dossierALaPlace() {
     inscrireEtChoisir(f, "Léa", "*_*\r\n1\r\nTes résultats :\r\n", parametresNeufs);
     f.ui().BitBtn1->click();
     f.ui().BitBtn8->click();
-    f->partie.score = 3;
+    marquerDesPoints(f, 3);
     // Someone replaced the pupil's file by a folder of the same name.
     QVERIFY(QFile::remove("Eleves/KORALI/Léa"));
     QVERIFY(QDir().mkdir("Eleves/KORALI/Léa"));

@@ -113,13 +113,16 @@ void TestPartie::niveauHorsTable() {
 }
 
 void TestPartie::differenciationArreteeALEntreeFautive() {
+    // A teacher's hand-edited record with the empty-box share left blank: "Jouer" stops with
+    // the reason, before the game takes anything of the record or lays a box out.
     Fenetre f;
-    FermeBoites boites;
-    f->partie.parametres = {"oui", "1", "D", "3", "7", "", "0", "99", "non"};
     const int videsAvant = f->partie.pourcentVides;
     const int casesAvant = f->partie.nbCases;
-    QVERIFY(!f->protege([&] { f->differenciation(); }));
+    FermeBoites boites;
+    preparerPartie(f, "*_*\r\n1\r\nTes résultats :\r\n",
+                   "oui\r\n1\r\nD\r\n3\r\n7\r\n\r\n0\r\n99\r\nnon\r\n");
     QCOMPARE(boites.textes, QStringList{"«  » n'est pas un nombre entier valide."});
+    QVERIFY(f->caseNumero(1) == nullptr);
     // Nothing of a record that cannot be read is applied: a row in place keeps its settings.
     QCOMPARE(f->partie.typeSuite, Sens::croissant);
     QCOMPARE(f->partie.nbCases, casesAvant);
@@ -380,7 +383,7 @@ void TestPartie::regleDuNiveau() {
     preparerPartie(f, "*_*\r\n5\r\nTes résultats :\r\n");
     f.ui().BitBtn8->click();
     avancerJusquAvantLaFin(f);
-    f->partie.score = points;
+    marquerDesPoints(f, points);
     FermeBoites boites;
     tic(f->Timer2);
     QTEST(lignesDuFichier(fichierLea), "fichier");
@@ -404,7 +407,7 @@ void TestPartie::regleAvecParametres() {
                    "oui\r\n1\r\nD\r\n3\r\n7\r\n60\r\n0\r\n99\r\noui\r\n");
     f.ui().BitBtn8->click();
     avancerJusquAvantLaFin(f);
-    f->partie.score = points;
+    marquerDesPoints(f, points);
     FermeBoites boites;
     tic(f->Timer2);
     const QString date = dateHeure(f->maintenant(), regionalDesDates(QLocale::system()));
@@ -418,7 +421,7 @@ void TestPartie::niveau52() {
     preparerPartie(f, "*_*\r\n52\r\nTes résultats :\r\n");
     f.ui().BitBtn8->click();
     avancerJusquAvantLaFin(f);
-    f->partie.score = 11;
+    marquerDesPoints(f, 11);
     FermeBoites boites;
     tic(f->Timer2);
     QCOMPARE(lignesDuFichier(fichierLea).value(1), QStringLiteral("54"));
@@ -477,7 +480,7 @@ void TestPartie::finDePartieEnregistreeUneFois() {
     preparerPartie(f);
     f.ui().BitBtn8->click();
     avancerJusquAvantLaFin(f);
-    f->partie.score = 4;
+    marquerDesPoints(f, 4);
     FermeBoites boites;
     tic(f->Timer2);
     QCOMPARE(lignesDuFichier(fichierLea).size(), 4);
