@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Verification.h"
+
 #include <QString>
 #include <optional>
 
@@ -16,8 +18,7 @@ inline int taillePoliceInitiale(int nbCases) {
 bool caractereAdmis(QChar c);
 
 // What the boxes and the two bounds take from the keyboard, the clipboard or a drop: digits and
-// "." only, at most three characters. Text the program sets itself is not judged.
-constexpr int caracteresSaisisMax = 3;
+// "." only, at most caracteresSaisisMax characters. Text the program sets itself is not judged.
 bool saisieAdmise(const QString& texte);
 
 // The name of box k of the row: the prefix followed by k.

@@ -68,7 +68,7 @@ void mesurerLaLegalite(long long tirages) {
             const G cible = G(i % (nombreDeGenres - 1)); // every cause but "autre erreur"
             QElapsedTimer chrono;
             chrono.start();
-            const auto t = tirerRangeeVisee(historique, r, cible, hasard);
+            const auto t = tirerRangeeVisee(historique, r, cible, EtatEntrainement(), hasard);
             const double ms = chrono.nsecsElapsed() / 1e6;
             pire = std::max(pire, ms);
             total += ms;
@@ -134,7 +134,7 @@ bool possibleAuNiveau(int niveau, G genre) {
     Generateur hasard;
     hasard.changerSource([] { return 1u; });
     hasard.resemer();
-    return tirerRangeeVisee({0, 0, 0, 0}, r, genre, hasard).has_value();
+    return tirerRangeeVisee({0, 0, 0, 0}, r, genre, EtatEntrainement(), hasard).has_value();
 }
 
 Eleve eleveDeDepart(int i) {
@@ -203,7 +203,7 @@ Releve simuler(bool cible) {
                 }
                 const Verdict v = partie.verifier(reponses);
                 if (v.aNoter)
-                    e.chances += chancesDeLaRangee(*v.aNoter, jour);
+                    ajouterLesChances(e.chances, *v.aNoter, jour);
                 tics += ticsParRangee;
                 if (!v.point) {
                     QVector<QString> justes;

@@ -81,6 +81,17 @@ std::optional<int> nombreAInverser(const ReglagesRangee& r) {
     return std::nullopt;
 }
 
+// A number said in several words among the sheet's, 72 where it can, to show how it is written
+// and how it is said; none when the sheet has none.
+std::optional<int> nombreDit(const ReglagesRangee& r) {
+    if (r.minimum <= 72 && 72 <= r.maximum)
+        return 72;
+    for (int n = std::max(r.minimum, 17); n <= std::min(r.maximum, 99); ++n)
+        if (!formesDites(n).isEmpty())
+            return n;
+    return std::nullopt;
+}
+
 } // namespace
 
 QString conseilALEleve(GenreErreur genre, const ReglagesRangee& r) {
@@ -109,6 +120,13 @@ QString conseilALEleve(GenreErreur genre, const ReglagesRangee& r) {
         return r.typeSuite == Sens::decroissant
                    ? QStringLiteral("Regarde bien de combien on recule à chaque case.")
                    : QStringLiteral("Regarde bien de combien on avance à chaque case.");
+    case GenreErreur::EcritCommeIlSeDit:
+        if (const auto n = nombreDit(r))
+            return QStringLiteral("Un nombre s'écrit avec ses chiffres, pas comme il se dit : %1, "
+                                  "ce n'est pas %2.")
+                .arg(*n)
+                .arg(QString::fromLatin1(formesDites(*n).front()));
+        return QStringLiteral("Un nombre s'écrit avec ses chiffres, pas comme il se dit.");
     case GenreErreur::Autre:
         break;
     }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <future>
+#include <utility>
 
 std::optional<int> SuiviEleve::derniersPoints() const {
     if (parties.isEmpty())
@@ -29,18 +30,25 @@ std::optional<int> SuiviEleve::meilleursPoints() const {
 QString entrainementEnClair(const SuiviEleve& e) {
     if (!e.entrainement)
         return non;
+    const auto jour = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM")); };
     QStringList dits;
     const auto& etat = e.etatEntrainement;
-    dits << (etat.cibles.isEmpty()
-                 ? QStringLiteral("rien à viser (aucune erreur récente)")
-                 : QStringLiteral("en cours : ") + nomDuGenre(etat.cibles.first()));
-    if (!etat.maitrisees.isEmpty()) {
-        QStringList maitrisees;
-        for (const Maitrise& m : etat.maitrisees)
-            maitrisees << QStringLiteral("%1 (%2)").arg(
-                nomDuGenre(m.genre), m.jour.toString(QStringLiteral("dd/MM/yyyy")));
-        dits << QStringLiteral("maîtrisé : ") + maitrisees.join(QStringLiteral(", "));
+    bool enCours = false;
+    for (GenreErreur g : etat.cibles) {
+        QString etatDeLaCause;
+        if (e.reglages && !causeAuNiveau(*e.reglages, g))
+            etatDeLaCause = QStringLiteral("pas à ce niveau");
+        else
+            etatDeLaCause = std::exchange(enCours, true) ? QStringLiteral("ensuite")
+                                                         : QStringLiteral("en cours");
+        if (const QDate d = etat.derniereFaute[int(g)]; d.isValid())
+            etatDeLaCause += QStringLiteral(" (dernière erreur le %1)").arg(jour(d));
+        dits << nomDuGenre(g) + QStringLiteral(" : ") + etatDeLaCause;
     }
+    if (etat.cibles.isEmpty())
+        dits << QStringLiteral("rien à viser (aucune erreur à reprendre)");
+    for (const Maitrise& m : etat.maitrisees)
+        dits << QStringLiteral("%1 : maîtrisé le %2").arg(nomDuGenre(m.genre), jour(m.jour));
     if (e.rangeesRecentes > 0)
         dits << QStringLiteral("rangées ciblées : %1 %")
                     .arg((200 * e.rangeesVisees + e.rangeesRecentes) / (2 * e.rangeesRecentes));
@@ -66,6 +74,8 @@ FichiersDeLEleve lireLesFichiers(const QString& dossierEleves, const QString& do
             throw ErreurFichier(QStringLiteral("Fichier introuvable."));
         const ContenuEleve contenu = lireFichierEleve(cheminEleve(dossierEleves, nom));
         suivi.niveau = contenu.niveau;
+        suivi.reglages =
+            reglagesRangeeDuNiveau(*reglagesDuNiveau(niveauJoue(std::max(contenu.niveau, 1))));
         suivi.historique = contenu.historique.textes();
     } catch (const Erreur& e) {
         suivi.erreur = e.texte();
@@ -78,9 +88,13 @@ FichiersDeLEleve lireLesFichiers(const QString& dossierEleves, const QString& do
     if (estFichierOrdinaire(parametres)) {
         try {
             // As the game counts it: in force unless its first entry is "non".
-            suivi.parametres = surLaTableDesNiveaux(lireParametres(parametres)) ? non : oui;
+            const Parametres p = lireParametres(parametres);
+            suivi.parametres = surLaTableDesNiveaux(p) ? non : oui;
+            if (suivi.parametres == oui)
+                suivi.reglages = reglagesRangeeDesParametres(p);
         } catch (const Erreur&) {
             suivi.parametres = parametresIllisibles;
+            suivi.reglages.reset();
         }
     }
     return lu;
@@ -156,6 +170,11 @@ QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& do
         e.genreMarquant = genreMarquant(e.erreurs, toute);
         if (e.genreMarquant)
             e.erreurMarquante = genreEnContexte(e.erreurs, *e.genreMarquant);
+        // In the words of aimed practice, where it has mastered that cause since.
+        for (const Maitrise& m : e.etatEntrainement.maitrisees)
+            if (e.entrainement && m.genre == e.genreMarquant)
+                e.erreurMarquante += QStringLiteral(" — maîtrisé le %1")
+                                         .arg(m.jour.toString(QStringLiteral("dd/MM")));
     }
     return classe;
 }

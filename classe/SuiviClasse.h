@@ -30,16 +30,21 @@ struct SuiviEleve {
     bool lectureAVoixHaute = false;           // the game is read aloud to this pupil
     bool entrainement = false;                // aimed practice is on for this pupil
     EtatEntrainement etatEntrainement;        // its target and the causes mastered, when on
-    int rangeesRecentes = 0;                  // the recent rows it was read from
-    int rangeesVisees = 0;                    // of which drawn for a cause
+    // The rows the pupil plays now (the level's, or the parameters'); none when the parameters
+    // cannot be read.
+    std::optional<ReglagesRangee> reglages;
+    int rangeesRecentes = 0; // the recent rows it was read from
+    int rangeesVisees = 0;   // of which drawn for a cause
 
     bool lisible() const { return erreur.isEmpty(); }
     std::optional<int> derniersPoints() const;
     std::optional<int> meilleursPoints() const;
 };
 
-// Aimed practice in the teacher's words: "non", or "oui — en cours : passage de la dizaine ;
-// maîtrisé : case laissée vide (15/12/2026) ; rangées ciblées : 48 %".
+// Aimed practice in the teacher's words, each cause with its state and day: "non", or "oui —
+// passage de la dizaine : en cours (dernière erreur le 14/12) ; décalé d'un pas : ensuite ;
+// case laissée vide : maîtrisé le 15/12 ; rangées ciblées : 48 %". A cause no row of the
+// pupil's level or parameters asks for is "pas à ce niveau": the game passes it over.
 QString entrainementEnClair(const SuiviEleve& eleve);
 
 // The whole class of the players' directory, sorted by name (the kind of mistake that stands

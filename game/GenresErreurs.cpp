@@ -31,6 +31,8 @@ QString nomDuGenre(GenreErreur genre) {
         return QStringLiteral("monte au lieu de descendre");
     case GenreErreur::GrandEcart:
         return QStringLiteral("grand écart");
+    case GenreErreur::EcritCommeIlSeDit:
+        return QStringLiteral("écrit comme il se dit");
     case GenreErreur::Autre:
         return QStringLiteral("autre erreur");
     }
@@ -64,6 +66,8 @@ QString genreCompte(GenreErreur genre, int n) {
                    "nombres qui montent au lieu de descendre");
     case GenreErreur::GrandEcart:
         return dit("erreur de grand écart", "erreurs de grand écart");
+    case GenreErreur::EcritCommeIlSeDit:
+        return dit("nombre écrit comme il se dit", "nombres écrits comme ils se disent");
     case GenreErreur::Autre:
         return dit("autre erreur", "autres erreurs");
     }
@@ -71,11 +75,6 @@ QString genreCompte(GenreErreur genre, int n) {
 }
 
 namespace {
-
-bool franchit(int avant, int apres, int unite) {
-    auto tranche = [unite](int n) { return n >= 0 ? n / unite : -((-n + unite - 1) / unite); };
-    return tranche(avant) != tranche(apres);
-}
 
 // The digits the other way round; none where that is no number of as many digits (a number
 // ending in 0, or of one digit).
@@ -88,15 +87,31 @@ std::optional<int> inverse(int n) {
     return resultat == n ? std::nullopt : std::optional(resultat);
 }
 
-// The ten (or hundred) is crossed between this box and the one the pupil counts from: the one
-// before it, or for the first box the one after it.
-bool franchitIci(const CaseAJuger& c, int unite) {
+// The number a child writes who carries nothing into the tens (unite 10) or the hundreds (unite
+// 100) from the box counted from: its tens (hundreds) and up, with the number's own units (tens
+// and units). 39 then 30 for 40; 41 then 49 for 39; 195 then 105 for 205. None where nothing is
+// crossed there, or for numbers below 0.
+std::optional<long long> sansLaRetenue(long long depuis, long long attendu, long long unite) {
+    if (depuis < 0 || attendu < 0 || depuis / unite == attendu / unite)
+        return std::nullopt;
+    return depuis / unite * unite + attendu % unite;
+}
+
+// The box the child counts from: the one before, or for box 1 the one after; none for a row of
+// one box.
+std::optional<int> caseDeDepart(const CaseAJuger& c) {
     if (c.aUnAvant)
-        return franchit(c.avant, c.attendu, unite);
-    return c.aUnApres && franchit(c.attendu, c.apres, unite);
+        return c.avantVu;
+    if (c.aUnApres)
+        return c.apresVu;
+    return std::nullopt;
 }
 
 } // namespace
+
+bool deuxChiffresDifferents(int n) {
+    return n >= 10 && n <= 99 && n / 10 != n % 10;
+}
 
 bool caseJusteDans(const RangeeVerifiee& rangee, int indice) {
     if (rangee.donnees.value(indice))
@@ -137,16 +152,22 @@ std::optional<GenreErreur> causeDErreur(const CaseAJuger& c, int ecart, Sens sen
         return c.causeAvant;
     if (c.aLEnvers || inverse(c.attendu) == c.tape)
         return GenreErreur::ChiffresInverses;
+    if (c.commeIlSeDit)
+        return GenreErreur::EcritCommeIlSeDit;
+    // In a decreasing row, the step added where it is taken away: before any crossing, where
+    // "55, 50, 55" would read as the tens kept.
+    if (sens == Sens::decroissant && ecart != 0 &&
+        ((c.aUnAvant && t == c.avantVu + std::llabs(pas)) ||
+         (!c.aUnAvant && c.aUnApres && t == c.apresVu - std::llabs(pas))))
+        return GenreErreur::MonteAuLieuDeDescendre;
     if (ecart != 0 && std::llabs(t - a) == std::llabs(ecart))
         return GenreErreur::DecaleDUnPas;
-    const bool unitesJustes = a >= 0 && t >= 0 && t % 10 == a % 10;
-    if (unitesJustes && franchitIci(c, 100))
-        return GenreErreur::PassageCentaine;
-    if (unitesJustes && franchitIci(c, 10))
-        return GenreErreur::PassageDizaine;
-    if (sens == Sens::decroissant &&
-        ((c.aUnAvant && t > c.avantVu) || (!c.aUnAvant && c.aUnApres && t < c.apresVu)))
-        return GenreErreur::MonteAuLieuDeDescendre;
+    if (const auto depart = caseDeDepart(c)) {
+        if (sansLaRetenue(*depart, a, 100) == t)
+            return GenreErreur::PassageCentaine;
+        if (sansLaRetenue(*depart, a, 10) == t)
+            return GenreErreur::PassageDizaine;
+    }
     if (std::llabs(ecart) >= ecartGrand)
         return GenreErreur::GrandEcart;
     return GenreErreur::Autre;
@@ -177,55 +198,100 @@ std::optional<GenreErreur> causeDeLaCase(const RangeeVerifiee& r, int indice) {
     return cause;
 }
 
-std::optional<QString> reponseDuGenre(const QVector<int>& nombres, const QVector<bool>& donnees,
-                                      int ecart, Sens sens, int indice, GenreErreur genre) {
-    const int taille = int(nombres.size());
-    if (indice < 0 || indice >= taille || donnees.value(indice))
-        return std::nullopt;
-    CaseAJuger c = caseAJuger(nombres.constData(), nombres.constData(), taille, indice);
-    const QString juste = QString::number(c.attendu);
-    auto donne = [&](const QString& texte) {
-        if (texte == juste)
-            return false;
-        const auto tape = nombreDeLaCase(texte);
-        c.vide = texte.isEmpty();
-        c.nombre = tape.has_value();
-        c.tape = tape.value_or(0);
-        c.aLEnvers = ecritALEnvers(texte, c.attendu);
-        return causeDErreur(c, ecart, sens) == genre;
-    };
-    QString aLEnvers = juste;
-    std::reverse(aLEnvers.begin(), aLEnvers.end());
-    if (donne(QString()))
-        return QString();
-    if (donne(aLEnvers))
-        return aLEnvers;
-    const long long a = c.attendu;
-    const long long pas = std::llabs(ecart);
-    const long long essais[] = {a + pas,
-                                a - pas,
-                                a + 10,
-                                a - 10,
-                                a + 100,
-                                a - 100,
-                                c.aUnAvant ? c.avant + pas : a,
-                                c.aUnApres ? c.apres - pas : a,
-                                a + 1,
-                                a - 1,
-                                a + 3};
-    for (const long long essai : essais) {
-        if (essai < std::numeric_limits<int>::min() || essai > std::numeric_limits<int>::max())
-            continue;
-        const QString texte = QString::number(essai);
-        if (donne(texte))
-            return texte;
-    }
+namespace {
+
+// The number box indice is counted from for a crossing: the box before; for box 1, box 2 when
+// it is given (a box 2 to fill shows nothing to count back from).
+std::optional<int> departDuPassage(const QVector<int>& nombres, const QVector<bool>& donnees,
+                                   int indice) {
+    if (indice > 0)
+        return nombres[indice - 1];
+    if (nombres.size() > 1 && donnees.value(1))
+        return nombres[1];
     return std::nullopt;
 }
 
+} // namespace
+
 bool caseDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
                  int indice, GenreErreur genre) {
-    return reponseDuGenre(nombres, donnees, ecart, sens, indice, genre).has_value();
+    if (indice < 0 || indice >= nombres.size() || donnees.value(indice))
+        return false;
+    const int a = nombres[indice];
+    auto passage = [&](int unite) {
+        const auto depart = departDuPassage(nombres, donnees, indice);
+        return ecart % unite != 0 && depart && sansLaRetenue(*depart, a, unite).has_value();
+    };
+    switch (genre) {
+    case GenreErreur::CaseVide:
+        return true;
+    case GenreErreur::ChiffresInverses:
+        return deuxChiffresDifferents(a);
+    case GenreErreur::MonteAuLieuDeDescendre:
+        return sens == Sens::decroissant && ecart != 0;
+    case GenreErreur::DecaleDUnPas:
+        return ecart != 0 && indice > 0 && donnees.value(indice - 1);
+    case GenreErreur::PassageCentaine:
+        return passage(100);
+    case GenreErreur::PassageDizaine:
+        return passage(10);
+    case GenreErreur::GrandEcart:
+        return std::abs(ecart) >= ecartGrand;
+    case GenreErreur::EcritCommeIlSeDit:
+        return !formesDites(a).isEmpty();
+    case GenreErreur::Autre:
+        break;
+    }
+    return false;
+}
+
+std::optional<QString> reponseDuGenre(const QVector<int>& nombres, const QVector<bool>& donnees,
+                                      int ecart, Sens sens, int indice, GenreErreur genre) {
+    if (!caseDemande(nombres, donnees, ecart, sens, indice, genre))
+        return std::nullopt;
+    const long long a = nombres[indice];
+    const long long pas = std::llabs(ecart);
+    QString texte;
+    switch (genre) {
+    case GenreErreur::CaseVide:
+        break;
+    case GenreErreur::ChiffresInverses:
+        texte = QString::number(a);
+        std::reverse(texte.begin(), texte.end());
+        break;
+    case GenreErreur::MonteAuLieuDeDescendre:
+        texte = QString::number(indice > 0 ? nombres[indice - 1] + pas : nombres[1] - pas);
+        break;
+    case GenreErreur::DecaleDUnPas:
+        texte = QString::number(nombres[indice - 1]); // the given number written again
+        break;
+    case GenreErreur::PassageCentaine:
+    case GenreErreur::PassageDizaine: {
+        const int unite = genre == GenreErreur::PassageCentaine ? 100 : 10;
+        texte =
+            QString::number(*sansLaRetenue(*departDuPassage(nombres, donnees, indice), a, unite));
+        break;
+    }
+    case GenreErreur::GrandEcart:
+        texte = QString::number(a + 1);
+        break;
+    case GenreErreur::EcritCommeIlSeDit:
+        texte = QString::fromLatin1(formesDites(int(a)).front().left(caracteresSaisisMax));
+        break;
+    case GenreErreur::Autre:
+        return std::nullopt;
+    }
+    // The answer as the game would judge it in that row, the other boxes right.
+    RangeeVerifiee r;
+    r.nombres = nombres;
+    r.donnees = donnees;
+    r.ecart = ecart;
+    r.sens = sens;
+    for (int k = 0; k < nombres.size(); ++k)
+        r.reponses << (k == indice ? texte : QString::number(nombres[k]));
+    if (causeDeLaCase(r, indice) != genre)
+        return std::nullopt;
+    return texte;
 }
 
 bool rangeeDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,

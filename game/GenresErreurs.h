@@ -20,18 +20,20 @@ struct RangeeVerifiee {
 };
 
 // Why a box is wrong, in the teacher's words: one cause a box, the first of this order that
-// fits it.
+// fits it. Each cause is an answer a child with that mistake writes, from the box before as the
+// child saw it (for box 1, from box 2), so that the mistake has its own name.
 enum class GenreErreur {
     CaseVide,               // nothing typed
     ChiffresInverses,       // 74 for 47
+    MonteAuLieuDeDescendre, // a decreasing row, and the step added: 80 then 90 for 70
     DecaleDUnPas,           // the neighbour's number: one step off
-    PassageCentaine,        // a hundred crossed at this box, the units right, the rest not
-    PassageDizaine,         // a ten crossed at this box, the units right, the tens not: 58 for 48
-    MonteAuLieuDeDescendre, // a decreasing row, and the number goes up from the box before
+    PassageCentaine,        // a hundred crossed and the old hundreds kept: 195, 105 for 205
+    PassageDizaine,         // a ten crossed and the old tens kept: 39, 30 for 40; 41, 49 for 39
     GrandEcart,             // a step of 5 or more, wrong for none of the reasons above
+    EcritCommeIlSeDit,      // the number written word by word: 6012 for 72, cut to 601
     Autre,
 };
-constexpr int nombreDeGenres = 8;
+constexpr int nombreDeGenres = 9;
 constexpr int ecartGrand = 5;
 
 // Where a box stands in its row, and the row's direction, are the context of a cause, never a
@@ -69,7 +71,8 @@ struct CaseAJuger {
     bool vide = false;
     bool nombre = false; // a number was typed, as the game's judgement reads a box
     int tape = 0;
-    bool aLEnvers = false; // the number asked with its digits as typed the other way round
+    bool aLEnvers = false;     // the number asked with its digits as typed the other way round
+    bool commeIlSeDit = false; // the number asked written as it is said (ecritCommeIlSeDit)
     // The cause of the box before when it was a wrong box to fill: a box that goes on rightly
     // from the pupil's own wrong number shares its cause, not one of its own.
     std::optional<GenreErreur> causeAvant;
@@ -109,22 +112,31 @@ void jugerLesCases(const CasesAJuger& r, const Texte* textes, Chaque&& chaque) {
         c.nombre = !c.vide && r.tapes[k].has_value();
         c.tape = r.tapes[k].value_or(0);
         c.aLEnvers = ecritALEnvers(textes[k], c.attendu);
+        c.commeIlSeDit = ecritCommeIlSeDit(textes[k], c.attendu);
         c.causeAvant = cause;
         cause = causeDErreur(c, r.ecart, r.sens);
         chaque(k, cause);
     }
 }
 
-// Whether a mistake in a box to fill of this row could have this cause: the mistakes that make
-// each cause are tried (an empty box, the digits swapped, a step off, the tens or hundreds
-// left behind, a step the wrong way, a small slip). Worksheets aimed at a cause keep the rows
-// that ask for it.
-bool rangeeDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
-                   GenreErreur genre);
-// The same for one box to fill (indice 0 for box 1): whether a wrong answer there could be
-// classed so, and one such answer as typed ("" for a box left empty, "74" for 47, "05" for 50).
+// Whether a box to fill (indice 0 for box 1) "asks for" a cause: the box where a child with
+// that mistake makes it. An empty box: every box. Digits swapped: a number of two different
+// digits (the pupil's own swaps narrow it: EntrainementCible.h). Going up: every box of a
+// decreasing row. One step off: a box right after a given box. A ten (a hundred) crossed: the
+// units (the tens and units) wrap from the box before, at a step that is not a multiple of 10
+// (100); box 1 counts back from box 2 only when box 2 is given. A big step: every box at a
+// step of 5 or more. Written as said: a number said in several words, 17 to 99 (formesDites).
+// "Autre erreur": none. Aimed practice, mastery, the overview's chances and the worksheets
+// aimed at a cause all take this meaning.
 bool caseDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
                  int indice, GenreErreur genre);
+bool rangeeDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
+                   GenreErreur genre);
+// A number of two digits that differ: 47, 50; not 44, 9 or 100.
+bool deuxChiffresDifferents(int n);
+// The answer a child with that mistake writes in a box that asks for it, as typed ("" for a
+// box left empty, "74" for 47, "30" for 40 after 39), the other boxes right; none where the box
+// does not ask for the cause.
 std::optional<QString> reponseDuGenre(const QVector<int>& nombres, const QVector<bool>& donnees,
                                       int ecart, Sens sens, int indice, GenreErreur genre);
 

@@ -125,7 +125,8 @@ bool Partie::proposerRangeeVisee() {
         return false;
     while (!ciblesEntrainement.isEmpty()) {
         const GenreErreur cible = ciblesEntrainement.first();
-        if (const auto t = tirerRangeeVisee(historiqueDeparts, reglagesRangee(), cible, hasard_)) {
+        if (const auto t = tirerRangeeVisee(historiqueDeparts, reglagesRangee(), cible,
+                                            etatEntrainement, hasard_)) {
             decalerHistorique(historiqueDeparts, t->depart);
             poserLaRangee(*t);
             viseeDeLaRangee = cible;
@@ -138,16 +139,18 @@ bool Partie::proposerRangeeVisee() {
 
 void Partie::entrainerAvec(std::optional<QVector<ChanceDeLaCase>> chances) {
     chancesEntrainement = std::move(chances);
-    ciblesEntrainement = chancesEntrainement ? etatDeLEntrainement(*chancesEntrainement).cibles
-                                             : QList<GenreErreur>();
+    etatEntrainement =
+        chancesEntrainement ? etatDeLEntrainement(*chancesEntrainement) : EtatEntrainement();
+    ciblesEntrainement = etatEntrainement.cibles;
 }
 
 void Partie::jugerPourLEntrainement(const RangeeVerifiee& rangee) {
     if (std::exchange(rangeeJugee, true) || !chancesEntrainement)
         return;
     // The day matters only to the overview, which reads it from the journal.
-    *chancesEntrainement += chancesDeLaRangee(rangee, QDate());
-    ciblesEntrainement = etatDeLEntrainement(*chancesEntrainement).cibles;
+    ajouterLesChances(*chancesEntrainement, rangee, QDate());
+    etatEntrainement = etatDeLEntrainement(*chancesEntrainement);
+    ciblesEntrainement = etatEntrainement.cibles;
     ciblesEntrainement.removeIf([&](GenreErreur g) { return ciblesSansRangee_.contains(g); });
 }
 

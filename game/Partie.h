@@ -75,6 +75,7 @@ public:
     // row is drawn as usual); the rows laid out in this game; the cause the row on screen was
     // drawn for. A cause no row of these settings asks for leaves the list: the aim moves on.
     QList<GenreErreur> ciblesEntrainement;
+    EtatEntrainement etatEntrainement; // the pupil's own mistakes, for the aimed rows
     int rangeesDeLaPartie = 0;
     std::optional<GenreErreur> viseeDeLaRangee;
     // With the pupil's recent chances (the journal's at the start of the game), the causes to

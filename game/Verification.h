@@ -2,8 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <limits>
 #include <optional>
+
+// What a box of the row takes from the keyboard: at most three characters. The kinds of
+// mistakes read an answer as the child could type it there.
+constexpr int caracteresSaisisMax = 3;
 
 namespace detail {
 inline int code(QChar c) {
@@ -63,4 +69,42 @@ template <typename Texte> bool ecritALEnvers(const Texte& texte, int attendu) {
         different = different || c != chiffres[i];
     }
     return different;
+}
+
+// The ways a child writes a number as it is said, word by word: "dix-sept" 107, "quarante-sept"
+// 407, "soixante-douze" 6012, "quatre-vingt-un" 4201 or 801, "quatre-vingt-douze" 42012 or 8012.
+// None for a number said in one word (0 to 16, the tens), or of three digits.
+inline QVarLengthArray<QByteArray, 3> formesDites(int n) {
+    QVarLengthArray<QByteArray, 3> formes;
+    const int dizaine = n / 10;
+    const int unite = n % 10;
+    if (n >= 17 && n <= 19)
+        formes << "10" + QByteArray::number(unite);
+    else if (n >= 21 && n <= 69 && unite != 0)
+        formes << QByteArray::number(dizaine * 10) + QByteArray::number(unite);
+    else if (n >= 70 && n <= 79)
+        formes << "60" + QByteArray::number(n - 60);
+    else if (n >= 80 && n <= 99) {
+        const int reste = n - 80;
+        formes << "420" + (reste > 0 ? QByteArray::number(reste) : QByteArray());
+        if (reste > 0)
+            formes << "80" + QByteArray::number(reste);
+    }
+    return formes;
+}
+
+// Whether the text of a box is the number expected written as it is said, whole or cut to what
+// the box takes: "601" for 72 ("6012" in a box of three characters), "420" for 80, "407" for 47.
+template <typename Texte> bool ecritCommeIlSeDit(const Texte& texte, int attendu) {
+    const auto n = texte.size();
+    for (const QByteArray& forme : formesDites(attendu)) {
+        if (n != forme.size() && n != std::min<qsizetype>(forme.size(), caracteresSaisisMax))
+            continue;
+        bool pareil = true;
+        for (qsizetype i = 0; i < n && pareil; ++i)
+            pareil = detail::code(texte[i]) == static_cast<unsigned char>(forme[i]);
+        if (pareil)
+            return true;
+    }
+    return false;
 }

@@ -235,7 +235,7 @@ EntrainementLu entrainementDesLignes(const QList<QByteArrayView>& lignes) {
             continue;
         ++lu.rangees;
         lu.rangeesVisees += e->rangee.visee.has_value();
-        lu.chances += chancesDeLaRangee(e->rangee, e->moment.date());
+        ajouterLesChances(lu.chances, e->rangee, e->moment.date());
     }
     return lu;
 }

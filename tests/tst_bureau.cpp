@@ -453,7 +453,9 @@ void TestBureau::entrainementDansLeJeu() {
     QCOMPARE(lireOctets("Eleves/KORALI/Param/Léa.param"), parametresLea);
     const int colonne = int(colonnesSuivi().indexOf("Entraînement ciblé"));
     auto* tableau = suivi.findChild<QTableWidget*>("tableauClasse");
-    QVERIFY2(tableau->item(0, colonne)->text().startsWith("oui — en cours : passage de la dizaine"),
+    QVERIFY2(tableau->item(0, colonne)
+                 ->text()
+                 .startsWith("oui — passage de la dizaine : en cours (dernière erreur le 14/12)"),
              qPrintable(tableau->item(0, colonne)->text()));
     Fenetre f;
     for (int i = 0; i < 3; ++i)
@@ -472,12 +474,13 @@ void TestBureau::entrainementDansLeJeu() {
         if (rangee == 1) {
             // Léa still crosses the ten wrongly at first, then gets it right.
             const QVector<bool> donnees = f->partie.casesDonnees();
+            // At a ten, she keeps the tens of the box before: 39, 30 for 40.
+            const QVector<int>& n = f->partie.suite;
             for (int k = 0; k < f->partie.nbCases; ++k)
                 if (!donnees[k])
-                    f->caseNumero(k + 1)->setText(
-                        reponseDuGenre(f->partie.suite, donnees, f->partie.ecart,
-                                       f->partie.typeSuite, k, GenreErreur::PassageDizaine)
-                            .value_or(QString::number(f->partie.suite[k])));
+                    f->caseNumero(k + 1)->setText(QString::number(
+                        k > 0 && n[k - 1] / 10 != n[k] / 10 ? n[k - 1] / 10 * 10 + n[k] % 10
+                                                            : n[k]));
             f.ui().BitBtn6->click();
         }
         repondreJuste(f);
@@ -497,11 +500,9 @@ void TestBureau::entrainementDansLeJeu() {
                  visees[rangee - 1]);
     // Mastered: the overview says since when, and the next game aims at nothing.
     suivi.actualiser();
-    QVERIFY2(tableau->item(0, colonne)
-                 ->text()
-                 .contains("maîtrisé : passage de la dizaine "
-                           "(15/12/2026)"),
-             qPrintable(tableau->item(0, colonne)->text()));
+    QVERIFY2(
+        tableau->item(0, colonne)->text().contains("passage de la dizaine : maîtrisé le 15/12"),
+        qPrintable(tableau->item(0, colonne)->text()));
     const int pourcent = int((200 * visees.count(true) + 7) / 14); // of the 7 rows, rounded
     QVERIFY2(tableau->item(0, colonne)
                  ->text()

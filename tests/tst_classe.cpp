@@ -34,6 +34,52 @@ Q_DECLARE_METATYPE(Homonymes)
 
 namespace {
 
+// What a child with each mistake writes in box k, from how children err, not from the program:
+// nothing; the two digits the other way round; the step added going down; the given number
+// before written again; the tens (hundreds) of the box counted from kept, for box 1 the given
+// box 2; a slip at a big step; the number as it is said ("6012", cut to the box's three
+// characters).
+std::optional<QString> reponseDEnfant(const QVector<int>& n, const QVector<bool>& donnees,
+                                      int ecart, Sens sens, int k, GenreErreur genre) {
+    using G = GenreErreur;
+    const int a = n[k];
+    // The box counted from: the one before, for box 1 a given box 2.
+    const bool aUnDepart = k > 0 || (n.size() > 1 && donnees[1]);
+    const int depuis = k > 0 ? n[k - 1] : n.value(1);
+    switch (genre) {
+    case G::CaseVide:
+        return QString();
+    case G::ChiffresInverses:
+        if (a < 10 || a > 99 || a / 10 == a % 10)
+            return std::nullopt;
+        return QString::number(a % 10) + QString::number(a / 10);
+    case G::MonteAuLieuDeDescendre:
+        if (sens != Sens::decroissant || !aUnDepart)
+            return std::nullopt;
+        return QString::number(k > 0 ? depuis + ecart : depuis - ecart);
+    case G::DecaleDUnPas:
+        if (k == 0 || !donnees[k - 1])
+            return std::nullopt;
+        return QString::number(n[k - 1]);
+    case G::PassageDizaine:
+    case G::PassageCentaine: {
+        const int u = genre == G::PassageDizaine ? 10 : 100;
+        if (!aUnDepart || depuis / u == a / u)
+            return std::nullopt;
+        return QString::number(depuis / u * u + a % u);
+    }
+    case G::GrandEcart:
+        return ecart >= 5 ? std::optional(QString::number(a + 1)) : std::nullopt;
+    case G::EcritCommeIlSeDit:
+        if (a >= 70 && a <= 79)
+            return QStringLiteral("60") + QString::number(a - 60).left(1);
+        return std::nullopt;
+    case G::Autre:
+        break;
+    }
+    return std::nullopt;
+}
+
 QVector<ResultatPartie> parties(const QVector<QPair<int, int>>& pointsEtNiveaux) {
     QVector<ResultatPartie> liste;
     for (const auto& [points, niveau] : pointsEtNiveaux)
@@ -100,6 +146,7 @@ private slots:
     void fichesSansRangeePerdue();
     void ficheCiblee_data();
     void ficheCiblee();
+    void entrainementEnClair();
     void uneRangeeDemandeCeQueLeSuiviClasse_data();
     void uneRangeeDemandeCeQueLeSuiviClasse();
     void bornesDesGenres_data();
@@ -405,6 +452,30 @@ void TestClasse::ficheCiblee() {
     QVERIFY(vises >= visesSansCibler);
 }
 
+void TestClasse::entrainementEnClair() {
+    // Léa plays level 12 (going down by 10) with aimed practice. She wrote 010 for 10, 30 for
+    // 40 at level 1, then 90 after 80 going down: each cause with its state and day, the ten
+    // crossed "pas à ce niveau" (no row going down by 10 asks for it), and never "autre
+    // erreur".
+    inscrire("Léa", "*_*\r\n12\r\nTes résultats :\r\n");
+    ecrireOctets("Eleves/Entrainement/Léa.txt", "oui\r\n");
+    ecrireOctets(
+        "Eleves/Journal/Léa.csv",
+        enteteDuJournal() +
+            "2026-12-12T09:30:05;1;croissante;1;8 9 10 11 12;1 1 0 1 1;= = 010 = =;= = 0 = "
+            "=\r\n"
+            "2026-12-13T09:30:05;1;croissante;1;38 39 40 41 42;1 1 0 0 1;= = 30 31 =;= = 0 0 "
+            "=\r\n"
+            "2026-12-14T09:30:05;12;décroissante;10;90 80 70 60 50;1 1 0 0 0;= = 90 60 "
+            "50;= = 0 1 1\r\n");
+    const SuiviEleve lea = suivreClasse("Eleves/KORALI/", "Eleves/KORALI/Param/").value(0);
+    QCOMPARE(::entrainementEnClair(lea),
+             QStringLiteral("oui — passage de la dizaine : pas à ce niveau (dernière erreur le "
+                            "13/12) ; monte au lieu de descendre : en cours (dernière erreur le "
+                            "14/12) ; rangées ciblées : 0 %"));
+    QVERIFY(!lea.erreurMarquante.contains("autre erreur"));
+}
+
 void TestClasse::uneRangeeDemandeCeQueLeSuiviClasse_data() {
     QTest::addColumn<QVector<int>>("nombres");
     QTest::addColumn<QVector<bool>>("donnees");
@@ -417,16 +488,19 @@ void TestClasse::uneRangeeDemandeCeQueLeSuiviClasse_data() {
     QTest::newRow("121 ne s'inverse pas")
         << QVector<int>{119, 120, 121, 122, 123} << QVector<bool>{true, true, false, true, true}
         << 1 << Sens::croissant << G::ChiffresInverses << false;
-    // Written the other way round digit for digit, 100 is "001": the digits swapped.
-    QTest::newRow("100 s'écrit 001 à l'envers")
+    // Swaps ask with the numbers of two digits only.
+    QTest::newRow("100 : trois chiffres")
         << QVector<int>{98, 99, 100, 101, 102} << QVector<bool>{true, true, false, true, true} << 1
-        << Sens::croissant << G::ChiffresInverses << true;
+        << Sens::croissant << G::ChiffresInverses << false;
+    QTest::newRow("47 s'inverse") << QVector<int>{45, 46, 47, 48, 49}
+                                  << QVector<bool>{true, true, false, true, true} << 1
+                                  << Sens::croissant << G::ChiffresInverses << true;
     QTest::newRow("7 ne s'inverse pas")
         << QVector<int>{5, 6, 7, 8, 9} << QVector<bool>{true, true, false, true, true} << 1
         << Sens::croissant << G::ChiffresInverses << false;
-    QTest::newRow("102 s'inverse en 201")
+    QTest::newRow("102 : trois chiffres")
         << QVector<int>{100, 101, 102, 103, 104} << QVector<bool>{true, true, false, true, true}
-        << 1 << Sens::croissant << G::ChiffresInverses << true;
+        << 1 << Sens::croissant << G::ChiffresInverses << false;
     QTest::newRow("montante : ne descend pas")
         << QVector<int>{1, 2, 3, 4, 5} << milieu << 1 << Sens::croissant
         << G::MonteAuLieuDeDescendre << false;
@@ -442,11 +516,32 @@ void TestClasse::uneRangeeDemandeCeQueLeSuiviClasse_data() {
         << Sens::croissant << G::PassageDizaine << true;
     QTest::newRow("aucune dizaine franchie") << QVector<int>{1, 2, 3, 4, 5} << milieu << 1
                                              << Sens::croissant << G::PassageDizaine << false;
+    QTest::newRow("pas de 10 : les unités ne passent pas")
+        << QVector<int>{10, 20, 30, 40, 50} << milieu << 10 << Sens::croissant << G::PassageDizaine
+        << false;
+    QTest::newRow("dizaine en case 1, case 2 donnée")
+        << QVector<int>{39, 40, 41, 42, 43} << QVector<bool>{false, true, true, true, true} << 1
+        << Sens::croissant << G::PassageDizaine << true;
+    QTest::newRow("centaine en descendant")
+        << QVector<int>{203, 201, 199, 197, 195} << QVector<bool>{true, true, false, true, true}
+        << 2 << Sens::decroissant << G::PassageCentaine << true;
+    QTest::newRow("décalé après une case donnée")
+        << QVector<int>{1, 2, 3, 4, 5} << QVector<bool>{true, false, false, false, false} << 1
+        << Sens::croissant << G::DecaleDUnPas << true;
+    QTest::newRow("décalé, aucune case donnée")
+        << QVector<int>{1, 2, 3, 4, 5} << QVector<bool>{false, false, false, false, false} << 1
+        << Sens::croissant << G::DecaleDUnPas << false;
+    QTest::newRow("72 se dit en trois mots")
+        << QVector<int>{70, 71, 72, 73, 74} << QVector<bool>{true, true, false, true, true} << 1
+        << Sens::croissant << G::EcritCommeIlSeDit << true;
+    QTest::newRow("60 se dit en un mot")
+        << QVector<int>{58, 59, 60, 61, 62} << QVector<bool>{true, true, false, true, true} << 1
+        << Sens::croissant << G::EcritCommeIlSeDit << false;
 }
 
 void TestClasse::uneRangeeDemandeCeQueLeSuiviClasse() {
-    // A worksheet row asks for a kind exactly when a mistake on it is classed so by the
-    // overview's classifier: here, one of the mistakes tried, judged by that classifier.
+    // A worksheet row asks for a kind exactly when the answer a child with that mistake writes
+    // in one of its boxes is classed so by the overview's classifier.
     QFETCH(QVector<int>, nombres);
     QFETCH(QVector<bool>, donnees);
     QFETCH(int, ecart);
@@ -459,20 +554,15 @@ void TestClasse::uneRangeeDemandeCeQueLeSuiviClasse() {
     for (int k = 0; k < nombres.size(); ++k) {
         if (donnees[k])
             continue;
-        const int a = nombres[k];
-        for (const QString& tape :
-             {QString(), QString::number(a + ecart), QString::number(a - ecart),
-              QString::number(a + 10), QString::number(a - 10), QString::number(a + 100),
-              QString::number(a + 2 * ecart), QString::number(a + 1), QString::number(a - 1),
-              QString::number(a).rightJustified(3, u'0')}) {
-            RangeeVerifiee v{nombres, donnees, {}, ecart, sens, std::nullopt};
-            for (int j = 0; j < nombres.size(); ++j)
-                v.reponses << (j == k ? tape : QString::number(nombres[j]));
-            classee = classee || causeDeLaCase(v, k) == genre;
-        }
+        const auto tape = reponseDEnfant(nombres, donnees, ecart, sens, k, genre);
+        if (!tape)
+            continue;
+        RangeeVerifiee v{nombres, donnees, {}, ecart, sens, std::nullopt};
+        for (int j = 0; j < nombres.size(); ++j)
+            v.reponses << (j == k ? *tape : QString::number(nombres[j]));
+        classee = classee || causeDeLaCase(v, k) == genre;
     }
-    if (genre != GenreErreur::ChiffresInverses)
-        QCOMPARE(classee, demande);
+    QCOMPARE(classee, demande);
 }
 
 void TestClasse::classeDExemple() {
@@ -795,9 +885,14 @@ void TestClasse::bornesDesGenres_data() {
     QTest::newRow("9 écrit 9 : rien") << 9 << "90" << 1 << G::ChiffresInverses << false;
     QTest::newRow("écart 5 : grand écart") << 10 << "3" << 5 << G::GrandEcart << true;
     QTest::newRow("écart 4 : pas grand") << 10 << "3" << 4 << G::GrandEcart << false;
-    QTest::newRow("10 après 9 : dizaine") << 10 << "20" << 1 << G::PassageDizaine << true;
-    QTest::newRow("10 après 9, unités fausses") << 10 << "3" << 1 << G::PassageDizaine << false;
-    QTest::newRow("100 après 99 : centaine") << 100 << "10" << 1 << G::PassageCentaine << true;
+    QTest::newRow("20 après 19 écrit 10 : dizaine") << 20 << "10" << 1 << G::PassageDizaine << true;
+    QTest::newRow("20 après 19 écrit 30 : pas la dizaine")
+        << 20 << "30" << 1 << G::PassageDizaine << false;
+    QTest::newRow("20 après 19, unités fausses") << 20 << "13" << 1 << G::PassageDizaine << false;
+    QTest::newRow("200 après 199 écrit 100 : centaine")
+        << 200 << "100" << 1 << G::PassageCentaine << true;
+    QTest::newRow("100 après 99 écrit 10 : pas la centaine")
+        << 100 << "10" << 1 << G::PassageCentaine << false;
     QTest::newRow("12 après 11 : pas de dizaine") << 12 << "22" << 1 << G::PassageDizaine << false;
     QTest::newRow("07 pour 7 : pas un nombre") << 7 << "07" << 1 << G::DecaleDUnPas << false;
 }

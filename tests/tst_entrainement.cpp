@@ -40,8 +40,25 @@ void preparerAuNiveau1(Partie& p) {
     p.partiePreparee();
 }
 
+// n boxes alike, each in a row of its own.
 QVector<ChanceDeLaCase> fois(int n, const ChanceDeLaCase& c) {
     return QVector<ChanceDeLaCase>(n, c);
+}
+
+// The state of boxes each checked in a row of its own, unless a row was set.
+EtatEntrainement etat(QVector<ChanceDeLaCase> c) {
+    for (int i = 0; i < c.size(); ++i)
+        if (c[i].rangee == 0)
+            c[i].rangee = i + 1;
+    return etatDeLEntrainement(c);
+}
+
+// The answer of a child who carries nothing into the tens: the tens of the box before kept,
+// the units of the number asked (39 then 30 for 40). None where no ten is crossed.
+std::optional<QString> dizaineGardee(const QVector<int>& suite, int k) {
+    if (k == 0 || suite[k - 1] / 10 == suite[k] / 10 || suite[k] < 0)
+        return std::nullopt;
+    return QString::number(suite[k - 1] / 10 * 10 + suite[k] % 10);
 }
 
 // Whether a row drawn for a cause is a row the settings could draw after these starts.
@@ -76,6 +93,10 @@ private slots:
     void uneErreurQuiRevient();
     void autreErreurJamaisVisee();
     void fenetreRecente();
+    void maitriseSurDeuxRangees();
+    void inversionsDeLEleve();
+    void rienAViserAuNiveau_data();
+    void rienAViserAuNiveau();
     void rangeesViseesLegales_data();
     void rangeesViseesLegales();
     void unRangSurDeuxEtLaCibleQuiPasse();
@@ -83,7 +104,7 @@ private slots:
 };
 
 void TestEntrainement::sansErreurRienAViser() {
-    const EtatEntrainement e = etatDeLEntrainement(fois(50, chance({G::PassageDizaine})));
+    const EtatEntrainement e = etat(fois(50, chance({G::PassageDizaine})));
     QVERIFY(e.cibles.isEmpty());
     QVERIFY(e.maitrisees.isEmpty());
 }
@@ -94,7 +115,7 @@ void TestEntrainement::cibleSelonLesChances() {
     c += fois(3, chance({}, G::PassageDizaine));
     c += fois(16, chance({G::DecaleDUnPas}));
     c += fois(4, chance({}, G::DecaleDUnPas));
-    QCOMPARE(etatDeLEntrainement(c).cibles, (QList<G>{G::PassageDizaine, G::DecaleDUnPas}));
+    QCOMPARE(etat(c).cibles, (QList<G>{G::PassageDizaine, G::DecaleDUnPas}));
 }
 
 void TestEntrainement::maitriseApresTroisJustes() {
@@ -105,9 +126,9 @@ void TestEntrainement::maitriseApresTroisJustes() {
     c += fois(2, chance({G::PassageDizaine}, std::nullopt, 3));
     c += chance({G::PassageDizaine}, G::Autre, 3);
     c += fois(2, chance({G::PassageDizaine}, std::nullopt, 4));
-    QVERIFY(etatDeLEntrainement(c).cibles.contains(G::PassageDizaine)); // not yet mastered
+    QVERIFY(etat(c).cibles.contains(G::PassageDizaine)); // not yet mastered
     c += chance({G::PassageDizaine}, std::nullopt, 5);
-    const EtatEntrainement e = etatDeLEntrainement(c);
+    const EtatEntrainement e = etat(c);
     QCOMPARE(e.cibles, QList<G>{G::DecaleDUnPas}); // the aim moves on
     QCOMPARE(e.maitrisees, (QList<Maitrise>{{G::PassageDizaine, QDate(2026, 12, 5)}}));
 }
@@ -115,24 +136,68 @@ void TestEntrainement::maitriseApresTroisJustes() {
 void TestEntrainement::uneErreurQuiRevient() {
     QVector<ChanceDeLaCase> c{chance({}, G::CaseVide, 1)};
     c += fois(3, chance({G::CaseVide}, std::nullopt, 2));
-    QVERIFY(etatDeLEntrainement(c).cibles.isEmpty());
+    QVERIFY(etat(c).cibles.isEmpty());
     c += chance({}, G::CaseVide, 9);
-    const EtatEntrainement e = etatDeLEntrainement(c);
+    const EtatEntrainement e = etat(c);
     QCOMPARE(e.cibles, QList<G>{G::CaseVide});
     QVERIFY(e.maitrisees.isEmpty());
 }
 
 void TestEntrainement::autreErreurJamaisVisee() {
-    QVERIFY(etatDeLEntrainement(fois(10, chance({}, G::Autre))).cibles.isEmpty());
+    QVERIFY(etat(fois(10, chance({}, G::Autre))).cibles.isEmpty());
 }
 
 void TestEntrainement::fenetreRecente() {
-    // A mistake older than the recent boxes is no target any more.
+    // A mistake older than the recent boxes, never mastered, stays a target: after the recent
+    // ones.
     QVector<ChanceDeLaCase> c{chance({}, G::GrandEcart)};
     c += fois(casesRecentes, chance({G::PassageDizaine}));
-    QVERIFY(etatDeLEntrainement(c).cibles.isEmpty());
-    c.removeLast();
-    QCOMPARE(etatDeLEntrainement(c).cibles, QList<G>{G::GrandEcart});
+    QCOMPARE(etat(c).cibles, QList<G>{G::GrandEcart});
+    c += chance({}, G::PassageDizaine);
+    QCOMPARE(etat(c).cibles, (QList<G>{G::PassageDizaine, G::GrandEcart}));
+}
+
+void TestEntrainement::maitriseSurDeuxRangees() {
+    // Three right answers in one row are not enough: the third counts once another row has one.
+    QVector<ChanceDeLaCase> c{chance({}, G::PassageCentaine)};
+    for (int i = 0; i < 3; ++i) {
+        c += chance({G::PassageCentaine}, std::nullopt, 2);
+        c.last().rangee = 5;
+    }
+    QCOMPARE(etat(c).cibles, QList<G>{G::PassageCentaine});
+    c += chance({G::PassageCentaine}, std::nullopt, 3);
+    c.last().rangee = 6;
+    QCOMPARE(etat(c).maitrisees, (QList<Maitrise>{{G::PassageCentaine, QDate(2026, 12, 3)}}));
+}
+
+void TestEntrainement::inversionsDeLEleve() {
+    // 74 for 47, then 48 and 49 right in one row and 53 right in the next: 53 is no number of
+    // the pupil's swaps (another ten, other digits), so the swaps are not mastered; 43 in a
+    // third row is, and ends the run.
+    auto boite = [](int attendu, int rangee, std::optional<G> cause = std::nullopt) {
+        ChanceDeLaCase c;
+        c.jour = QDate(2026, 12, 1 + rangee);
+        c.rangee = rangee;
+        c.attendu = attendu;
+        c.demande[int(G::ChiffresInverses)] = deuxChiffresDifferents(attendu);
+        c.cause = cause;
+        return c;
+    };
+    QVector<ChanceDeLaCase> c{boite(47, 1, G::ChiffresInverses), boite(48, 2), boite(49, 2),
+                              boite(53, 3)};
+    EtatEntrainement e = etatDeLEntrainement(c);
+    QCOMPARE(e.cibles, QList<G>{G::ChiffresInverses});
+    QVERIFY(e.inversions.demande(74)); // the same two digits
+    QVERIFY(e.inversions.demande(41)); // the same ten
+    QVERIFY(!e.inversions.demande(53));
+    QVERIFY(!e.inversions.demande(44)); // no two different digits
+    c += boite(43, 4);
+    e = etatDeLEntrainement(c);
+    QVERIFY(e.cibles.isEmpty());
+    QCOMPARE(e.maitrisees, (QList<Maitrise>{{G::ChiffresInverses, QDate(2026, 12, 5)}}));
+    // Before any swap, every number of two different digits asks for one.
+    QVERIFY(InversionsDeLEleve().demande(53));
+    QVERIFY(!InversionsDeLEleve().demande(100));
 }
 
 void TestEntrainement::rangeesViseesLegales_data() {
@@ -155,7 +220,9 @@ void TestEntrainement::rangeesViseesLegales() {
     TableauDepuis1<int, 4> historique{0, 0, 0, 0};
     for (int tour = 0; tour < 20; ++tour)
         for (int g = 0; g < nombreDeGenres; ++g) {
-            const auto t = tirerRangeeVisee(historique, r, G(g), hasard);
+            const auto t = tirerRangeeVisee(historique, r, G(g), EtatEntrainement(), hasard);
+            // A cause some row of the settings asks for always finds such a row.
+            QCOMPARE(t.has_value(), causeAuNiveau(r, G(g)));
             if (!t)
                 continue;
             const QString faute = illegal(*t, r, historique);
@@ -163,6 +230,27 @@ void TestEntrainement::rangeesViseesLegales() {
             QVERIFY(rangeeDemande(t->nombres, t->donnees, r.ecart, r.typeSuite, G(g)));
             decalerHistorique(historique, t->depart);
         }
+}
+
+void TestEntrainement::rienAViserAuNiveau_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<bool>("possible");
+    QTest::newRow("monter, niveau qui monte") << 1 << int(G::MonteAuLieuDeDescendre) << false;
+    QTest::newRow("monter, niveau qui descend") << 12 << int(G::MonteAuLieuDeDescendre) << true;
+    QTest::newRow("dizaine, pas de 10") << 11 << int(G::PassageDizaine) << false;
+    QTest::newRow("dizaine, pas de 1") << 1 << int(G::PassageDizaine) << true;
+    QTest::newRow("centaine, jusqu'à 99") << 1 << int(G::PassageCentaine) << false;
+    QTest::newRow("centaine, pas de 10 jusqu'à 199") << 35 << int(G::PassageCentaine) << true;
+    QTest::newRow("grand écart, pas de 2") << 3 << int(G::GrandEcart) << false;
+    QTest::newRow("autre erreur") << 1 << int(G::Autre) << false;
+}
+
+void TestEntrainement::rienAViserAuNiveau() {
+    QFETCH(int, niveau);
+    QFETCH(int, cause);
+    QFETCH(bool, possible);
+    QCOMPARE(causeAuNiveau(reglagesRangeeDuNiveau(*reglagesDuNiveau(niveau)), G(cause)), possible);
 }
 
 void TestEntrainement::laCibleSuitLaPartie() {
@@ -182,8 +270,7 @@ void TestEntrainement::laCibleSuitLaPartie() {
         const QVector<bool> donnees = p.casesDonnees();
         QVector<QString> reponses;
         for (int k = 0; k < p.nbCases; ++k) {
-            const auto fausse =
-                reponseDuGenre(p.suite, donnees, p.ecart, p.typeSuite, k, G::PassageDizaine);
+            const auto fausse = dizaineGardee(p.suite, k);
             const bool ici = !donnees[k] && fausse && !faute;
             reponses << (ici ? *fausse : QString::number(p.suite[k]));
             faute = faute || ici;

@@ -164,8 +164,40 @@ void TestJournal::genres_data() {
         << rangee({38, 39, 40, 41, 42}, {"=", "=", "30", "31", "="}, 1) << 3
         << cause(G::PassageDizaine);
     QTest::newRow("passage de la centaine")
-        << rangee({96, 98, 100, 102, 104}, {"=", "=", "10", "=", "104"}, 2) << 2
+        << rangee({196, 198, 200, 202, 204}, {"=", "=", "100", "=", "204"}, 2) << 2
         << cause(G::PassageCentaine);
+    QTest::newRow("centaine, en descendant")
+        << rangee({209, 203, 197, 191}, {"=", "=", "297", "291"}, 6, Sens::decroissant) << 2
+        << cause(G::PassageCentaine);
+    // 98 then 10 for 100 keeps no hundred: no child who forgets the carry writes it.
+    QTest::newRow("10 pour 100 n'est pas la centaine")
+        << rangee({96, 98, 100, 102, 104}, {"=", "=", "10", "=", "104"}, 2) << 2 << cause(G::Autre);
+    // Going down, the step added: not the tens kept, though 55 has the units of 45 and the tens
+    // of 50.
+    QTest::newRow("monte : 90 après 80")
+        << rangee({90, 80, 70, 60}, {"=", "=", "90", "60"}, 10, Sens::decroissant) << 2
+        << cause(G::MonteAuLieuDeDescendre);
+    QTest::newRow("monte : 55 après 50")
+        << rangee({55, 50, 45, 40}, {"=", "=", "55", "40"}, 5, Sens::decroissant) << 2
+        << cause(G::MonteAuLieuDeDescendre);
+    QTest::newRow("dizaine en descendant : 49 après 41")
+        << rangee({43, 41, 39, 37}, {"=", "=", "49", "37"}, 2, Sens::decroissant) << 2
+        << cause(G::PassageDizaine);
+    // At a step of 10, 100 more is no ten kept.
+    QTest::newRow("pas de 10 : 150 pour 50")
+        << rangee({30, 40, 50, 60}, {"=", "=", "150", "60"}, 10) << 2 << cause(G::GrandEcart);
+    QTest::newRow("soixante-douze : 601")
+        << rangee({70, 71, 72, 73}, {"=", "=", "601", "73"}, 1) << 2 << cause(G::EcritCommeIlSeDit);
+    QTest::newRow("quatre-vingts : 420") << rangee({79, 80, 81, 82}, {"=", "420", "81", "82"}, 1)
+                                         << 1 << cause(G::EcritCommeIlSeDit);
+    QTest::newRow("quatre-vingt-un : 801")
+        << rangee({79, 80, 81, 82}, {"=", "=", "801", "82"}, 1) << 2 << cause(G::EcritCommeIlSeDit);
+    QTest::newRow("quarante-sept : 407")
+        << rangee({45, 46, 47, 48}, {"=", "=", "407", "48"}, 1) << 2 << cause(G::EcritCommeIlSeDit);
+    QTest::newRow("dix-sept : 107")
+        << rangee({15, 16, 17, 18}, {"=", "=", "107", "18"}, 1) << 2 << cause(G::EcritCommeIlSeDit);
+    QTest::newRow("60 n'a qu'un mot : 600")
+        << rangee({58, 59, 60, 61}, {"=", "=", "600", "61"}, 1) << 2 << cause(G::Autre);
     QTest::newRow("chiffres inversés")
         << rangee({45, 46, 47, 48, 49}, {"=", "46", "74", "=", "49"}, 1) << 2
         << cause(G::ChiffresInverses);
@@ -485,6 +517,7 @@ void TestJournal::lectureDuJournalCommeLeJeu() {
     // ways, with the slips children make (nothing typed, digits swapped, a step too many or too
     // few, a ten or a hundred off, one off, the number before again, anything), written as the
     // game writes them and read as the overview reads them.
+    // (The slips also include the step taken the other way and a number written as it is said.)
     std::mt19937 hasard(20261218);
     const auto tirer = [&](int n) { return int(hasard() % unsigned(n)); };
     const QString journal = dossier_->filePath("Léa.csv");
@@ -506,7 +539,7 @@ void TestJournal::lectureDuJournalCommeLeJeu() {
             const int juste = rangee.nombres[k];
             const int pas = rangee.sens == Sens::croissant ? rangee.ecart : -rangee.ecart;
             QString reponse;
-            switch (donnee ? 0 : tirer(10)) {
+            switch (donnee ? 0 : tirer(12)) {
             case 0:
                 reponse = QString::number(juste);
                 break;
@@ -536,6 +569,14 @@ void TestJournal::lectureDuJournalCommeLeJeu() {
                 break;
             case 8:
                 reponse = QString::number(k > 0 ? rangee.nombres[k - 1] : juste + 2);
+                break;
+            case 9: // the step the other way from the box before
+                reponse = QString::number(k > 0 ? rangee.nombres[k - 1] - pas : juste);
+                break;
+            case 10: // as it is said: "6012" for 72, "407" for 47
+                reponse = juste >= 70 && juste <= 79
+                              ? QStringLiteral("60") + QString::number(juste - 60)
+                              : QString::number(juste / 10 * 10) + QString::number(juste % 10);
                 break;
             default:
                 reponse = QString::number(tirer(1000));
