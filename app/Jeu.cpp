@@ -94,7 +94,7 @@ void TForm1::noterDansLeJournal(const RangeeVerifiee& rangee) {
         return;
     try {
         ajouterAuJournal(cheminDuJournal(etat.dossierEleves, session.eleveCharge),
-                         {maintenant(), partie.modeDeJeu(), rangee});
+                         {maintenant(), partie.modeDeJeu(), rangee, partie.debutDePartie});
     } catch (const Erreur& erreur) {
         // The journal only serves the teacher's overview: the game goes on, and the failure is
         // said once.
@@ -154,6 +154,7 @@ void TForm1::BitBtn8Click() {
     // buttons can no longer set up a game over it.
     ui_->Fini->hide();
     partie.partieCommencee();
+    partie.debutDePartie = maintenant();
     reinitialiser();
     if (!Timer2->isActive())
         Timer2->start();

@@ -1,6 +1,7 @@
 #include "EntrainementCible.h"
 
 #include "Generateur.h"
+#include "TableNiveaux.h"
 
 #include <algorithm>
 #include <set>
@@ -113,6 +114,17 @@ EtatEntrainement etatDeLEntrainement(const QVector<ChanceDeLaCase>& chances) {
         return gauche != droite ? gauche > droite : x.fautesRecentes > y.fautesRecentes;
     });
     return etat;
+}
+
+bool entrainementEnPause(const QList<PartieVisee>& dernieres) {
+    if (dernieres.size() < partiesFaiblesAvantLaPause)
+        return false;
+    return std::all_of(dernieres.cend() - partiesFaiblesAvantLaPause, dernieres.cend(),
+                       [](const PartieVisee& p) {
+                           bool niveau = false;
+                           p.mode.toInt(&niveau);
+                           return p.visee && niveau && p.points < pointsPourUnNiveau;
+                       });
 }
 
 bool rangeeVisee(int numero) {

@@ -71,6 +71,19 @@ struct EtatEntrainement {
 // From the pupil's chances, oldest first. "Autre erreur" is never aimed at: no box asks for it.
 EtatEntrainement etatDeLEntrainement(const QVector<ChanceDeLaCase>& chances);
 
+// A game as the journal tells it: the level played (or "paramètres"), its points (its rows
+// checked right), and whether rows of it were aimed.
+struct PartieVisee {
+    QString mode;
+    int points = 0;
+    bool visee = false;
+};
+// A pupil's level does not pay for aimed practice: after partiesFaiblesAvantLaPause games in a
+// row with aimed rows, each under the points a level needs to climb, the next game has none.
+// The games the journal holds last, oldest first.
+constexpr int partiesFaiblesAvantLaPause = 2;
+bool entrainementEnPause(const QList<PartieVisee>& dernieres);
+
 // Whether the row of this number in a game (1 for the first) is an aimed one.
 bool rangeeVisee(int numero);
 

@@ -213,85 +213,80 @@ std::optional<int> departDuPassage(const QVector<int>& nombres, const QVector<bo
 
 } // namespace
 
-bool caseDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
-                 int indice, GenreErreur genre) {
-    if (indice < 0 || indice >= nombres.size() || donnees.value(indice))
-        return false;
-    const int a = nombres[indice];
-    auto passage = [&](int unite) {
-        const auto depart = departDuPassage(nombres, donnees, indice);
-        return ecart % unite != 0 && depart && sansLaRetenue(*depart, a, unite).has_value();
-    };
-    switch (genre) {
-    case GenreErreur::CaseVide:
-        return true;
-    case GenreErreur::ChiffresInverses:
-        return deuxChiffresDifferents(a);
-    case GenreErreur::MonteAuLieuDeDescendre:
-        return sens == Sens::decroissant && ecart != 0;
-    case GenreErreur::DecaleDUnPas:
-        return ecart != 0 && indice > 0 && donnees.value(indice - 1);
-    case GenreErreur::PassageCentaine:
-        return passage(100);
-    case GenreErreur::PassageDizaine:
-        return passage(10);
-    case GenreErreur::GrandEcart:
-        return std::abs(ecart) >= ecartGrand;
-    case GenreErreur::EcritCommeIlSeDit:
-        return !formesDites(a).isEmpty();
-    case GenreErreur::Autre:
-        break;
-    }
-    return false;
-}
+namespace {
 
-std::optional<QString> reponseDuGenre(const QVector<int>& nombres, const QVector<bool>& donnees,
+// The answer a child with that mistake writes in box indice, the other boxes right; none where
+// that mistake cannot happen there (the rule of each cause, caseDemande's comment).
+std::optional<QString> reponseDEnfant(const QVector<int>& nombres, const QVector<bool>& donnees,
                                       int ecart, Sens sens, int indice, GenreErreur genre) {
-    if (!caseDemande(nombres, donnees, ecart, sens, indice, genre))
+    if (indice < 0 || indice >= nombres.size() || donnees.value(indice))
         return std::nullopt;
     const long long a = nombres[indice];
     const long long pas = std::llabs(ecart);
-    QString texte;
+    const auto depart = departDuPassage(nombres, donnees, indice);
+    auto nombre = [](long long n) { return std::optional(QString::number(n)); };
     switch (genre) {
     case GenreErreur::CaseVide:
-        break;
+        return QString();
     case GenreErreur::ChiffresInverses:
-        texte = QString::number(a);
-        std::reverse(texte.begin(), texte.end());
-        break;
+        if (!deuxChiffresDifferents(int(a)))
+            return std::nullopt;
+        return QString::number(a % 10) + QString::number(a / 10);
     case GenreErreur::MonteAuLieuDeDescendre:
-        texte = QString::number(indice > 0 ? nombres[indice - 1] + pas : nombres[1] - pas);
-        break;
+        if (sens != Sens::decroissant || ecart == 0 || nombres.size() < 2)
+            return std::nullopt;
+        return nombre(indice > 0 ? nombres[indice - 1] + pas : nombres[1] - pas);
     case GenreErreur::DecaleDUnPas:
-        texte = QString::number(nombres[indice - 1]); // the given number written again
-        break;
+        if (ecart == 0 || indice == 0 || !donnees.value(indice - 1))
+            return std::nullopt;
+        return nombre(nombres[indice - 1]); // the given number written again
     case GenreErreur::PassageCentaine:
     case GenreErreur::PassageDizaine: {
         const int unite = genre == GenreErreur::PassageCentaine ? 100 : 10;
-        texte =
-            QString::number(*sansLaRetenue(*departDuPassage(nombres, donnees, indice), a, unite));
-        break;
+        if (ecart % unite == 0 || !depart)
+            return std::nullopt;
+        const auto t = sansLaRetenue(*depart, a, unite);
+        return t ? nombre(*t) : std::nullopt;
     }
     case GenreErreur::GrandEcart:
-        texte = QString::number(a + 1);
-        break;
-    case GenreErreur::EcritCommeIlSeDit:
-        texte = QString::fromLatin1(formesDites(int(a)).front().left(caracteresSaisisMax));
-        break;
-    case GenreErreur::Autre:
-        return std::nullopt;
+        return pas >= ecartGrand ? nombre(a + 1) : std::nullopt;
+    case GenreErreur::EcritCommeIlSeDit: {
+        const auto formes = formesDites(int(a));
+        if (formes.isEmpty())
+            return std::nullopt;
+        return QString::fromLatin1(formes.front().left(caracteresSaisisMax));
     }
-    // The answer as the game would judge it in that row, the other boxes right.
-    RangeeVerifiee r;
-    r.nombres = nombres;
-    r.donnees = donnees;
-    r.ecart = ecart;
-    r.sens = sens;
-    for (int k = 0; k < nombres.size(); ++k)
-        r.reponses << (k == indice ? texte : QString::number(nombres[k]));
-    if (causeDeLaCase(r, indice) != genre)
+    case GenreErreur::Autre:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> reponseDuGenre(const QVector<int>& nombres, const QVector<bool>& donnees,
+                                      int ecart, Sens sens, int indice, GenreErreur genre) {
+    const auto texte = reponseDEnfant(nombres, donnees, ecart, sens, indice, genre);
+    if (!texte)
+        return std::nullopt;
+    // Where that answer is another mistake's too ("55, 50, 55": the tens kept, and the step
+    // added going down), the classifier's order names it, and the box does not ask for this one.
+    CaseAJuger c =
+        caseAJuger(nombres.constData(), nombres.constData(), int(nombres.size()), indice);
+    const auto tape = nombreDeLaCase(*texte);
+    c.vide = texte->isEmpty();
+    c.nombre = tape.has_value();
+    c.tape = tape.value_or(0);
+    c.aLEnvers = ecritALEnvers(*texte, c.attendu);
+    c.commeIlSeDit = ecritCommeIlSeDit(*texte, c.attendu);
+    if (causeDErreur(c, ecart, sens) != genre)
         return std::nullopt;
     return texte;
+}
+
+bool caseDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
+                 int indice, GenreErreur genre) {
+    return reponseDuGenre(nombres, donnees, ecart, sens, indice, genre).has_value();
 }
 
 bool rangeeDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,

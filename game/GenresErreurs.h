@@ -126,8 +126,10 @@ void jugerLesCases(const CasesAJuger& r, const Texte* textes, Chaque&& chaque) {
 // units (the tens and units) wrap from the box before, at a step that is not a multiple of 10
 // (100); box 1 counts back from box 2 only when box 2 is given. A big step: every box at a
 // step of 5 or more. Written as said: a number said in several words, 17 to 99 (formesDites).
-// "Autre erreur": none. Aimed practice, mastery, the overview's chances and the worksheets
-// aimed at a cause all take this meaning.
+// "Autre erreur": none. And in every case only where the classifier names that answer so (going
+// down by 5 from 50, the tens kept, 55, is the step added: that box asks for going up alone). Aimed
+// practice, mastery, the overview's chances and the worksheets aimed at a cause all take this
+// meaning.
 bool caseDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,
                  int indice, GenreErreur genre);
 bool rangeeDemande(const QVector<int>& nombres, const QVector<bool>& donnees, int ecart, Sens sens,

@@ -85,7 +85,9 @@ public:
     std::optional<QVector<ChanceDeLaCase>> chancesEntrainement;
     void entrainerAvec(std::optional<QVector<ChanceDeLaCase>> chances);
 
-    // The game in progress.
+    // The game in progress, since "Commencer" was pressed at that moment (the journal groups
+    // its rows by it).
+    QDateTime debutDePartie;
     int score = 0;
     int progression = 0;
     int attente = 0;

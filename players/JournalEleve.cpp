@@ -227,6 +227,37 @@ namespace {
 // records take; a journal of longer lines is read further back.
 constexpr qint64 finLueDAbord = 256 * 1024;
 
+// The last games of these bytes of a journal, by the start each record names: every check
+// counts here, a row checked right after a wrong check scoring its point as in the game.
+QList<PartieVisee> dernieresParties(QByteArrayView texte) {
+    QList<PartieVisee> parties;
+    QByteArrayView partieEnCours;
+    ChampsDuJournal c;
+    for (qsizetype debut = 0; debut < texte.size();) {
+        qsizetype fin = texte.indexOf('\n', debut);
+        if (fin < 0)
+            break;
+        QByteArrayView ligne = texte.sliced(debut, fin - debut);
+        debut = fin + 1;
+        if (ligne.endsWith('\r'))
+            ligne.chop(1);
+        if (!lireChampsDuJournal(ligne, c) || c.partie.isEmpty())
+            continue;
+        if (parties.isEmpty() || c.partie != partieEnCours) {
+            partieEnCours = c.partie;
+            parties.append({QString::fromUtf8(c.mode), 0, false});
+            if (parties.size() > partiesLuesPourLaPause)
+                parties.removeFirst();
+        }
+        bool juste = true;
+        for (int k = 0; k < c.taille && juste; ++k)
+            juste = c.donnees[k] || nombreDeLaCase(c.reponses[k]) == c.nombres[k];
+        parties.last().points += juste;
+        parties.last().visee = parties.last().visee || c.visee.has_value();
+    }
+    return parties;
+}
+
 EntrainementLu entrainementDesLignes(const QList<QByteArrayView>& lignes) {
     EntrainementLu lu;
     for (QByteArrayView ligne : lignes) {
@@ -280,9 +311,12 @@ EntrainementLu lireEntrainement(const QString& chemin) {
             [&](QByteArrayView ligne, qsizetype, const ChampsDuJournal&) { lignes.append(ligne); });
         if (debut > 0 && !lignes.isEmpty())
             lignes.removeFirst();
-        if (debut == 0 || lignes.size() >= rangeesPourLEntrainement)
-            return entrainementDesLignes(
+        if (debut == 0 || lignes.size() >= rangeesPourLEntrainement) {
+            EntrainementLu lu = entrainementDesLignes(
                 lignes.mid(std::max<qsizetype>(0, lignes.size() - rangeesPourLEntrainement)));
+            lu.parties = dernieresParties(texte);
+            return lu;
+        }
     }
 }
 

@@ -52,10 +52,13 @@ constexpr int exemplesParGenre = 3;
 // What aimed practice reads of a journal: the boxes to fill of its last rangeesPourLEntrainement
 // first checks, oldest first, and how many of those rows were drawn for a cause.
 constexpr int rangeesPourLEntrainement = 400;
+// With the last games, for the pause of aimed practice (records that name their game only).
+constexpr int partiesLuesPourLaPause = 3;
 struct EntrainementLu {
     QVector<ChanceDeLaCase> chances;
     int rangees = 0;
     int rangeesVisees = 0;
+    QList<PartieVisee> parties; // oldest first
 };
 
 // The bytes a reading of a journal brings, read apart from their judging.

@@ -23,9 +23,9 @@
 
 namespace {
 
-// A record holds 9 fields; one of a journal written before aimed practice existed holds 8 (no
-// "visée").
-constexpr int colonnes = 9;
+// A record holds 10 fields; older ones hold 9 (no "partie") or, before aimed practice existed,
+// 8 (no "visée" either).
+constexpr int colonnes = 10;
 constexpr int colonnesAnciennes = 8;
 const QString formatDate = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
@@ -119,7 +119,7 @@ std::optional<GenreErreur> genreDuJournal(QByteArrayView nom) {
 } // namespace
 
 QByteArray enteteDuJournal() {
-    return "date;niveau;sens;écart;nombres;données;réponses;justes;visée\r\n";
+    return "date;niveau;sens;écart;nombres;données;réponses;justes;visée;partie\r\n";
 }
 
 QByteArray ligneDuJournal(const EnregistrementJournal& e) {
@@ -142,7 +142,8 @@ QByteArray ligneDuJournal(const EnregistrementJournal& e) {
            (r.sens == Sens::decroissant ? QByteArray("décroissante") : QByteArray("croissante")) +
            ';' + QByteArray::number(r.ecart) + ';' + nombres(r.nombres) + ';' + donnees + ';' +
            reponses + ';' + justes + ';' +
-           (r.visee ? nomDuGenre(*r.visee).toUtf8() : QByteArray()) + "\r\n";
+           (r.visee ? nomDuGenre(*r.visee).toUtf8() : QByteArray()) + ';' +
+           (e.partie.isValid() ? e.partie.toString(formatDate).toUtf8() : QByteArray()) + "\r\n";
 }
 
 bool lireChampsDuJournal(QByteArrayView ligne, ChampsDuJournal& c) {
@@ -161,8 +162,9 @@ bool lireChampsDuJournal(QByteArrayView ligne, ChampsDuJournal& c) {
     if (n < colonnesAnciennes || !dateDuJournal(champs[0]) || !utf8Valide(champs[1]))
         return false;
     c.visee.reset();
-    if (n >= colonnes && !champs[8].isEmpty())
+    if (n >= 9 && !champs[8].isEmpty())
         c.visee = genreDuJournal(champs[8]);
+    c.partie = n >= 10 ? champs[9] : QByteArrayView();
     c.date = champs[0];
     c.mode = champs[1];
     c.sens = champs[2];
@@ -197,6 +199,8 @@ std::optional<EnregistrementJournal> lireLigneDuJournal(QByteArrayView ligne) {
     r.sens = c.decroissante ? Sens::decroissant : Sens::croissant;
     r.ecart = c.ecart;
     r.visee = c.visee;
+    if (!c.partie.isEmpty())
+        e.partie = QDateTime::fromString(QString::fromLatin1(c.partie), formatDate);
     for (int k = 0; k < c.taille; ++k) {
         r.nombres.append(c.nombres[k]);
         r.donnees.append(c.donnees[k]);

@@ -19,6 +19,7 @@ struct EnregistrementJournal {
     QDateTime moment;
     QString mode; // the level played, or "paramètres"
     RangeeVerifiee rangee;
+    QDateTime partie = {}; // when the row's game started ("Commencer"); none in older records
 };
 
 inline constexpr char bomDuJournal[] = "\xEF\xBB\xBF";
@@ -41,6 +42,7 @@ struct ChampsDuJournal {
     std::array<bool, casesLuesMax> donnees{};
     std::array<QByteArrayView, casesLuesMax> reponses{}; // "_" empty, "=" given
     std::optional<GenreErreur> visee; // the cause the row was drawn for; none in older records
+    QByteArrayView partie;            // when the row's game started; empty in older records
 };
 // False for a line that is not a whole record.
 bool lireChampsDuJournal(QByteArrayView ligne, ChampsDuJournal& champs);

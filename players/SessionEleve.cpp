@@ -352,7 +352,10 @@ std::optional<QVector<ChanceDeLaCase>> SessionEleve::chancesDeLEntrainement() co
     if (eleveCharge.isEmpty() || !entrainementCible(dossierEleves, eleveCharge))
         return std::nullopt;
     try {
-        return lireEntrainement(cheminDuJournal(dossierEleves, eleveCharge)).chances;
+        const EntrainementLu lu = lireEntrainement(cheminDuJournal(dossierEleves, eleveCharge));
+        if (entrainementEnPause(lu.parties))
+            return std::nullopt; // a game of plain rows, then aimed rows again
+        return lu.chances;
     } catch (const Erreur&) {
         return std::nullopt; // rows drawn as usual: the game never waits on the journal
     }

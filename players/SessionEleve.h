@@ -42,7 +42,8 @@ public:
     QString eleveCharge;
 
     // The pupil's recent chances that the game's aim is weighed from; none when the pupil does
-    // not have the choice (or the journal cannot be read).
+    // not have the choice, when aimed practice pauses for this game (entrainementEnPause), or
+    // when the journal cannot be read.
     std::optional<QVector<ChanceDeLaCase>> chancesDeLEntrainement() const;
     LignesBrutes historiqueLu;
     QString ligne;                        // the last line read from the pupil's file

@@ -496,7 +496,8 @@ void TestBureau::entrainementDansLeJeu() {
     const int enPlus = int(lignes.size()) - 8;
     QVERIFY(enPlus == 0 || enPlus == 1);
     for (int rangee = 1; rangee <= 6; ++rangee)
-        QCOMPARE(lignes[1 + rangee + (rangee > 1 ? enPlus : 0)].endsWith(";passage de la dizaine"),
+        QCOMPARE(lignes[1 + rangee + (rangee > 1 ? enPlus : 0)].endsWith(
+                     ";passage de la dizaine;2026-12-15T09:30:05"),
                  visees[rangee - 1]);
     // Mastered: the overview says since when, and the next game aims at nothing.
     suivi.actualiser();

@@ -95,6 +95,9 @@ private slots:
     void fenetreRecente();
     void maitriseSurDeuxRangees();
     void inversionsDeLEleve();
+    void pauseApresDeuxPartiesFaibles_data();
+    void pauseApresDeuxPartiesFaibles();
+    void chaqueCaseQuiDemandeASaReponse();
     void rienAViserAuNiveau_data();
     void rienAViserAuNiveau();
     void rangeesViseesLegales_data();
@@ -230,6 +233,55 @@ void TestEntrainement::rangeesViseesLegales() {
             QVERIFY(rangeeDemande(t->nombres, t->donnees, r.ecart, r.typeSuite, G(g)));
             decalerHistorique(historique, t->depart);
         }
+}
+
+Q_DECLARE_METATYPE(QList<PartieVisee>)
+
+void TestEntrainement::pauseApresDeuxPartiesFaibles_data() {
+    QTest::addColumn<QList<PartieVisee>>("parties");
+    QTest::addColumn<bool>("pause");
+    const PartieVisee faible{"5", 3, true}, forte{"5", 6, true}, sansVisee{"5", 2, false},
+        parametres{QStringLiteral("paramètres"), 1, true};
+    QTest::newRow("aucune partie") << QList<PartieVisee>{} << false;
+    QTest::newRow("une faible") << QList<PartieVisee>{forte, faible} << false;
+    QTest::newRow("deux faibles") << QList<PartieVisee>{forte, faible, faible} << true;
+    QTest::newRow("la pause a eu lieu") << QList<PartieVisee>{faible, faible, sansVisee} << false;
+    QTest::newRow("une assez forte pour monter") << QList<PartieVisee>{faible, forte} << false;
+    QTest::newRow("sur paramètres") << QList<PartieVisee>{parametres, parametres} << false;
+}
+
+void TestEntrainement::pauseApresDeuxPartiesFaibles() {
+    QFETCH(QList<PartieVisee>, parties);
+    QFETCH(bool, pause);
+    QCOMPARE(entrainementEnPause(parties), pause);
+}
+
+void TestEntrainement::chaqueCaseQuiDemandeASaReponse() {
+    // The meaning of "asks for" and the classifier agree: at every level, each box that asks
+    // for a cause has an answer the classifier names so, the other boxes right.
+    Generateur hasard;
+    semer(hasard, 44u);
+    std::array<int, nombreDeGenres> vues{};
+    for (int niveau = 1; niveau <= niveauMax; ++niveau) {
+        const ReglagesRangee r = reglagesRangeeDuNiveau(*reglagesDuNiveau(niveau));
+        TableauDepuis1<int, 4> brouillon{0, 0, 0, 0};
+        for (int i = 0; i < 40; ++i) {
+            const RangeeTiree t = tirerUneRangee(brouillon, r, hasard);
+            for (int k = 0; k < t.nombres.size(); ++k)
+                for (int g = 0; g < nombreDeGenres; ++g)
+                    if (caseDemande(t.nombres, t.donnees, r.ecart, r.typeSuite, k, G(g))) {
+                        QVERIFY2(
+                            reponseDuGenre(t.nombres, t.donnees, r.ecart, r.typeSuite, k, G(g)),
+                            qPrintable(QStringLiteral("niveau %1, %2, case %3")
+                                           .arg(niveau)
+                                           .arg(nomDuGenre(G(g)))
+                                           .arg(k + 1)));
+                        ++vues[g];
+                    }
+        }
+    }
+    for (int g = 0; g < nombreDeGenres; ++g)
+        QVERIFY2(vues[g] > 0 || G(g) == G::Autre, qPrintable(nomDuGenre(G(g))));
 }
 
 void TestEntrainement::rienAViserAuNiveau_data() {

@@ -394,7 +394,7 @@ void TestJeu::zeroDevantEstFauxPartout() {
     ajouterAuJournal("Journal/Léa.csv",
                      {QDateTime(QDate(2026, 12, 15), QTime(9, 30)), p.modeDeJeu(), *v.aNoter});
     const QByteArray ligne = lireOctets("Journal/Léa.csv").split('\n').value(1);
-    QVERIFY2(ligne.endsWith(" 0;\r"), ligne.constData());
+    QVERIFY2(ligne.endsWith(" 0;;\r"), ligne.constData());
     const BilanErreurs bilan = lireBilanDuJournal("Journal/Léa.csv");
     QCOMPARE(bilan.casesFausses, 1);
     QCOMPARE(bilan.parGenre[int(GenreErreur::Autre)], 1);

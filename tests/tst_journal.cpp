@@ -274,7 +274,7 @@ void TestJournal::ligneRelue() {
     const QByteArray ligne = ligneDuJournal(e);
     QCOMPARE(ligne, QByteArray("2026-12-15T09:30:05;12;d\xC3\xA9"
                                "croissante;2;46 44 42 40 38;"
-                               "1 0 0 1 0;= _ 24 = 38;= 0 0 = 1;\r\n"));
+                               "1 0 0 1 0;= _ 24 = 38;= 0 0 = 1;;\r\n"));
     const auto relue = lireLigneDuJournal(QByteArrayView(ligne).chopped(2));
     QVERIFY(relue);
     QCOMPARE(relue->moment, e.moment);
@@ -292,9 +292,17 @@ void TestJournal::ligneRelue() {
     EnregistrementJournal visee = e;
     visee.rangee.visee = GenreErreur::PassageDizaine;
     const QByteArray ligneVisee = ligneDuJournal(visee);
-    QVERIFY(ligneVisee.endsWith(";= 0 0 = 1;passage de la dizaine\r\n"));
+    QVERIFY(ligneVisee.endsWith(";= 0 0 = 1;passage de la dizaine;\r\n"));
     QCOMPARE(lireLigneDuJournal(QByteArrayView(ligneVisee).chopped(2))->rangee.visee,
              GenreErreur::PassageDizaine);
+    // A row says when its game started; the records of a journal from before say nothing.
+    EnregistrementJournal dansUnePartie = visee;
+    dansUnePartie.partie = QDateTime(QDate(2026, 12, 15), QTime(9, 28));
+    const QByteArray lignePartie = ligneDuJournal(dansUnePartie);
+    QVERIFY(lignePartie.endsWith(";passage de la dizaine;2026-12-15T09:28:00\r\n"));
+    QCOMPARE(lireLigneDuJournal(QByteArrayView(lignePartie).chopped(2))->partie,
+             dansUnePartie.partie);
+    QVERIFY(!lireLigneDuJournal(QByteArrayView(ligneVisee).chopped(2))->partie.isValid());
     const QByteArray ancienne = "2026-12-15T09:30:05;12;d\xC3\xA9"
                                 "croissante;2;46 44 42 40 38;1 0 0 1 0;= _ 24 = 38;= 0 0 = 1";
     const auto lueAncienne = lireLigneDuJournal(ancienne);
@@ -304,7 +312,8 @@ void TestJournal::ligneRelue() {
     // A record read as it is: an aim the program does not know is no aim, fields after its own
     // (a later version's) are passed over; the row is read all the same.
     for (const QByteArray& suite :
-         {QByteArray(";passage de la diz"), QByteArray(";;"), QByteArray(";;champ d'après")}) {
+         {QByteArray(";passage de la diz"), QByteArray(";;"), QByteArray(";;champ d'après"),
+          QByteArray(";;;champ d'après")}) {
         const auto lue = lireLigneDuJournal(ancienne + suite);
         QVERIFY2(lue, suite.constData());
         QCOMPARE(lue->rangee.reponses, e.rangee.reponses);

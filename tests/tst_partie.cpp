@@ -517,8 +517,9 @@ void TestPartie::journalDUnePartie() {
         nombres << QString::number(n);
     for (int i : {1, 2}) {
         const QStringList champs = lignes[i].split(u';');
-        QCOMPARE(champs.size(), 9);
-        QCOMPARE(champs[8], QString()); // drawn as usual, for no cause
+        QCOMPARE(champs.size(), 10);
+        QCOMPARE(champs[8], QString());                             // drawn as usual, for no cause
+        QCOMPARE(champs[9], QStringLiteral("2026-12-15T09:30:05")); // its game's start
         QCOMPARE(champs[0], QStringLiteral("2026-12-15T09:30:05"));
         QCOMPARE(champs[1], QStringLiteral("3"));
         QCOMPARE(champs[2], QStringLiteral("croissante")); // level 3 goes up

@@ -2,6 +2,7 @@
 #include "CheminsEleve.h"
 #include "Erreurs.h"
 #include "Generateur.h"
+#include "LigneJournal.h"
 #include "LimiteDeTaille.h"
 #include "OutilsFichiers.h"
 #include "Partie.h"
@@ -105,6 +106,7 @@ class TestSession : public QObject {
 private slots:
     void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
     void cleanup() { dossier_.reset(); }
+    void pauseDeLEntrainement();
 
     void sessionEntiere();
     void panneauPendantLaPartie_data();
@@ -458,6 +460,52 @@ void TestSession::parametresOctetPourOctet() {
     QVERIFY(!poste.session.mettreEnVigueur(parametresHorsVigueur(poste.partie.parametres)));
     QCOMPARE(lireOctets(chemin),
              QByteArray("non\r\n\xE9t\xE9\r\nC\r\n3\r\n5\r\n40\r\n0\r\n99\r\noui\r\n"));
+}
+
+void TestSession::pauseDeLEntrainement() {
+    // Léa has aimed practice and crosses tens wrongly. Two games in a row with aimed rows, each
+    // under the 6 points that climb a level: the next game is of plain rows; after it, rows
+    // are aimed again.
+    ecrireOctets(dossierElevesDeLaClasse + "Léa", eleveAuNiveau(5));
+    ecrireOctets("Eleves/Entrainement/Léa.txt", "oui\r\n");
+    const QString journal = cheminDuJournal(dossierElevesDeLaClasse, "Léa");
+    const QDateTime jour(QDate(2026, 12, 14), QTime(9, 0));
+    // A game: its rows, the first with a ten crossed wrongly (checked again, right), aimed
+    // ones among them when asked; points rows right in all.
+    auto partie = [&](int minute, int points, bool visee, const QString& mode = "5") {
+        const QDateTime debut = jour.addSecs(60 * minute);
+        RangeeVerifiee r{
+            {38, 39, 40, 41, 42}, {true, true, false, false, false}, {}, 1, Sens::croissant,
+            std::nullopt};
+        r.reponses = {"38", "39", "30", "41", "42"};
+        ajouterAuJournal(journal, {debut.addSecs(5), mode, r, debut});
+        for (int p = 0; p < points; ++p) {
+            r.reponses = {"38", "39", "40", "41", "42"};
+            r.visee =
+                visee && p % 2 == 1 ? std::optional(GenreErreur::PassageDizaine) : std::nullopt;
+            ajouterAuJournal(journal, {debut.addSecs(10 + p), mode, r, debut});
+            r.nombres = {r.nombres[0] + 10, r.nombres[1] + 10, r.nombres[2] + 10, r.nombres[3] + 10,
+                         r.nombres[4] + 10};
+        }
+    };
+    Poste poste;
+    poste.choisir("Léa");
+    partie(0, 5, true);
+    QVERIFY(poste.session.chancesDeLEntrainement()); // one game under the points only
+    partie(10, 3, true);
+    QVERIFY(!poste.session.chancesDeLEntrainement());
+    partie(20, 2, false); // the game of plain rows, as weak
+    const auto chances = poste.session.chancesDeLEntrainement();
+    QVERIFY(chances);
+    poste.partie.entrainerAvec(chances);
+    QCOMPARE(poste.partie.ciblesEntrainement, QList<GenreErreur>{GenreErreur::PassageDizaine});
+    // Six points climb: no pause after such a game. Games on parameters have no level to
+    // climb: they never pause it.
+    partie(30, 6, true);
+    partie(40, 1, true);
+    QVERIFY(poste.session.chancesDeLEntrainement());
+    partie(50, 1, true, "paramètres");
+    QVERIFY(poste.session.chancesDeLEntrainement());
 }
 
 QTEST_GUILESS_MAIN(TestSession)
