@@ -3,13 +3,13 @@
 //     parameter records, each checked to be a row the settings could draw anyway (start
 //     admitted after the recent starts, in range, numbers of the start, given boxes), with the
 //     time each draw takes.
-//  2. A simulated class: 30 pupils with one or two habits each play 20 games through the game
-//     class, once with aimed practice and once without, on the same seeds. A habit makes a pupil
-//     err, on a box that asks for its cause, as a knowledge-tracing model says: unlearnt, right
-//     only by a guess; learnt with a chance at each mistake of that kind the pupil sees marked
-//     and corrects; once learnt, wrong only by a slip. The table gives, per cause, the median games
-//     until the habit is mastered (under 10 % wrong over its last 20 chances) and the share of
-//     wrong boxes game by game; the plot (PNG) shows the latter.
+//  2. A simulated class: per habit (written from how a child errs, never from the classifier)
+//     and starting level, 60 slow and 60 fast learners play 20 games through the game class,
+//     with aimed practice and without, on the same seeds (a new seed every game). The table
+//     gives, per habit and level, the boxes per game where the habit shows while not learnt
+//     (aimed and plain), the median games to learn it, false mastery (the program says mastered
+//     while the habit is not learnt), the levels, the aimed rows and the games in pause; the
+//     plot (PNG) shows the median games to learn, slow learners.
 // Run: build/bench/bench_entrainement [tirages] [plot.png]
 #include "EntrainementCible.h"
 #include "Generateur.h"
@@ -25,6 +25,8 @@
 #include <cstdio>
 #include <map>
 #include <random>
+
+#include "Verification.h"
 
 using G = GenreErreur;
 
@@ -95,141 +97,248 @@ void mesurerLaLegalite(long long tirages) {
 }
 
 // --- 2. A simulated class ------------------------------------------------------------------
+//
+// Habits written from how a child gets a number wrong, never from the program's classifier:
+//  - dizaine gardée: where the units wrap from the number the child counts from (the box
+//    before as the child sees it; for box 1, a given box 2), the old tens are kept: 39, 30;
+//  - centaine gardée: the same where tens and units wrap: 195, 105;
+//  - inversion de ses dizaines: the two digits swapped, in two tens of the pupil's own;
+//  - inversion de tout nombre: every number of two different digits swapped;
+//  - monte: in a decreasing row, the step added to the number before.
+// Model (knowledge tracing): unlearnt, a box where the habit shows is wrong but for a guess
+// (devinette); learnt, only by a slip (glissade); each wrong answer there, marked and then
+// corrected, teaches the habit with a chance pFaux, each right answer there with pJuste (fast
+// and slow learners below). Any other box: a distraction now and then. A row takes
+// the pupil's own pace, 12 to 18 ticks of the game's clock (36 to 54 s), a correction 4 more:
+// 5 to 8 points a game, a level now and then, as in a class over a school year.
 
-constexpr int eleves = 30;
-constexpr int parties = 20;
-constexpr double apprentissage = 0.06; // chance of learning at each mistake corrected
-constexpr double devinette = 0.1;      // right though unlearnt (a number typed, not picked)
-constexpr double glissade = 0.04;      // wrong though learnt
-constexpr double distraction = 0.02;   // wrong on any other box
-constexpr int ticsParRangee = 9;       // a row answered at once; a correction costs 3 more
-const QList<G> habitudesPossibles{G::ChiffresInverses, G::PassageDizaine, G::PassageCentaine,
-                                  G::MonteAuLieuDeDescendre};
-
-struct Habitude {
-    G genre;
-    bool apprise = false;
-    QList<bool> dernieres;   // the last chances: wrong or not
-    int partieMaitrisee = 0; // the game after which it is mastered; 0: not yet
+enum class Habitude {
+    DizaineGardee,
+    CentaineGardee,
+    InversionDeSesDizaines,
+    InversionDeTout,
+    Monte
 };
+const QList<Habitude> habitudes{Habitude::DizaineGardee, Habitude::CentaineGardee,
+                                Habitude::InversionDeSesDizaines, Habitude::InversionDeTout,
+                                Habitude::Monte};
 
-struct Eleve {
-    int niveau = 1;
-    QList<Habitude> habitudes;
-    QVector<ChanceDeLaCase> chances; // the journal, as the game reads it
-};
-
-struct Releve {
-    // Per cause, per game: wrong boxes of that habit and chances.
-    std::map<G, std::array<std::pair<int, int>, parties>> parPartie;
-    std::map<G, QList<int>> partiesPourMaitriser; // 0: not mastered in 20 games
-    QList<int> niveaux;
-    double partVisee = 0;
-};
-
-// Whether rows of the level can ask for the cause at all (a habit a level never shows is no
-// habit to practise there).
-bool possibleAuNiveau(int niveau, G genre) {
-    const ReglagesRangee r = reglagesRangeeDuNiveau(*reglagesDuNiveau(niveau));
-    Generateur hasard;
-    hasard.changerSource([] { return 1u; });
-    hasard.resemer();
-    return tirerRangeeVisee({0, 0, 0, 0}, r, genre, EtatEntrainement(), hasard).has_value();
-}
-
-Eleve eleveDeDepart(int i) {
-    std::mt19937 des(1000 + i);
-    Eleve e;
-    e.niveau = 1 + int(des() % 40);
-    QList<G> choix = habitudesPossibles;
-    std::shuffle(choix.begin(), choix.end(), des);
-    choix.removeIf([&](G g) { return !possibleAuNiveau(e.niveau, g); });
-    const int nombre = std::min(int(choix.size()), 1 + int(des() % 2));
-    for (int h = 0; h < nombre; ++h)
-        e.habitudes << Habitude{choix[h], false, {}, 0};
-    return e;
-}
-
-Releve simuler(bool cible) {
-    Releve releve;
-    int rangees = 0, visees = 0;
-    for (int i = 0; i < eleves; ++i) {
-        Eleve e = eleveDeDepart(i);
-        Generateur hasard;
-        hasard.changerSource([i] { return 77u + unsigned(i); });
-        hasard.resemer();
-        std::mt19937 des(5000 + i);
-        std::uniform_real_distribution<double> u(0, 1);
-        for (int p = 0; p < parties; ++p) {
-            Partie partie(hasard);
-            partie.niveau = e.niveau;
-            partie.preparer();
-            partie.partiePreparee();
-            partie.entrainerAvec(cible ? std::optional(e.chances) : std::nullopt);
-            partie.commencer();
-            const QDate jour = QDate(2026, 9, 1).addDays(p);
-            for (int tics = 0; tics + ticsParRangee <= ticsParPartie;) {
-                partie.proposer1();
-                ++rangees;
-                visees += partie.viseeDeLaRangee.has_value();
-                const QVector<bool> donnees = partie.casesDonnees();
-                QVector<QString> reponses(partie.nbCases);
-                for (int k = 0; k < partie.nbCases; ++k) {
-                    reponses[k] = QString::number(partie.suite[k]);
-                    if (donnees[k])
-                        continue;
-                    std::optional<QString> faute;
-                    for (Habitude& h : e.habitudes) {
-                        const auto reponse = reponseDuGenre(partie.suite, donnees, partie.ecart,
-                                                            partie.typeSuite, k, h.genre);
-                        if (!reponse)
-                            continue;
-                        const bool fausse = h.apprise ? u(des) < glissade : u(des) > devinette;
-                        if (fausse && !faute)
-                            faute = reponse;
-                        h.dernieres << fausse;
-                        if (h.dernieres.size() > 20)
-                            h.dernieres.removeFirst();
-                        auto& compte = releve.parPartie[h.genre][p];
-                        compte.first += fausse;
-                        ++compte.second;
-                        // Marked wrong and corrected: a chance to learn.
-                        h.apprise = h.apprise || (fausse && u(des) < apprentissage);
-                    }
-                    if (!faute && u(des) < distraction)
-                        faute = QString::number(partie.suite[k] + 7);
-                    if (faute)
-                        reponses[k] = *faute;
-                }
-                const Verdict v = partie.verifier(reponses);
-                if (v.aNoter)
-                    ajouterLesChances(e.chances, *v.aNoter, jour);
-                tics += ticsParRangee;
-                if (!v.point) {
-                    QVector<QString> justes;
-                    for (int n : partie.suite)
-                        justes << QString::number(n);
-                    partie.verifier(justes);
-                    tics += 3;
-                }
-            }
-            e.niveau = niveauApresPartie(e.niveau, partie.score, true, true);
-            e.niveau = std::min(e.niveau, niveauMax);
-            for (Habitude& h : e.habitudes)
-                if (!h.partieMaitrisee && h.dernieres.size() == 20 &&
-                    h.dernieres.count(true) * 10 < 20)
-                    h.partieMaitrisee = p + 1;
-        }
-        for (const Habitude& h : e.habitudes)
-            releve.partiesPourMaitriser[h.genre] << h.partieMaitrisee;
-        releve.niveaux << e.niveau;
+// A short name for the plot.
+const char* nomCourt(Habitude h) {
+    switch (h) {
+    case Habitude::DizaineGardee:
+        return "dizaine";
+    case Habitude::CentaineGardee:
+        return "centaine";
+    case Habitude::InversionDeSesDizaines:
+        return "ses dizaines";
+    case Habitude::InversionDeTout:
+        return "tout inverser";
+    case Habitude::Monte:
+        return "monte";
     }
-    releve.partVisee = rangees > 0 ? double(visees) / rangees : 0;
-    return releve;
+    return "";
+}
+
+const char* nomHabitude(Habitude h) {
+    switch (h) {
+    case Habitude::DizaineGardee:
+        return "dizaine gardée";
+    case Habitude::CentaineGardee:
+        return "centaine gardée";
+    case Habitude::InversionDeSesDizaines:
+        return "inversion de ses dizaines";
+    case Habitude::InversionDeTout:
+        return "inversion de tout nombre";
+    case Habitude::Monte:
+        return "monte au lieu de descendre";
+    }
+    return "";
+}
+
+// The cause the program should name for it (the classifier's word for this mistake).
+G causeDeLHabitude(Habitude h) {
+    switch (h) {
+    case Habitude::DizaineGardee:
+        return G::PassageDizaine;
+    case Habitude::CentaineGardee:
+        return G::PassageCentaine;
+    case Habitude::InversionDeSesDizaines:
+    case Habitude::InversionDeTout:
+        return G::ChiffresInverses;
+    case Habitude::Monte:
+        return G::MonteAuLieuDeDescendre;
+    }
+    return G::Autre;
+}
+
+struct Apprenant {
+    const char* nom;
+    double pFaux;
+    double pJuste;
+};
+constexpr Apprenant rapide{"rapides", 0.12, 0.04};
+constexpr Apprenant lent{"lents", 0.04, 0.01};
+constexpr double devinette = 0.10;
+constexpr double glissade = 0.03;
+constexpr double distraction = 0.02;
+constexpr int ticsParRangeeMin = 12;
+constexpr int ticsParRangeeMax = 18;
+constexpr int ticsParCorrection = 4;
+constexpr int elevesParConfiguration = 60;
+constexpr int parties = 20;
+
+// What the child with the habit writes in box k, given what the child sees before it; none
+// where the habit does not show there.
+std::optional<int> reponseDeLHabitude(Habitude h, const QVector<int>& nombres,
+                                      const QVector<bool>& donnees, const QVector<int>& vus,
+                                      int ecart, Sens sens, int k,
+                                      const std::array<int, 2>& sesDizaines) {
+    const int a = nombres[k];
+    const bool descend = sens == Sens::decroissant;
+    // Counting from the box before, forwards; for box 1 from a given box 2, backwards.
+    const bool depuisAvant = k > 0;
+    if (!depuisAvant && !(nombres.size() > 1 && donnees[1]))
+        return std::nullopt;
+    const int depuis = depuisAvant ? vus[k - 1] : nombres[1];
+    const bool ajoute = depuisAvant != descend; // the count goes up from depuis
+    auto repasse = [&](int unite) {
+        const int reste = depuis % unite, pas = ecart % unite;
+        return pas != 0 && (ajoute ? reste + pas >= unite : reste - pas < 0);
+    };
+    switch (h) {
+    case Habitude::DizaineGardee:
+        if (depuis < 0 || a < 0 || !repasse(10))
+            return std::nullopt;
+        return depuis / 10 * 10 + a % 10;
+    case Habitude::CentaineGardee:
+        if (depuis < 0 || a < 0 || !repasse(100))
+            return std::nullopt;
+        return depuis / 100 * 100 + a % 100;
+    case Habitude::InversionDeSesDizaines:
+    case Habitude::InversionDeTout:
+        if (a < 10 || a > 99 || a / 10 == a % 10)
+            return std::nullopt;
+        if (h == Habitude::InversionDeSesDizaines && a / 10 != sesDizaines[0] &&
+            a / 10 != sesDizaines[1])
+            return std::nullopt;
+        return a % 10 * 10 + a / 10; // 50 becomes 5, typed "05": see below
+    case Habitude::Monte:
+        if (!descend)
+            return std::nullopt;
+        return depuisAvant ? depuis + ecart : depuis - ecart;
+    }
+    return std::nullopt;
+}
+
+struct Suivi {
+    int partieApprise = 0;        // the game in which the habit was learnt; 0: not in 20 games
+    bool fausseMaitrise = false;  // the program said mastered while the habit was not learnt
+    int occasionsNonApprises = 0; // boxes where the habit showed while not learnt
+    int partiesNonApprises = 0;   // games begun with the habit not learnt
+    int casesNonApprises = 0;     // boxes to fill of those games
+    int niveauFinal = 0;
+    int partiesADeuxNiveaux = 0;
+    int rangees = 0, visees = 0, pauses = 0;
+};
+
+Suivi simulerUnEleve(Habitude habitude, int niveauDeDepart, const Apprenant& apprenant, bool cible,
+                     unsigned graine) {
+    Suivi suivi;
+    std::mt19937 des(graine);
+    std::uniform_real_distribution<double> u(0, 1);
+    std::array<int, 2> sesDizaines{2 + int(des() % 4), 6 + int(des() % 4)};
+    const int ticsParRangee =
+        ticsParRangeeMin + int(des() % unsigned(ticsParRangeeMax - ticsParRangeeMin + 1));
+    bool apprise = false;
+    int niveau = niveauDeDepart;
+    QVector<ChanceDeLaCase> chances; // the journal, as the game reads it
+    QList<PartieVisee> dernieres;
+    for (int p = 0; p < parties; ++p) {
+        Generateur hasard; // a new seed every game, the same with and without aiming
+        hasard.changerSource([graine, p] { return graine * 7919u + unsigned(p); });
+        Partie partie(hasard);
+        partie.niveau = niveau;
+        partie.preparer();
+        partie.partiePreparee();
+        const bool pause = cible && entrainementEnPause(dernieres);
+        suivi.pauses += pause;
+        partie.entrainerAvec(cible && !pause ? std::optional(chances) : std::nullopt);
+        partie.commencer();
+        const QDate jour = QDate(2026, 9, 1).addDays(p);
+        PartieVisee resume{QString::number(partie.niveau), 0, false};
+        int occasions = 0, cases = 0;
+        const bool appriseAuDebut = apprise;
+        for (int tics = 0; tics + ticsParRangee <= ticsParPartie;) {
+            partie.proposer1();
+            ++suivi.rangees;
+            suivi.visees += partie.viseeDeLaRangee.has_value();
+            resume.visee = resume.visee || partie.viseeDeLaRangee.has_value();
+            const QVector<bool> donnees = partie.casesDonnees();
+            QVector<int> vus = partie.suite;
+            QVector<QString> reponses(partie.nbCases);
+            for (int k = 0; k < partie.nbCases; ++k) {
+                reponses[k] = QString::number(partie.suite[k]);
+                if (donnees[k])
+                    continue;
+                cases += !apprise;
+                const auto faute =
+                    reponseDeLHabitude(habitude, partie.suite, donnees, vus, partie.ecart,
+                                       partie.typeSuite, k, sesDizaines);
+                if (faute && *faute != partie.suite[k]) {
+                    occasions += !apprise;
+                    const bool fausse = apprise ? u(des) < glissade : u(des) > devinette;
+                    if (fausse) {
+                        reponses[k] = QString::number(*faute);
+                        if (habitude == Habitude::InversionDeSesDizaines ||
+                            habitude == Habitude::InversionDeTout)
+                            reponses[k] = QString::number(partie.suite[k] % 10) +
+                                          QString::number(partie.suite[k] / 10);
+                    }
+                    // Marked wrong then corrected, or right: a chance to learn.
+                    if (!apprise && u(des) < (fausse ? apprenant.pFaux : apprenant.pJuste)) {
+                        apprise = true;
+                        suivi.partieApprise = p + 1;
+                    }
+                } else if (u(des) < distraction) {
+                    reponses[k] = QString::number(partie.suite[k] + 1);
+                }
+                if (const auto n = nombreDeLaCase(reponses[k]))
+                    vus[k] = *n;
+            }
+            const Verdict v = partie.verifier(reponses);
+            if (v.aNoter)
+                ajouterLesChances(chances, *v.aNoter, jour);
+            tics += ticsParRangee;
+            if (!v.point) {
+                QVector<QString> justes;
+                for (int n : partie.suite)
+                    justes << QString::number(n);
+                partie.verifier(justes);
+                tics += ticsParCorrection;
+            }
+        }
+        resume.points = partie.score;
+        dernieres << resume;
+        suivi.occasionsNonApprises += occasions;
+        suivi.casesNonApprises += cases;
+        suivi.partiesNonApprises += !appriseAuDebut;
+        suivi.partiesADeuxNiveaux += partie.score >= pointsPourDeuxNiveaux;
+        niveau = std::min(niveauApresPartie(niveau, partie.score, true, true), niveauMax);
+        const EtatEntrainement etat = etatDeLEntrainement(chances);
+        const bool ditMaitrise =
+            std::any_of(etat.maitrisees.cbegin(), etat.maitrisees.cend(),
+                        [&](const Maitrise& m) { return m.genre == causeDeLHabitude(habitude); });
+        suivi.fausseMaitrise = suivi.fausseMaitrise || (ditMaitrise && !apprise);
+    }
+    suivi.niveauFinal = niveau;
+    if (!apprise)
+        suivi.partieApprise = 0;
+    return suivi;
 }
 
 double mediane(QList<int> valeurs) {
-    // A habit never mastered counts as one game beyond the last.
+    // A habit never learnt counts as one game beyond the last.
     for (int& v : valeurs)
         if (v == 0)
             v = parties + 1;
@@ -240,107 +349,154 @@ double mediane(QList<int> valeurs) {
     return n % 2 ? valeurs[n / 2] : (valeurs[n / 2 - 1] + valeurs[n / 2]) / 2.0;
 }
 
-double part(const std::pair<int, int>& c) {
-    return c.second > 0 ? 100.0 * c.first / c.second : 0;
+QString medianeDite(double m) {
+    return m > parties ? QStringLiteral("> %1").arg(parties) : QString::number(m, 'f', 1);
 }
 
-void tracer(const Releve& sans, const Releve& avec, const QString& chemin) {
-    QImage image(1000, 600, QImage::Format_RGB32);
+struct Ligne {
+    Habitude habitude;
+    int niveau;
+    double occasionsSans = 0, occasionsAvec = 0; // per game, while not learnt
+    double partSans = 0;                         // of the boxes to fill, plain
+    double medianeLentsSans = 0, medianeLentsAvec = 0;
+    double medianeRapidesSans = 0, medianeRapidesAvec = 0;
+    double fausseMaitrise = 0; // share of pupils, aiming on, both speeds
+    double niveauSans = 0, niveauAvec = 0;
+    int pireEcart = 0; // the most levels a pupil ends lower with aiming
+    double deuxNiveauxSans = 0, deuxNiveauxAvec = 0;
+    double partVisee = 0, partPauses = 0;
+};
+
+Ligne mesurer(Habitude h, int niveau) {
+    Ligne l{h, niveau};
+    QList<int> lentsSans, lentsAvec, rapidesSans, rapidesAvec;
+    int faux = 0, eleves = 0;
+    long long rangees = 0, visees = 0, parties2Sans = 0, parties2Avec = 0, pauses = 0;
+    long long occSans = 0, occAvec = 0, partiesSans = 0, partiesAvec = 0, casesSans = 0;
+    for (int vitesse = 0; vitesse < 2; ++vitesse) {
+        const Apprenant& a = vitesse == 0 ? lent : rapide;
+        for (int i = 0; i < elevesParConfiguration; ++i) {
+            const unsigned graine = 1000u * unsigned(int(h) + 1) + 37u * unsigned(niveau) +
+                                    unsigned(i) + 500000u * unsigned(vitesse);
+            const Suivi sans = simulerUnEleve(h, niveau, a, false, graine);
+            const Suivi avec = simulerUnEleve(h, niveau, a, true, graine);
+            (vitesse == 0 ? lentsSans : rapidesSans) << sans.partieApprise;
+            (vitesse == 0 ? lentsAvec : rapidesAvec) << avec.partieApprise;
+            faux += avec.fausseMaitrise;
+            ++eleves;
+            occSans += sans.occasionsNonApprises;
+            occAvec += avec.occasionsNonApprises;
+            partiesSans += sans.partiesNonApprises;
+            partiesAvec += avec.partiesNonApprises;
+            casesSans += sans.casesNonApprises;
+            l.niveauSans += sans.niveauFinal;
+            l.niveauAvec += avec.niveauFinal;
+            l.pireEcart = std::max(l.pireEcart, sans.niveauFinal - avec.niveauFinal);
+            parties2Sans += sans.partiesADeuxNiveaux;
+            parties2Avec += avec.partiesADeuxNiveaux;
+            rangees += avec.rangees;
+            visees += avec.visees;
+            pauses += avec.pauses;
+        }
+    }
+    l.occasionsSans = double(occSans) / std::max(1LL, partiesSans);
+    l.occasionsAvec = double(occAvec) / std::max(1LL, partiesAvec);
+    l.partSans = double(occSans) / std::max(1LL, casesSans);
+    l.medianeLentsSans = mediane(lentsSans);
+    l.medianeLentsAvec = mediane(lentsAvec);
+    l.medianeRapidesSans = mediane(rapidesSans);
+    l.medianeRapidesAvec = mediane(rapidesAvec);
+    l.fausseMaitrise = double(faux) / eleves;
+    l.niveauSans /= eleves;
+    l.niveauAvec /= eleves;
+    l.deuxNiveauxSans = double(parties2Sans) / (eleves * parties);
+    l.deuxNiveauxAvec = double(parties2Avec) / (eleves * parties);
+    l.partVisee = rangees ? double(visees) / rangees : 0;
+    l.partPauses = double(pauses) / (eleves * parties);
+    return l;
+}
+
+void tracer(const QList<Ligne>& lignes, const QString& chemin) {
+    // Per configuration: median games to learn, slow learners, plain (grey) and aimed (green).
+    const int largeur = 1200, hauteur = 560, marge = 60;
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRect zone(70, 40, 720, 480);
-    p.drawRect(zone);
-    p.drawText(QRect(0, 5, 1000, 30), Qt::AlignCenter,
-               QStringLiteral("Part des cases fausses de l'habitude, partie par partie "
-                              "(trait plein : entraînement ciblé ; pointillé : sans)"));
-    for (int y = 0; y <= 100; y += 20) {
-        const int py = zone.bottom() - y * zone.height() / 100;
-        p.drawText(QRect(20, py - 8, 45, 16), Qt::AlignRight, QStringLiteral("%1 %").arg(y));
+    const double pas = double(largeur - 2 * marge) / std::max<qsizetype>(1, lignes.size());
+    const double echelle = double(hauteur - 2 * marge - 80) / (parties + 1);
+    p.drawLine(marge, hauteur - marge - 80, largeur - marge, hauteur - marge - 80);
+    for (int n = 0; n <= parties; n += 5) {
+        const double y = hauteur - marge - 80 - n * echelle;
+        p.drawText(QRectF(0, y - 8, marge - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(n));
+        p.drawLine(QPointF(marge - 4, y), QPointF(marge, y));
     }
-    for (int x = 1; x <= parties; ++x)
-        p.drawText(QRect(zone.left() + (x - 1) * zone.width() / (parties - 1) - 10,
-                         zone.bottom() + 5, 20, 16),
-                   Qt::AlignCenter, QString::number(x));
-    const QList<QColor> couleurs{Qt::red, Qt::blue, QColor(0, 140, 0), Qt::magenta};
-    int ligne = 0;
-    for (G g : habitudesPossibles) {
-        const QColor couleur = couleurs[ligne % couleurs.size()];
-        for (const Releve* r : {&sans, &avec}) {
-            if (!r->parPartie.count(g))
-                continue;
-            QPen crayon(couleur, 2, r == &avec ? Qt::SolidLine : Qt::DashLine);
-            p.setPen(crayon);
-            QPolygonF courbe;
-            for (int x = 0; x < parties; ++x)
-                courbe << QPointF(zone.left() + x * zone.width() / double(parties - 1),
-                                  zone.bottom() -
-                                      part(r->parPartie.at(g)[x]) * zone.height() / 100);
-            p.drawPolyline(courbe);
-        }
-        p.setPen(couleur);
-        p.drawText(QRect(810, 60 + 24 * ligne, 190, 20), Qt::AlignLeft, nomDuGenre(g));
-        ++ligne;
+    p.drawText(marge, 30,
+               QStringLiteral("Parties pour apprendre l'habitude (médiane, apprenants lents) : "
+                              "gris sans entraînement ciblé, vert avec ; %1 = jamais en %2")
+                   .arg(parties + 1)
+                   .arg(parties));
+    for (int i = 0; i < lignes.size(); ++i) {
+        const Ligne& l = lignes[i];
+        const double x = marge + i * pas;
+        const double base = hauteur - marge - 80;
+        const double h0 = std::min<double>(l.medianeLentsSans, parties + 1) * echelle;
+        const double h1 = std::min<double>(l.medianeLentsAvec, parties + 1) * echelle;
+        p.fillRect(QRectF(x + pas * 0.1, base - h0, pas * 0.35, h0), QColor(150, 150, 150));
+        p.fillRect(QRectF(x + pas * 0.5, base - h1, pas * 0.35, h1), QColor(40, 160, 60));
+        p.save();
+        p.translate(x + pas * 0.3, base + 8);
+        p.rotate(60);
+        p.drawText(0, 0, QStringLiteral("%1, niv. %2").arg(nomCourt(l.habitude)).arg(l.niveau));
+        p.restore();
     }
-    p.setPen(Qt::black);
-    p.drawText(QRect(zone.left(), zone.bottom() + 25, zone.width(), 20), Qt::AlignCenter,
-               QStringLiteral("partie"));
-    p.end();
     image.save(chemin);
 }
 
 void simulerLaClasse(const QString& trace) {
-    const Releve sans = simuler(false);
-    const Releve avec = simuler(true);
-    std::printf("Classe simulée : %d élèves, %d parties chacun ; apprentissage %.2f par erreur "
-                "corrigée, devinette %.2f, glissade %.2f.\n",
-                eleves, parties, apprentissage, devinette, glissade);
-    std::printf("Rangées ciblées : %.0f %% avec l'entraînement ciblé.\n\n", 100 * avec.partVisee);
-    std::printf("%-28s %7s %14s %14s %8s\n", "cause", "élèves", "médiane sans", "médiane avec",
-                "rapport");
-    for (G g : habitudesPossibles) {
-        if (!sans.partiesPourMaitriser.count(g))
-            continue;
-        const double m0 = mediane(sans.partiesPourMaitriser.at(g));
-        const double m1 = mediane(avec.partiesPourMaitriser.at(g));
-        std::printf("%-28s %7lld %14.1f %14.1f %8.2f\n", qPrintable(nomDuGenre(g)),
-                    qsizetype(sans.partiesPourMaitriser.at(g).size()), m0, m1,
-                    m0 > 0 ? m1 / m0 : 0);
-    }
-    std::printf("(parties jusqu'à la maîtrise ; %d = pas maîtrisée en %d parties)\n\n", parties + 1,
-                parties);
-    std::printf("Part des cases fausses de l'habitude, partie par partie (sans / avec) :\n");
-    for (G g : habitudesPossibles) {
-        if (!sans.parPartie.count(g))
-            continue;
-        std::printf("%-28s", qPrintable(nomDuGenre(g)));
-        for (int p = 0; p < parties; p += 2)
-            std::printf(" %3.0f/%-3.0f", part(sans.parPartie.at(g)[p]),
-                        part(avec.parPartie.at(g)[p]));
-        std::printf("\n");
-    }
-    std::printf(
-        "\nChances par partie et par élève (cases qui demandent la cause), sans / avec :\n");
-    for (G g : habitudesPossibles) {
-        if (!sans.parPartie.count(g))
-            continue;
-        double c0 = 0, c1 = 0;
-        for (int p = 0; p < parties; ++p) {
-            c0 += sans.parPartie.at(g)[p].second;
-            c1 += avec.parPartie.at(g)[p].second;
+    // Each habit at levels where it shows, and at one where it cannot.
+    const QList<std::pair<Habitude, QList<int>>> configurations{
+        {Habitude::DizaineGardee, {1, 29, 41, 11}},     {Habitude::CentaineGardee, {29, 41, 35, 1}},
+        {Habitude::InversionDeSesDizaines, {1, 5, 29}}, {Habitude::InversionDeTout, {1, 11, 41}},
+        {Habitude::Monte, {2, 12, 16, 36, 48, 1}},
+    };
+    std::printf("Classe simulée : %d élèves lents (pFaux %.2f, pJuste %.2f) et %d rapides "
+                "(pFaux %.2f, pJuste %.2f) par habitude et niveau de départ, %d parties, "
+                "devinette %.2f, glissade %.2f, distraction %.2f, les mêmes graines avec et "
+                "sans, une graine neuve à chaque partie.\n\n",
+                elevesParConfiguration, lent.pFaux, lent.pJuste, elevesParConfiguration,
+                rapide.pFaux, rapide.pJuste, parties, devinette, glissade, distraction);
+    std::printf("| habitude | niveau | occasions/partie sans → avec (rapport ; part des cases "
+                "sans) | parties pour "
+                "apprendre, lents : sans → avec | rapides : sans → avec | fausse maîtrise | "
+                "niveau moyen sans → avec (pire écart) | parties à deux niveaux sans → avec | "
+                "rangées ciblées | parties en pause |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    QList<Ligne> lignes;
+    for (const auto& [h, niveaux] : configurations)
+        for (int niveau : niveaux) {
+            const Ligne l = mesurer(h, niveau);
+            lignes << l;
+            const QString rapport = l.occasionsSans >= 0.05
+                                        ? QString::number(l.occasionsAvec / l.occasionsSans, 'f', 1)
+                                        : QStringLiteral("—");
+            std::printf("| %s | %d | %.1f → %.1f (%s ; %.0f %%) | %s → %s | %s → %s | %.0f %% | "
+                        "%.1f → %.1f "
+                        "(%d) | %.0f → %.0f %% | %.0f %% | %.0f %% |\n",
+                        nomHabitude(h), niveau, l.occasionsSans, l.occasionsAvec,
+                        qPrintable(rapport), 100 * l.partSans,
+                        qPrintable(medianeDite(l.medianeLentsSans)),
+                        qPrintable(medianeDite(l.medianeLentsAvec)),
+                        qPrintable(medianeDite(l.medianeRapidesSans)),
+                        qPrintable(medianeDite(l.medianeRapidesAvec)), 100 * l.fausseMaitrise,
+                        l.niveauSans, l.niveauAvec, l.pireEcart, 100 * l.deuxNiveauxSans,
+                        100 * l.deuxNiveauxAvec, 100 * l.partVisee, 100 * l.partPauses);
+            std::fflush(stdout);
         }
-        const double n = double(sans.partiesPourMaitriser.at(g).size()) * parties;
-        std::printf("%-28s %6.1f / %-6.1f\n", qPrintable(nomDuGenre(g)), c0 / n, c1 / n);
-    }
-    int plusLents = 0;
-    for (int i = 0; i < eleves; ++i)
-        plusLents += avec.niveaux[i] < sans.niveaux[i];
-    std::printf("\nNiveau après %d parties : %d élève(s) plus bas avec l'entraînement ciblé que "
-                "sans.\n",
-                parties, plusLents);
     if (!trace.isEmpty()) {
-        tracer(sans, avec, trace);
-        std::printf("Courbes : %s\n", qPrintable(trace));
+        tracer(lignes, trace);
+        std::printf("\nCourbes : %s\n", qPrintable(trace));
     }
 }
 
