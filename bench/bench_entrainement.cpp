@@ -89,11 +89,10 @@ void mesurerLaLegalite(long long tirages) {
     std::printf("Légalité : %lld tirages visés sur %lld réglages (niveaux 1 à 52 dans les deux "
                 "sens, 4 fiches de paramètres), %lld rangées trouvées, %lld illégales.\n",
                 faits, qsizetype(reglages.size()), trouves, illegales);
-    std::printf(
-        "Durée d'un tirage visé : moyenne %.3f ms, pire %.3f ms ; quand une rangée est "
-        "trouvée : moyenne %.3f ms, pire %.3f ms (une cause qu'aucune rangée ne demande "
-        "coûte ses 200 tirages une fois par partie, puis la visée passe à la suivante).\n\n",
-        total / faits, pire, totalTrouve / std::max(1LL, trouves), pireTrouve);
+    std::printf("Durée d'un tirage visé : moyenne %.3f ms, pire %.3f ms ; quand une rangée est "
+                "trouvée : moyenne %.3f ms, pire %.3f ms (les départs admis sont tous pesés ; une "
+                "cause qu'aucune rangée ne demande est passée une fois par partie).\n\n",
+                total / faits, pire, totalTrouve / std::max(1LL, trouves), pireTrouve);
 }
 
 // --- 2. A simulated class ------------------------------------------------------------------

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <future>
+#include <map>
+#include <tuple>
 #include <utility>
 
 std::optional<int> SuiviEleve::derniersPoints() const {
@@ -36,7 +38,7 @@ QString entrainementEnClair(const SuiviEleve& e) {
     bool enCours = false;
     for (GenreErreur g : etat.cibles) {
         QString etatDeLaCause;
-        if (e.reglages && !causeAuNiveau(*e.reglages, g))
+        if (e.pasAuNiveau[int(g)])
             etatDeLaCause = QStringLiteral("pas à ce niveau");
         else
             etatDeLaCause = std::exchange(enCours, true) ? QStringLiteral("ensuite")
@@ -162,6 +164,21 @@ QVector<SuiviEleve> suivreClasse(const QString& dossierEleves, const QString& do
         if (i + elevesEnAvance < noms.size())
             lire(i + elevesEnAvance);
         classe.append(jugerLEleve(std::move(lu), chemins[i], *lectures[i]));
+    }
+    // Whether a level's rows can ask for a cause is weighed once for the class.
+    std::map<std::tuple<int, int, int, int, int, int, int>, bool> auNiveau;
+    for (SuiviEleve& e : classe) {
+        if (!e.entrainement || !e.reglages)
+            continue;
+        const ReglagesRangee& r = *e.reglages;
+        for (GenreErreur g : e.etatEntrainement.cibles) {
+            const auto cle = std::tuple(r.nbCases, r.ecart, r.pourcentVides, int(r.typeSuite),
+                                        r.minimum, r.maximum, int(g));
+            auto trouve = auNiveau.find(cle);
+            if (trouve == auNiveau.end())
+                trouve = auNiveau.emplace(cle, causeAuNiveau(r, g)).first;
+            e.pasAuNiveau[int(g)] = !trouve->second;
+        }
     }
     BilanErreurs toute;
     for (const SuiviEleve& e : classe)

@@ -31,8 +31,9 @@ struct SuiviEleve {
     bool entrainement = false;                // aimed practice is on for this pupil
     EtatEntrainement etatEntrainement;        // its target and the causes mastered, when on
     // The rows the pupil plays now (the level's, or the parameters'); none when the parameters
-    // cannot be read.
+    // cannot be read. The causes to aim at that no such row asks for (causeAuNiveau).
     std::optional<ReglagesRangee> reglages;
+    std::array<bool, nombreDeGenres> pasAuNiveau{};
     int rangeesRecentes = 0; // the recent rows it was read from
     int rangeesVisees = 0;   // of which drawn for a cause
 
