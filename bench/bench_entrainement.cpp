@@ -4,7 +4,8 @@
 //     admitted after the recent starts, in range, numbers of the start, given boxes), with the
 //     time each draw takes.
 //  2. A simulated class: per habit (written from how a child errs, never from the classifier)
-//     and starting level, 60 slow and 60 fast learners play 20 games through the game class,
+//     and level, 60 slow and 60 fast learners play 20 games through the game class, held at
+//     that level (learning) and climbing from it (levels),
 //     with aimed practice and without, on the same seeds (a new seed every game). The table
 //     gives, per habit and level, the boxes per game where the habit shows while not learnt
 //     (aimed and plain), the median games to learn it, false mastery (the program says mastered
@@ -241,8 +242,8 @@ struct Suivi {
     int rangees = 0, visees = 0, pauses = 0;
 };
 
-Suivi simulerUnEleve(Habitude habitude, int niveauDeDepart, const Apprenant& apprenant, bool cible,
-                     unsigned graine) {
+Suivi simulerUnEleve(Habitude habitude, int niveauDeDepart, bool niveauTenu,
+                     const Apprenant& apprenant, bool cible, unsigned graine) {
     Suivi suivi;
     std::mt19937 des(graine);
     std::uniform_real_distribution<double> u(0, 1);
@@ -323,7 +324,8 @@ Suivi simulerUnEleve(Habitude habitude, int niveauDeDepart, const Apprenant& app
         suivi.casesNonApprises += cases;
         suivi.partiesNonApprises += !appriseAuDebut;
         suivi.partiesADeuxNiveaux += partie.score >= pointsPourDeuxNiveaux;
-        niveau = std::min(niveauApresPartie(niveau, partie.score, true, true), niveauMax);
+        if (!niveauTenu)
+            niveau = std::min(niveauApresPartie(niveau, partie.score, true, true), niveauMax);
         const EtatEntrainement etat = etatDeLEntrainement(chances);
         const bool ditMaitrise =
             std::any_of(etat.maitrisees.cbegin(), etat.maitrisees.cend(),
@@ -377,8 +379,12 @@ Ligne mesurer(Habitude h, int niveau) {
         for (int i = 0; i < elevesParConfiguration; ++i) {
             const unsigned graine = 1000u * unsigned(int(h) + 1) + 37u * unsigned(niveau) +
                                     unsigned(i) + 500000u * unsigned(vitesse);
-            const Suivi sans = simulerUnEleve(h, niveau, a, false, graine);
-            const Suivi avec = simulerUnEleve(h, niveau, a, true, graine);
+            // Learning at the level itself (held there, as the habit's level), then the levels
+            // the pupil climbs.
+            const Suivi sans = simulerUnEleve(h, niveau, true, a, false, graine);
+            const Suivi avec = simulerUnEleve(h, niveau, true, a, true, graine);
+            const Suivi monteSans = simulerUnEleve(h, niveau, false, a, false, graine);
+            const Suivi monteAvec = simulerUnEleve(h, niveau, false, a, true, graine);
             (vitesse == 0 ? lentsSans : rapidesSans) << sans.partieApprise;
             (vitesse == 0 ? lentsAvec : rapidesAvec) << avec.partieApprise;
             faux += avec.fausseMaitrise;
@@ -388,14 +394,14 @@ Ligne mesurer(Habitude h, int niveau) {
             partiesSans += sans.partiesNonApprises;
             partiesAvec += avec.partiesNonApprises;
             casesSans += sans.casesNonApprises;
-            l.niveauSans += sans.niveauFinal;
-            l.niveauAvec += avec.niveauFinal;
-            l.pireEcart = std::max(l.pireEcart, sans.niveauFinal - avec.niveauFinal);
-            parties2Sans += sans.partiesADeuxNiveaux;
-            parties2Avec += avec.partiesADeuxNiveaux;
+            l.niveauSans += monteSans.niveauFinal;
+            l.niveauAvec += monteAvec.niveauFinal;
+            l.pireEcart = std::max(l.pireEcart, monteSans.niveauFinal - monteAvec.niveauFinal);
+            parties2Sans += monteSans.partiesADeuxNiveaux;
+            parties2Avec += monteAvec.partiesADeuxNiveaux;
             rangees += avec.rangees;
             visees += avec.visees;
-            pauses += avec.pauses;
+            pauses += monteAvec.pauses;
         }
     }
     l.occasionsSans = double(occSans) / std::max(1LL, partiesSans);
