@@ -36,7 +36,7 @@ printf '# École\nCM1 = %s/cm1\n' "$faux" > "$faux/une.conf"
 if command -v xvfb-run >/dev/null; then
     printf 'CE2 = %s/ce2\nCM2 = %s/cm2\n' "$faux" "$faux" > "$faux/deux.conf"
     rm -f "$faux/ici"
-    xvfb-run --auto-servernum bash -c '
+    xvfb-run --server-num=140 bash -c '
         env -u SUITES_NUMERIQUES_DOSSIER SUITES_NUMERIQUES_CLASSES="$1/deux.conf" "$2" & pid=$!
         for _ in $(seq 100); do
             id=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | head -n1) && [ -n "$id" ] && break
@@ -54,7 +54,7 @@ fi
 # A folder it cannot make is said in a window, in French.
 if command -v xvfb-run >/dev/null; then
     touch "$faux/fichier"
-    xvfb-run --auto-servernum bash -c '
+    xvfb-run --server-num=141 bash -c '
         SUITES_NUMERIQUES_DOSSIER="$1/fichier/classe" "$2" & pid=$!
         for _ in $(seq 100); do
             id=$(xdotool search --pid $pid 2>/dev/null | head -n1) && [ -n "$id" ] && break
