@@ -242,8 +242,10 @@ std::optional<QString> reponseDEnfant(const QVector<int>& nombres, const QVector
         return nombre(nombres[indice - 1]); // the given number written again
     case GenreErreur::PassageCentaine:
     case GenreErreur::PassageDizaine: {
+        // (At a step of 10, or 100, the tens kept are the number before: one step off, which
+        // the classifier names first.)
         const int unite = genre == GenreErreur::PassageCentaine ? 100 : 10;
-        if (ecart % unite == 0 || !depart)
+        if (!depart)
             return std::nullopt;
         const auto t = sansLaRetenue(*depart, a, unite);
         return t ? nombre(*t) : std::nullopt;

@@ -482,7 +482,7 @@ void TestSession::pauseDeLEntrainement() {
         for (int p = 0; p < points; ++p) {
             r.reponses = {"38", "39", "40", "41", "42"};
             r.visee =
-                visee && p % 2 == 1 ? std::optional(GenreErreur::PassageDizaine) : std::nullopt;
+                visee && p % 2 == 0 ? std::optional(GenreErreur::PassageDizaine) : std::nullopt;
             ajouterAuJournal(journal, {debut.addSecs(10 + p), mode, r, debut});
             r.nombres = {r.nombres[0] + 10, r.nombres[1] + 10, r.nombres[2] + 10, r.nombres[3] + 10,
                          r.nombres[4] + 10};
