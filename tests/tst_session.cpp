@@ -480,7 +480,9 @@ void TestSession::pauseDeLEntrainement() {
         r.reponses = {"38", "39", "30", "41", "42"};
         ajouterAuJournal(journal, {debut.addSecs(5), mode, r, debut});
         for (int p = 0; p < points; ++p) {
-            r.reponses = {"38", "39", "40", "41", "42"};
+            r.reponses.clear();
+            for (int n : r.nombres)
+                r.reponses << QString::number(n);
             r.visee =
                 visee && p % 2 == 0 ? std::optional(GenreErreur::PassageDizaine) : std::nullopt;
             ajouterAuJournal(journal, {debut.addSecs(10 + p), mode, r, debut});
