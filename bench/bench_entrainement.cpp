@@ -119,57 +119,22 @@ enum class Habitude {
     InversionDeTout,
     Monte
 };
-const QList<Habitude> habitudes{Habitude::DizaineGardee, Habitude::CentaineGardee,
-                                Habitude::InversionDeSesDizaines, Habitude::InversionDeTout,
-                                Habitude::Monte};
-
-// A short name for the plot.
-const char* nomCourt(Habitude h) {
-    switch (h) {
-    case Habitude::DizaineGardee:
-        return "dizaine";
-    case Habitude::CentaineGardee:
-        return "centaine";
-    case Habitude::InversionDeSesDizaines:
-        return "ses dizaines";
-    case Habitude::InversionDeTout:
-        return "tout inverser";
-    case Habitude::Monte:
-        return "monte";
-    }
-    return "";
-}
-
-const char* nomHabitude(Habitude h) {
-    switch (h) {
-    case Habitude::DizaineGardee:
-        return "dizaine gardée";
-    case Habitude::CentaineGardee:
-        return "centaine gardée";
-    case Habitude::InversionDeSesDizaines:
-        return "inversion de ses dizaines";
-    case Habitude::InversionDeTout:
-        return "inversion de tout nombre";
-    case Habitude::Monte:
-        return "monte au lieu de descendre";
-    }
-    return "";
-}
-
-// The cause the program should name for it (the classifier's word for this mistake).
-G causeDeLHabitude(Habitude h) {
-    switch (h) {
-    case Habitude::DizaineGardee:
-        return G::PassageDizaine;
-    case Habitude::CentaineGardee:
-        return G::PassageCentaine;
-    case Habitude::InversionDeSesDizaines:
-    case Habitude::InversionDeTout:
-        return G::ChiffresInverses;
-    case Habitude::Monte:
-        return G::MonteAuLieuDeDescendre;
-    }
-    return G::Autre;
+// Each habit's name in the table, its short name in the plot, and the cause the program should
+// name for it (the classifier's word for this mistake).
+struct DescriptionHabitude {
+    const char* nom;
+    const char* court;
+    G cause;
+};
+const DescriptionHabitude& decrire(Habitude h) {
+    static const DescriptionHabitude descriptions[] = {
+        {"dizaine gardée", "dizaine", G::PassageDizaine},
+        {"centaine gardée", "centaine", G::PassageCentaine},
+        {"inversion de ses dizaines", "ses dizaines", G::ChiffresInverses},
+        {"inversion de tout nombre", "tout inverser", G::ChiffresInverses},
+        {"monte au lieu de descendre", "monte", G::MonteAuLieuDeDescendre},
+    };
+    return descriptions[int(h)];
 }
 
 struct Apprenant {
@@ -188,12 +153,12 @@ constexpr int ticsParCorrection = 4;
 constexpr int elevesParConfiguration = 60;
 constexpr int parties = 20;
 
-// What the child with the habit writes in box k, given what the child sees before it; none
-// where the habit does not show there.
-std::optional<int> reponseDeLHabitude(Habitude h, const QVector<int>& nombres,
-                                      const QVector<bool>& donnees, const QVector<int>& vus,
-                                      int ecart, Sens sens, int k,
-                                      const std::array<int, 2>& sesDizaines) {
+// What the child with the habit writes in box k, as typed, given what the child sees before it;
+// none where the habit does not show there.
+std::optional<QString> reponseDeLHabitude(Habitude h, const QVector<int>& nombres,
+                                          const QVector<bool>& donnees, const QVector<int>& vus,
+                                          int ecart, Sens sens, int k,
+                                          const std::array<int, 2>& sesDizaines) {
     const int a = nombres[k];
     const bool descend = sens == Sens::decroissant;
     // Counting from the box before, forwards; for box 1 from a given box 2, backwards.
@@ -210,11 +175,11 @@ std::optional<int> reponseDeLHabitude(Habitude h, const QVector<int>& nombres,
     case Habitude::DizaineGardee:
         if (depuis < 0 || a < 0 || !repasse(10))
             return std::nullopt;
-        return depuis / 10 * 10 + a % 10;
+        return QString::number(depuis / 10 * 10 + a % 10);
     case Habitude::CentaineGardee:
         if (depuis < 0 || a < 0 || !repasse(100))
             return std::nullopt;
-        return depuis / 100 * 100 + a % 100;
+        return QString::number(depuis / 100 * 100 + a % 100);
     case Habitude::InversionDeSesDizaines:
     case Habitude::InversionDeTout:
         if (a < 10 || a > 99 || a / 10 == a % 10)
@@ -222,11 +187,11 @@ std::optional<int> reponseDeLHabitude(Habitude h, const QVector<int>& nombres,
         if (h == Habitude::InversionDeSesDizaines && a / 10 != sesDizaines[0] &&
             a / 10 != sesDizaines[1])
             return std::nullopt;
-        return a % 10 * 10 + a / 10; // 50 becomes 5, typed "05": see below
+        return QString::number(a % 10) + QString::number(a / 10); // "05" for 50
     case Habitude::Monte:
         if (!descend)
             return std::nullopt;
-        return depuisAvant ? depuis + ecart : depuis - ecart;
+        return QString::number(depuisAvant ? depuis + ecart : depuis - ecart);
     }
     return std::nullopt;
 }
@@ -285,16 +250,11 @@ Suivi simulerUnEleve(Habitude habitude, int niveauDeDepart, bool niveauTenu,
                 const auto faute =
                     reponseDeLHabitude(habitude, partie.suite, donnees, vus, partie.ecart,
                                        partie.typeSuite, k, sesDizaines);
-                if (faute && *faute != partie.suite[k]) {
+                if (faute && *faute != reponses[k]) {
                     occasions += !apprise;
                     const bool fausse = apprise ? u(des) < glissade : u(des) > devinette;
-                    if (fausse) {
-                        reponses[k] = QString::number(*faute);
-                        if (habitude == Habitude::InversionDeSesDizaines ||
-                            habitude == Habitude::InversionDeTout)
-                            reponses[k] = QString::number(partie.suite[k] % 10) +
-                                          QString::number(partie.suite[k] / 10);
-                    }
+                    if (fausse)
+                        reponses[k] = *faute;
                     // Marked wrong then corrected, or right: a chance to learn.
                     if (!apprise && u(des) < (fausse ? apprenant.pFaux : apprenant.pJuste)) {
                         apprise = true;
@@ -329,7 +289,7 @@ Suivi simulerUnEleve(Habitude habitude, int niveauDeDepart, bool niveauTenu,
         const EtatEntrainement etat = etatDeLEntrainement(chances);
         const bool ditMaitrise =
             std::any_of(etat.maitrisees.cbegin(), etat.maitrisees.cend(),
-                        [&](const Maitrise& m) { return m.genre == causeDeLHabitude(habitude); });
+                        [&](const Maitrise& m) { return m.genre == decrire(habitude).cause; });
         suivi.fausseMaitrise = suivi.fausseMaitrise || (ditMaitrise && !apprise);
     }
     suivi.niveauFinal = niveau;
@@ -453,7 +413,8 @@ void tracer(const QList<Ligne>& lignes, const QString& chemin) {
         p.save();
         p.translate(x + pas * 0.3, base + 8);
         p.rotate(60);
-        p.drawText(0, 0, QStringLiteral("%1, niv. %2").arg(nomCourt(l.habitude)).arg(l.niveau));
+        p.drawText(0, 0,
+                   QStringLiteral("%1, niv. %2").arg(decrire(l.habitude).court).arg(l.niveau));
         p.restore();
     }
     image.save(chemin);
@@ -489,7 +450,7 @@ void simulerLaClasse(const QString& trace) {
             std::printf("| %s | %d | %.1f → %.1f (%s ; %.0f %%) | %s → %s | %s → %s | %.0f %% | "
                         "%.1f → %.1f "
                         "(%d) | %.0f → %.0f %% | %.0f %% | %.0f %% |\n",
-                        nomHabitude(h), niveau, l.occasionsSans, l.occasionsAvec,
+                        decrire(h).nom, niveau, l.occasionsSans, l.occasionsAvec,
                         qPrintable(rapport), 100 * l.partSans,
                         qPrintable(medianeDite(l.medianeLentsSans)),
                         qPrintable(medianeDite(l.medianeLentsAvec)),

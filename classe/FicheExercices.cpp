@@ -139,9 +139,8 @@ QString enTeteDesReponses(const Fiche& fiche) {
 }
 
 ReglagesFiche reglagesDuNiveauPourFiche(int niveau) {
-    const int joue = niveauJoue(std::max(niveau, 1));
-    const ReglagesRangee r = reglagesRangeeDuNiveau(*reglagesDuNiveau(joue));
-    const QString origine = QStringLiteral("Niveau %1").arg(joue);
+    const ReglagesRangee r = reglagesRangeeAuNiveau(niveau);
+    const QString origine = QStringLiteral("Niveau %1").arg(niveauJoue(std::max(niveau, 1)));
     return {r, origine, description(origine, r), consigneDeLaFiche(r)};
 }
 

@@ -76,8 +76,7 @@ FichiersDeLEleve lireLesFichiers(const QString& dossierEleves, const QString& do
             throw ErreurFichier(QStringLiteral("Fichier introuvable."));
         const ContenuEleve contenu = lireFichierEleve(cheminEleve(dossierEleves, nom));
         suivi.niveau = contenu.niveau;
-        suivi.reglages =
-            reglagesRangeeDuNiveau(*reglagesDuNiveau(niveauJoue(std::max(contenu.niveau, 1))));
+        suivi.reglages = reglagesRangeeAuNiveau(contenu.niveau);
         suivi.historique = contenu.historique.textes();
     } catch (const Erreur& e) {
         suivi.erreur = e.texte();

@@ -275,12 +275,7 @@ std::optional<QString> reponseDuGenre(const QVector<int>& nombres, const QVector
     // added going down), the classifier's order names it, and the box does not ask for this one.
     CaseAJuger c =
         caseAJuger(nombres.constData(), nombres.constData(), int(nombres.size()), indice);
-    const auto tape = nombreDeLaCase(*texte);
-    c.vide = texte->isEmpty();
-    c.nombre = tape.has_value();
-    c.tape = tape.value_or(0);
-    c.aLEnvers = ecritALEnvers(*texte, c.attendu);
-    c.commeIlSeDit = ecritCommeIlSeDit(*texte, c.attendu);
+    lireLaReponse(c, *texte, texte->isEmpty(), nombreDeLaCase(*texte));
     if (causeDErreur(c, ecart, sens) != genre)
         return std::nullopt;
     return texte;

@@ -78,6 +78,16 @@ struct CaseAJuger {
     std::optional<GenreErreur> causeAvant;
 };
 std::optional<GenreErreur> causeDErreur(const CaseAJuger& c, int ecart, Sens sens);
+// What the box holds, as the classifier reads it: the text as typed, whether it is empty, the
+// number it holds (nombreDeLaCase), against the number asked.
+template <typename Texte>
+void lireLaReponse(CaseAJuger& c, const Texte& texte, bool vide, std::optional<int> tape) {
+    c.vide = vide;
+    c.nombre = !vide && tape.has_value();
+    c.tape = tape.value_or(0);
+    c.aLEnvers = ecritALEnvers(texte, c.attendu);
+    c.commeIlSeDit = ecritCommeIlSeDit(texte, c.attendu);
+}
 // The box at this index (0 for box 1) of a row of numbers; vus[k] is what box k shows (the
 // number asked where nothing was typed). What was typed in the box is for the caller to say.
 CaseAJuger caseAJuger(const int* nombres, const int* vus, int taille, int indice);
@@ -108,11 +118,7 @@ void jugerLesCases(const CasesAJuger& r, const Texte* textes, Chaque&& chaque) {
             continue;
         }
         CaseAJuger c = caseAJuger(r.nombres, r.vus, r.taille, k);
-        c.vide = r.vides[k];
-        c.nombre = !c.vide && r.tapes[k].has_value();
-        c.tape = r.tapes[k].value_or(0);
-        c.aLEnvers = ecritALEnvers(textes[k], c.attendu);
-        c.commeIlSeDit = ecritCommeIlSeDit(textes[k], c.attendu);
+        lireLaReponse(c, textes[k], r.vides[k], r.tapes[k]);
         c.causeAvant = cause;
         cause = causeDErreur(c, r.ecart, r.sens);
         chaque(k, cause);

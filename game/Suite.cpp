@@ -21,6 +21,10 @@ ReglagesRangee reglagesRangeeDuNiveau(const ReglagesNiveau& n) {
     return {n.nbCases, n.ecart, n.pourcentVides, n.typeSuite, 0, n.maximum};
 }
 
+ReglagesRangee reglagesRangeeAuNiveau(int niveau) {
+    return reglagesRangeeDuNiveau(*reglagesDuNiveau(niveauJoue(std::max(niveau, 1))));
+}
+
 ReglagesRangee reglagesRangeeDesParametres(const Parametres& p) {
     // Read in the record's order, so that the first entry that is no number is the one named.
     ReglagesRangee r{};

@@ -23,6 +23,9 @@ struct ReglagesRangee {
 // The settings of the rows a level of the table gives (numbers from 0), and those a parameter
 // record gives. Every feature that turns a level or a record into rows goes through these two.
 ReglagesRangee reglagesRangeeDuNiveau(const ReglagesNiveau& niveau);
+// The rows a pupil of this level plays, read from the files without the game: a level above
+// the table plays its last, one below 1 (a hand-edited file) its first.
+ReglagesRangee reglagesRangeeAuNiveau(int niveau);
 // Throws ErreurConversion for an entry that is no number, naming its text.
 ReglagesRangee reglagesRangeeDesParametres(const Parametres& p);
 
