@@ -2,9 +2,6 @@
 # the keyboard (xdotool). Sourced by the runs, which set $sortie first.
 
 etape=0
-# The X server answers before any program starts: on a loaded machine it may still be coming up
-# when the run begins (at most 10 s).
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 photo() { # a screenshot of the screen for each step, kept in the output folder
     etape=$((etape + 1))
     import -window root "$sortie/$(printf %02d "$etape")-$1.png"
