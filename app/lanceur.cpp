@@ -5,15 +5,22 @@
 #include "CodeEnseignant.h"
 #include "DossierClasse.h"
 #include "Francais.h"
+#include "Systeme.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 namespace {
+
+#ifdef Q_OS_WIN
+const QString extensionDesProgrammes = QStringLiteral(".exe");
+#else
+const QString extensionDesProgrammes;
+#endif
 
 // The application, made only when a window has to be shown.
 std::unique_ptr<QApplication> application;
@@ -62,12 +69,10 @@ int main(int argc, char** argv) {
         return direEtSortir(argc, argv, echec);
     application.reset();
     // The program lies beside this launcher, wherever the launcher was started from.
-    const QString lanceur = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    const QByteArray programme =
-        QFile::encodeName(QFileInfo(lanceur).absolutePath() + QStringLiteral("/suites-numeriques"));
-    char* arguments[] = {const_cast<char*>(programme.constData()), nullptr};
-    execv(programme.constData(), arguments);
+    const QString programme = QFileInfo(systeme::cheminDeCeProgramme()).absolutePath() +
+                              QStringLiteral("/suites-numeriques") + extensionDesProgrammes;
+    systeme::lancerALaPlace(programme);
     return direEtSortir(argc, argv,
                         QStringLiteral("Le programme « %1 » ne peut pas être lancé.")
-                            .arg(QString::fromLocal8Bit(programme)));
+                            .arg(QDir::toNativeSeparators(programme)));
 }

@@ -1,11 +1,11 @@
-#include "FichierTexte.h"
 #include "Francais.h"
+#include "Systeme.h"
 #include "Unit1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    ignorerLimiteDeTailleFatale(); // a quota makes a save fail, never the program
+    systeme::ignorerLimiteDeTailleFatale(); // a quota makes a save fail, never the program
     QApplication application(argc, argv);
     // The application keeps its program's name: the lock files that say which window holds a
     // pupil are told apart from a reused process number by that name.

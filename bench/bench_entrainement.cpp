@@ -207,11 +207,28 @@ struct Suivi {
     int rangees = 0, visees = 0, pauses = 0;
 };
 
+// The pupil's luck at one box of one row of one game, for one purpose: the same number with
+// and without aiming wherever the pupil meets the same box, so that the two sides differ by the
+// rows drawn, not by the order in which the pupil's dice were thrown.
+enum class De { Faute, Apprendre, Distraction };
+double chance(unsigned graine, int partie, int rangee, int k, De de) {
+    std::uint64_t x = (std::uint64_t(graine) << 32) ^ (std::uint64_t(partie) << 24) ^
+                      (std::uint64_t(rangee) << 12) ^ (std::uint64_t(k) << 4) ^ std::uint64_t(de);
+    // splitmix64
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    return double(x >> 11) / double(1ULL << 53);
+}
+
+// decalageDesParties moves the seeds of the games only (the pupil stays the same): two plain
+// runs so moved tell how far luck alone sets one pupil's level apart.
 Suivi simulerUnEleve(Habitude habitude, int niveauDeDepart, bool niveauTenu,
-                     const Apprenant& apprenant, bool cible, unsigned graine) {
+                     const Apprenant& apprenant, bool cible, unsigned graine,
+                     unsigned decalageDesParties = 0) {
     Suivi suivi;
     std::mt19937 des(graine);
-    std::uniform_real_distribution<double> u(0, 1);
     std::array<int, 2> sesDizaines{2 + int(des() % 4), 6 + int(des() % 4)};
     const int ticsParRangee =
         ticsParRangeeMin + int(des() % unsigned(ticsParRangeeMax - ticsParRangeeMin + 1));
@@ -221,7 +238,9 @@ Suivi simulerUnEleve(Habitude habitude, int niveauDeDepart, bool niveauTenu,
     QList<PartieVisee> dernieres;
     for (int p = 0; p < parties; ++p) {
         Generateur hasard; // a new seed every game, the same with and without aiming
-        hasard.changerSource([graine, p] { return graine * 7919u + unsigned(p); });
+        hasard.changerSource([graine, p, decalageDesParties] {
+            return (graine + decalageDesParties) * 7919u + unsigned(p);
+        });
         Partie partie(hasard);
         partie.niveau = niveau;
         partie.preparer();
@@ -234,7 +253,7 @@ Suivi simulerUnEleve(Habitude habitude, int niveauDeDepart, bool niveauTenu,
         PartieVisee resume{QString::number(partie.niveau), 0, false};
         int occasions = 0, cases = 0;
         const bool appriseAuDebut = apprise;
-        for (int tics = 0; tics + ticsParRangee <= ticsParPartie;) {
+        for (int tics = 0, rangee = 0; tics + ticsParRangee <= ticsParPartie; ++rangee) {
             partie.proposer1();
             ++suivi.rangees;
             suivi.visees += partie.viseeDeLaRangee.has_value();
@@ -252,15 +271,17 @@ Suivi simulerUnEleve(Habitude habitude, int niveauDeDepart, bool niveauTenu,
                                        partie.typeSuite, k, sesDizaines);
                 if (faute && *faute != reponses[k]) {
                     occasions += !apprise;
-                    const bool fausse = apprise ? u(des) < glissade : u(des) > devinette;
+                    const double d = chance(graine, p, rangee, k, De::Faute);
+                    const bool fausse = apprise ? d < glissade : d > devinette;
                     if (fausse)
                         reponses[k] = *faute;
                     // Marked wrong then corrected, or right: a chance to learn.
-                    if (!apprise && u(des) < (fausse ? apprenant.pFaux : apprenant.pJuste)) {
+                    if (!apprise && chance(graine, p, rangee, k, De::Apprendre) <
+                                        (fausse ? apprenant.pFaux : apprenant.pJuste)) {
                         apprise = true;
                         suivi.partieApprise = p + 1;
                     }
-                } else if (u(des) < distraction) {
+                } else if (chance(graine, p, rangee, k, De::Distraction) < distraction) {
                     reponses[k] = QString::number(partie.suite[k] + 1);
                 }
                 if (const auto n = nombreDeLaCase(reponses[k]))
@@ -323,10 +344,19 @@ struct Ligne {
     double medianeRapidesSans = 0, medianeRapidesAvec = 0;
     double fausseMaitrise = 0; // share of pupils, aiming on, both speeds
     double niveauSans = 0, niveauAvec = 0;
-    int pireEcart = 0; // the most levels a pupil ends lower with aiming
+    // The most levels a pupil ends lower with aiming, and the share of pupils more than one
+    // level lower (each pupil's mean over seriesDeParties sets of games).
+    double pireEcart = 0;
+    double plusDUnNiveauPlusBas = 0;
+    // The same between plain games and as many other plain games of the same pupil: luck alone.
+    double pireEcartHasard = 0;
+    double plusDUnNiveauHasard = 0;
     double deuxNiveauxSans = 0, deuxNiveauxAvec = 0;
     double partVisee = 0, partPauses = 0;
 };
+
+constexpr unsigned autresParties = 104729u;
+constexpr int seriesDeParties = 4;
 
 Ligne mesurer(Habitude h, int niveau) {
     Ligne l{h, niveau};
@@ -343,8 +373,25 @@ Ligne mesurer(Habitude h, int niveau) {
             // the pupil climbs.
             const Suivi sans = simulerUnEleve(h, niveau, true, a, false, graine);
             const Suivi avec = simulerUnEleve(h, niveau, true, a, true, graine);
-            const Suivi monteSans = simulerUnEleve(h, niveau, false, a, false, graine);
-            const Suivi monteAvec = simulerUnEleve(h, niveau, false, a, true, graine);
+            // Levels: the pupil's mean over several sets of games (the same sets on both
+            // sides), so that what aiming costs one pupil is not hidden in the luck of one set.
+            double moyenSans = 0, moyenAvec = 0, moyenAutres = 0;
+            for (int serie = 0; serie < seriesDeParties; ++serie) {
+                const unsigned decalage = unsigned(serie) * autresParties;
+                const Suivi monteSans =
+                    simulerUnEleve(h, niveau, false, a, false, graine, decalage);
+                const Suivi monteAvec = simulerUnEleve(h, niveau, false, a, true, graine, decalage);
+                // Luck alone: as many other sets of plain games of the same pupil.
+                const Suivi monteAutres =
+                    simulerUnEleve(h, niveau, false, a, false, graine,
+                                   decalage + unsigned(seriesDeParties) * autresParties);
+                moyenSans += double(monteSans.niveauFinal) / seriesDeParties;
+                moyenAvec += double(monteAvec.niveauFinal) / seriesDeParties;
+                moyenAutres += double(monteAutres.niveauFinal) / seriesDeParties;
+                parties2Sans += monteSans.partiesADeuxNiveaux;
+                parties2Avec += monteAvec.partiesADeuxNiveaux;
+                pauses += monteAvec.pauses;
+            }
             (vitesse == 0 ? lentsSans : rapidesSans) << sans.partieApprise;
             (vitesse == 0 ? lentsAvec : rapidesAvec) << avec.partieApprise;
             faux += avec.fausseMaitrise;
@@ -354,14 +401,14 @@ Ligne mesurer(Habitude h, int niveau) {
             partiesSans += sans.partiesNonApprises;
             partiesAvec += avec.partiesNonApprises;
             casesSans += sans.casesNonApprises;
-            l.niveauSans += monteSans.niveauFinal;
-            l.niveauAvec += monteAvec.niveauFinal;
-            l.pireEcart = std::max(l.pireEcart, monteSans.niveauFinal - monteAvec.niveauFinal);
-            parties2Sans += monteSans.partiesADeuxNiveaux;
-            parties2Avec += monteAvec.partiesADeuxNiveaux;
+            l.niveauSans += moyenSans;
+            l.niveauAvec += moyenAvec;
+            l.pireEcart = std::max(l.pireEcart, moyenSans - moyenAvec);
+            l.plusDUnNiveauPlusBas += moyenSans - moyenAvec > 1;
+            l.pireEcartHasard = std::max(l.pireEcartHasard, moyenSans - moyenAutres);
+            l.plusDUnNiveauHasard += moyenSans - moyenAutres > 1;
             rangees += avec.rangees;
             visees += avec.visees;
-            pauses += monteAvec.pauses;
         }
     }
     l.occasionsSans = double(occSans) / std::max(1LL, partiesSans);
@@ -374,10 +421,12 @@ Ligne mesurer(Habitude h, int niveau) {
     l.fausseMaitrise = double(faux) / eleves;
     l.niveauSans /= eleves;
     l.niveauAvec /= eleves;
-    l.deuxNiveauxSans = double(parties2Sans) / (eleves * parties);
-    l.deuxNiveauxAvec = double(parties2Avec) / (eleves * parties);
+    l.plusDUnNiveauPlusBas /= eleves;
+    l.plusDUnNiveauHasard /= eleves;
+    l.deuxNiveauxSans = double(parties2Sans) / (eleves * parties * seriesDeParties);
+    l.deuxNiveauxAvec = double(parties2Avec) / (eleves * parties * seriesDeParties);
     l.partVisee = rangees ? double(visees) / rangees : 0;
-    l.partPauses = double(pauses) / (eleves * parties);
+    l.partPauses = double(pauses) / (eleves * parties * seriesDeParties);
     return l;
 }
 
@@ -433,12 +482,14 @@ void simulerLaClasse(const QString& trace) {
                 "sans, une graine neuve à chaque partie.\n\n",
                 elevesParConfiguration, lent.pFaux, lent.pJuste, elevesParConfiguration,
                 rapide.pFaux, rapide.pJuste, parties, devinette, glissade, distraction);
-    std::printf("| habitude | niveau | occasions/partie sans → avec (rapport ; part des cases "
-                "sans) | parties pour "
-                "apprendre, lents : sans → avec | rapides : sans → avec | fausse maîtrise | "
-                "niveau moyen sans → avec (pire écart) | parties à deux niveaux sans → avec | "
-                "rangées ciblées | parties en pause |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| habitude | niveau | occasions/partie sans → avec (rapport ; part des cases "
+        "sans) | parties pour "
+        "apprendre, lents : sans → avec | rapides : sans → avec | fausse maîtrise | "
+        "niveau moyen sans → avec (pire écart ; plus d'un niveau plus bas) | hasard seul (pire "
+        "écart ; plus d'un niveau plus bas) | parties à deux niveaux sans → avec | "
+        "rangées ciblées | parties en pause |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     QList<Ligne> lignes;
     for (const auto& [h, niveaux] : configurations)
         for (int niveau : niveaux) {
@@ -447,17 +498,18 @@ void simulerLaClasse(const QString& trace) {
             const QString rapport = l.occasionsSans >= 0.05
                                         ? QString::number(l.occasionsAvec / l.occasionsSans, 'f', 1)
                                         : QStringLiteral("—");
-            std::printf("| %s | %d | %.1f → %.1f (%s ; %.0f %%) | %s → %s | %s → %s | %.0f %% | "
-                        "%.1f → %.1f "
-                        "(%d) | %.0f → %.0f %% | %.0f %% | %.0f %% |\n",
-                        decrire(h).nom, niveau, l.occasionsSans, l.occasionsAvec,
-                        qPrintable(rapport), 100 * l.partSans,
-                        qPrintable(medianeDite(l.medianeLentsSans)),
-                        qPrintable(medianeDite(l.medianeLentsAvec)),
-                        qPrintable(medianeDite(l.medianeRapidesSans)),
-                        qPrintable(medianeDite(l.medianeRapidesAvec)), 100 * l.fausseMaitrise,
-                        l.niveauSans, l.niveauAvec, l.pireEcart, 100 * l.deuxNiveauxSans,
-                        100 * l.deuxNiveauxAvec, 100 * l.partVisee, 100 * l.partPauses);
+            std::printf(
+                "| %s | %d | %.1f → %.1f (%s ; %.0f %%) | %s → %s | %s → %s | %.0f %% | "
+                "%.1f → %.1f (%.1f ; %.0f %%) | %.1f ; %.0f %% | %.0f → %.0f %% | %.0f %% | "
+                "%.0f %% |\n",
+                decrire(h).nom, niveau, l.occasionsSans, l.occasionsAvec, qPrintable(rapport),
+                100 * l.partSans, qPrintable(medianeDite(l.medianeLentsSans)),
+                qPrintable(medianeDite(l.medianeLentsAvec)),
+                qPrintable(medianeDite(l.medianeRapidesSans)),
+                qPrintable(medianeDite(l.medianeRapidesAvec)), 100 * l.fausseMaitrise, l.niveauSans,
+                l.niveauAvec, l.pireEcart, 100 * l.plusDUnNiveauPlusBas, l.pireEcartHasard,
+                100 * l.plusDUnNiveauHasard, 100 * l.deuxNiveauxSans, 100 * l.deuxNiveauxAvec,
+                100 * l.partVisee, 100 * l.partPauses);
             std::fflush(stdout);
         }
     if (!trace.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "FichierTexte.h"
 
 #include "Erreurs.h"
+#include "Systeme.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,10 +10,7 @@
 #include <QSaveFile>
 #include <QThread>
 #include <QUuid>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <sys/stat.h>
 
 namespace {
 
@@ -157,9 +155,7 @@ bool renommerFichier(const QString& source, const QString& cible) {
 bool estFichierOrdinaire(const QString& chemin) {
     // One look-up of the file itself, not followed, answers all (over a file server, each
     // look-up is a round trip); the file being no link, only the folders above it are left.
-    struct stat etat {};
-    return ::lstat(QFile::encodeName(chemin).constData(), &etat) == 0 && S_ISREG(etat.st_mode) &&
-           !lienSurLeChemin(QFileInfo(chemin).path());
+    return systeme::fichierOrdinaireNonLie(chemin) && !lienSurLeChemin(QFileInfo(chemin).path());
 }
 
 namespace {
@@ -308,31 +304,31 @@ template <typename Operation> auto avecReprises(Operation operation) {
 
 QByteArray lireUneFois(const QString& chemin) {
     QFile fichier(chemin);
-    errno = 0;
+    systeme::oublierErreur();
     if (!fichier.open(QIODevice::ReadOnly))
-        signalerEchec(lire, chemin, errno);
+        signalerEchec(lire, chemin, systeme::derniereErreur());
     QByteArray octets = fichier.readAll();
     if (fichier.error() != QFileDevice::NoError)
-        signalerEchec(lire, chemin, errno);
+        signalerEchec(lire, chemin, systeme::derniereErreur());
     return octets;
 }
 
 void ecrireUneFois(const QString& chemin, const QByteArray& octets) {
     QSaveFile fichier(chemin);
-    errno = 0;
+    systeme::oublierErreur();
     if (!fichier.open(QIODevice::WriteOnly))
-        signalerEchec(ecrire, chemin, errno);
+        signalerEchec(ecrire, chemin, systeme::derniereErreur());
     // QSaveFile::commit() does not notice a write that fails while its buffer is flushed (a
     // full disk): flush first and give up on the new file if anything was lost.
     if (fichier.write(octets) != octets.size() || !fichier.flush()) {
-        const int code = errno;
+        const int code = systeme::derniereErreur();
         fichier.cancelWriting();
         fichier.commit(); // removes the new file; the old one stays as it was
         signalerEchec(ecrire, chemin, code);
     }
-    errno = 0;
+    systeme::oublierErreur();
     if (!fichier.commit())
-        signalerEchec(ecrire, chemin, errno);
+        signalerEchec(ecrire, chemin, systeme::derniereErreur());
 }
 
 } // namespace
@@ -344,9 +340,9 @@ QString preparerDossier(const QString& dossier) {
     for (int essai = 1; essai <= reprisesMax; ++essai) {
         if (const auto lien = lienSurLeChemin(dossier))
             return messageLienDansLaClasse(*lien);
-        errno = 0;
+        systeme::oublierErreur();
         const bool fait = QDir().mkpath(dossier);
-        code = errno;
+        code = systeme::derniereErreur();
         const QFileInfo info(dossier);
         if (fait && info.isDir() && QDir(dossier).isReadable())
             return {};
@@ -368,16 +364,16 @@ std::optional<QByteArray> lireFichierDepuis(const QString& chemin, qint64 depuis
         refuserLien(*lien);
     return avecReprises([&]() -> std::optional<QByteArray> {
         QFile fichier(chemin);
-        errno = 0;
+        systeme::oublierErreur();
         if (!fichier.open(QIODevice::ReadOnly))
-            signalerEchec(lire, chemin, errno);
+            signalerEchec(lire, chemin, systeme::derniereErreur());
         if (fichier.size() < depuis)
             return std::nullopt;
         if (!fichier.seek(depuis))
-            signalerEchec(lire, chemin, errno);
+            signalerEchec(lire, chemin, systeme::derniereErreur());
         QByteArray octets = fichier.readAll();
         if (fichier.error() != QFileDevice::NoError)
-            signalerEchec(lire, chemin, errno);
+            signalerEchec(lire, chemin, systeme::derniereErreur());
         return octets;
     });
 }
@@ -416,7 +412,8 @@ enum class Issue { fait, dossierInutilisable, autreSysteme };
 Issue ecrirePar(const QString& chemin, const QByteArray& octets, const QString& dossier,
                 int& codeDuDossier) {
     if (lienSurLeChemin(dossier) || !QDir().mkpath(dossier) || !QFileInfo(dossier).isDir()) {
-        codeDuDossier = errno != 0 ? errno : ENOTDIR;
+        const int code = systeme::derniereErreur();
+        codeDuDossier = code != 0 ? code : ENOTDIR;
         return Issue::dossierInutilisable;
     }
     // A fresh name each time: two computers saving at once never share a temporary file.
@@ -442,11 +439,9 @@ Issue ecrirePar(const QString& chemin, const QByteArray& octets, const QString& 
     Issue issue = Issue::fait;
     try {
         avecReprises([&] {
-            errno = 0;
-            if (std::rename(QFile::encodeName(temporaire).constData(),
-                            QFile::encodeName(chemin).constData()) == 0)
+            const int code = systeme::remplacer(temporaire, chemin);
+            if (code == 0)
                 return;
-            const int code = errno;
             if (code == EXDEV) {
                 issue = Issue::autreSysteme;
                 return;
@@ -519,19 +514,17 @@ void creerFichierNeuf(const QString& chemin, const QByteArray& octets) {
         refuserLien(*lien);
     avecReprises([&] {
         QFile fichier(chemin);
-        errno = 0;
+        systeme::oublierErreur();
         // Created only if absent, in one step of the file system, a network share included.
-        if (!fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            signalerEchec(ecrire, chemin, errno != 0 ? errno : EEXIST);
+        if (!fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const int code = systeme::derniereErreur();
+            signalerEchec(ecrire, chemin, code != 0 ? code : EEXIST);
+        }
         if (fichier.write(octets) != octets.size() || !fichier.flush()) {
-            const int code = errno;
+            const int code = systeme::derniereErreur();
             fichier.close();
             fichier.remove(); // the file was ours: nobody else's is lost
             signalerEchec(ecrire, chemin, code != 0 ? code : EIO);
         }
     });
-}
-
-void ignorerLimiteDeTailleFatale() {
-    std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -127,6 +127,3 @@ int retirerLesRestes(const QString& dossier, bool (*estUnReste)(QStringView nom)
 // ErreurFichier, with the code EEXIST when a file (or anything) already has that name.
 void creerFichierNeuf(const QString& chemin, const QByteArray& octets);
 
-// Makes a write past the file-size limit (a quota, "ulimit -f") fail like any other failed
-// write instead of ending the program with SIGXFSZ.
-void ignorerLimiteDeTailleFatale();

@@ -2,6 +2,7 @@
 
 #include "Erreurs.h"
 #include "FichierTexte.h"
+#include "Systeme.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,9 +12,6 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <variant>
-
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
@@ -121,10 +119,10 @@ std::optional<QByteArray> lireEmpreinteDuCode(const QString& chemin) {
     };
     // Only a file certainly absent means "no code": a folder this account cannot search hides
     // a code, it does not remove it.
-    const QByteArray nom = QFile::encodeName(chemin);
-    struct stat etat {};
-    if (::lstat(nom.constData(), &etat) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
+    qint64 taille = 0;
+    systeme::Nature nature = systeme::natureSansSuivre(chemin, &taille);
+    if (nature == systeme::Nature::absent || nature == systeme::Nature::inaccessible) {
+        if (nature == systeme::Nature::absent) {
             // Absent for sure only below a folder that is there: a file in the place of a
             // folder of the path, or a link to nowhere (a share that is not mounted), hides
             // the code as much as a closed folder does.
@@ -147,10 +145,15 @@ std::optional<QByteArray> lireEmpreinteDuCode(const QString& chemin) {
                 .arg(QDir::toNativeSeparators(info.absolutePath())));
     }
     // A link the administrator made is followed; one that leads nowhere is no absent code.
-    if (S_ISLNK(etat.st_mode) && ::stat(nom.constData(), &etat) != 0)
-        throw inutilisable(QStringLiteral("c'est un lien qui ne mène à aucun fichier lisible. "
-                                          "L'administrateur doit le corriger"));
-    if (!S_ISREG(etat.st_mode) || etat.st_size > octetsDeFichierMax)
+    if (nature == systeme::Nature::lien) {
+        const QFileInfo cible(chemin); // followed
+        if (!cible.exists())
+            throw inutilisable(QStringLiteral("c'est un lien qui ne mène à aucun fichier "
+                                              "lisible. L'administrateur doit le corriger"));
+        nature = cible.isFile() ? systeme::Nature::fichier : systeme::Nature::autre;
+        taille = cible.size();
+    }
+    if (nature != systeme::Nature::fichier || taille > octetsDeFichierMax)
         throw inutilisable(QStringLiteral("ce n'est pas un petit fichier ordinaire. "
                                           "L'administrateur doit le refaire avec "
                                           "« suites-numeriques-lanceur --definir-code »"));

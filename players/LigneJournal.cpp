@@ -2,6 +2,7 @@
 
 #include "Erreurs.h"
 #include "FichierTexte.h"
+#include "Systeme.h"
 #include "Verification.h"
 
 #include <QDate>
@@ -16,10 +17,6 @@
 #include <limits>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -221,39 +218,27 @@ namespace {
             .arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath())));
 }
 
-// The whole bytes in one write: a line never mixes with another program's.
-bool toutEcrire(int descripteur, const QByteArray& octets) {
-    return ::write(descripteur, octets.constData(), size_t(octets.size())) == octets.size();
-}
-
-// A new journal appears whole, its header once: written aside, then linked into place, which
-// fails when another program made it first (or, where the file system has no links, created
-// only if absent and written in one go). False when the journal already exists.
+// A new journal appears whole, its header once: written aside, then put in its place only if
+// no other program made it first (or, where the file system cannot, created only if absent and
+// written in one go). False when the journal already exists.
 bool creerLeJournal(const QString& chemin, const QByteArray& ligne) {
     const QByteArray tout = QByteArray(bomDuJournal) + enteteDuJournal() + ligne;
-    const QByteArray nom = QFile::encodeName(chemin);
-    const QByteArray nomACote =
-        QFile::encodeName(chemin + u'.' + QUuid::createUuid().toString(QUuid::Id128) + ".nouveau");
-    int d = ::open(nomACote.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (d >= 0) {
-        const bool ecrit = toutEcrire(d, tout);
-        ::close(d);
-        const bool lie = ecrit && ::link(nomACote.constData(), nom.constData()) == 0;
-        const int code = errno;
-        ::unlink(nomACote.constData());
-        if (!ecrit)
-            journalIncomplet(chemin);
-        if (lie || code == EEXIST)
-            return lie;
-    }
-    d = ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (d < 0)
-        return false; // made meanwhile, or a folder that refuses: the append says which
-    const bool ecrit = toutEcrire(d, tout);
-    ::close(d);
-    if (!ecrit)
+    const QString aCote =
+        chemin + u'.' + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".nouveau");
+    bool cree = false;
+    if (systeme::creerEtEcrire(aCote, tout, &cree) != 0 && cree)
         journalIncomplet(chemin);
-    return true;
+    if (cree) {
+        const int code = systeme::poserSiAbsent(aCote, chemin);
+        QFile::remove(aCote); // what is left aside where a link was made
+        if (code == 0 || code == EEXIST)
+            return code == 0;
+    }
+    // Made meanwhile, or a folder that refuses: the append says which.
+    const int code = systeme::creerEtEcrire(chemin, tout, &cree);
+    if (code != 0 && cree)
+        journalIncomplet(chemin);
+    return code == 0;
 }
 
 } // namespace
@@ -273,33 +258,28 @@ void ajouterAuJournal(const QString& chemin, const EnregistrementJournal& e) {
     const QByteArray ligne = ligneDuJournal(e);
     if (!existant.exists() && creerLeJournal(chemin, ligne))
         return;
-    const int d = ::open(QFile::encodeName(chemin).constData(),
-                         O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (d < 0)
-        throw ErreurFichier(
-            QStringLiteral("Le journal « %1 » ne peut pas être ouvert.")
-                .arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath())));
-    // One program at a time looks at the end and writes (where the file system locks at all).
-    ::flock(d, LOCK_EX);
     QByteArray ajout;
-    struct stat etat {};
-    ::fstat(d, &etat);
-    // A journal another program is creating this very moment is empty for an instant.
-    for (int essai = 0; etat.st_size == 0 && essai < 10; ++essai) {
-        QThread::msleep(20);
-        ::fstat(d, &etat);
+    bool ecrit = false;
+    {
+        // One program at a time looks at the end and writes (where the file system locks).
+        systeme::AjoutVerrouille journal(chemin);
+        if (!journal.ouvert())
+            throw ErreurFichier(
+                QStringLiteral("Le journal « %1 » ne peut pas être ouvert.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath())));
+        // A journal another program is creating this very moment is empty for an instant.
+        for (int essai = 0; journal.taille() == 0 && essai < 10; ++essai)
+            QThread::msleep(20);
+        if (journal.taille() == 0) {
+            ajout = QByteArray(bomDuJournal) + enteteDuJournal(); // emptied by hand
+        } else if (const auto dernier = journal.dernierOctet(); dernier && *dernier != '\n') {
+            // A record cut short before (a crash, a full disk) ends here, so this one starts
+            // whole.
+            ajout = "\r\n";
+        }
+        ajout += ligne;
+        ecrit = journal.ajouter(ajout);
     }
-    char dernier = '\n';
-    if (etat.st_size == 0) {
-        ajout = QByteArray(bomDuJournal) + enteteDuJournal(); // emptied by hand
-    } else if (::pread(d, &dernier, 1, etat.st_size - 1) == 1 && dernier != '\n') {
-        // A record cut short before (a crash, a full disk) ends here, so this one starts whole.
-        ajout = "\r\n";
-    }
-    ajout += ligne;
-    const bool ecrit = toutEcrire(d, ajout);
-    ::flock(d, LOCK_UN);
-    ::close(d);
     if (!ecrit)
         journalIncomplet(chemin);
 }

@@ -3,6 +3,7 @@
 #include "CheminsEleve.h"
 #include "Erreurs.h"
 #include "FichierTexte.h"
+#include "Systeme.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,17 +11,11 @@
 #include <QLocale>
 #include <QSysInfo>
 #include <QThread>
-#include <cerrno>
-#include <csignal>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
 QString compteCourant() {
-    if (const passwd* compte = getpwuid(geteuid()))
-        return QString::fromLocal8Bit(compte->pw_name);
-    const QString nom = qEnvironmentVariable("USER");
+    const QString nom = systeme::nomDuCompte();
     return nom.isEmpty() ? QStringLiteral("inconnu") : nom;
 }
 
@@ -31,8 +26,7 @@ bool estAbandonne(const QLockFile& verrou, const QString& chemin) {
     QString ordinateur;
     if (!verrou.getLockInfo(&pid, &ordinateur, nullptr))
         return false;
-    if (ordinateur == QSysInfo::machineHostName() && pid > 0 && ::kill(pid_t(pid), 0) != 0 &&
-        errno == ESRCH)
+    if (ordinateur == QSysInfo::machineHostName() && systeme::processusTermine(pid))
         return true;
     // Old, never merely odd: a lock dated in the future (a clock far off) stays.
     const QDateTime depuis = QFileInfo(chemin).lastModified();

@@ -10,6 +10,7 @@
 #include "LimiteDeTaille.h"
 #include "NomEleve.h"
 #include "OutilsFichiers.h"
+#include "Systeme.h"
 #include "VerrouEleve.h"
 
 #include <QDir>
@@ -317,7 +318,7 @@ void TestFichiers::limiteDeTailleSansSignal() {
     QVERIFY(enfant >= 0);
     if (enfant == 0) {
         std::signal(SIGXFSZ, SIG_DFL);
-        ignorerLimiteDeTailleFatale();
+        systeme::ignorerLimiteDeTailleFatale();
         rlimit limite{};
         getrlimit(RLIMIT_FSIZE, &limite);
         limite.rlim_cur = 10;

@@ -1,0 +1,91 @@
+#pragma once
+
+// What differs between Debian and Windows, in one place: the rest of the program calls these
+// functions and never the system itself. Systeme_posix.cpp and Systeme_windows.cpp give them;
+// the build takes the one of the system it builds for. Failures are told as errno codes
+// (ENOSPC, EACCES...), so that one table says them in words for the teacher.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// Codes of POSIX's that Windows' C library does not define, for the one table that says them.
+#include <cerrno>
+#ifndef EDQUOT
+#define EDQUOT 10069
+#endif
+#ifndef EHOSTDOWN
+#define EHOSTDOWN 10064
+#endif
+#ifndef ESTALE
+#define ESTALE 10070
+#endif
+
+namespace systeme {
+
+// The code of the system's last failure, as an errno code (0: none known); oublierErreur()
+// clears it before a call whose failure is to be told.
+int derniereErreur();
+void oublierErreur();
+
+// Puts source in the place of cible in one step: cible is then the old file or the new one,
+// never a mix. 0, or the failure's code (EXDEV: another file system).
+int remplacer(const QString& source, const QString& cible);
+
+// Gives source the name cible only if nothing has it yet, in one step (a journal appears
+// whole, never over another program's). 0, EEXIST when cible exists, or the failure's code.
+int poserSiAbsent(const QString& source, const QString& cible);
+
+// Whether the path names a regular file itself: not a link, a junction, a folder or a device.
+// One look-up of the file (over a file server, each look-up is a round trip).
+bool fichierOrdinaireNonLie(const QString& chemin);
+
+// What the file at the end of a path is, the path's last name not followed.
+enum class Nature { absent, inaccessible, fichier, lien, autre };
+Nature natureSansSuivre(const QString& chemin, qint64* taille = nullptr);
+
+// A file opened to add at its end, locked against the other programs that add to it (where the
+// file system locks at all) while it is open.
+class AjoutVerrouille {
+public:
+    explicit AjoutVerrouille(const QString& chemin);
+    ~AjoutVerrouille();
+    AjoutVerrouille(const AjoutVerrouille&) = delete;
+    AjoutVerrouille& operator=(const AjoutVerrouille&) = delete;
+    bool ouvert() const;
+    qint64 taille() const;
+    // The last byte, when the file has one.
+    std::optional<char> dernierOctet() const;
+    // All the bytes at the end, in one write: a line never mixes with another program's.
+    bool ajouter(const QByteArray& octets);
+
+private:
+    std::intptr_t poignee_;
+};
+
+// Creates a file that did not exist and writes the bytes (exclusive creation). 0, EEXIST, or
+// the failure's code; a file half written is removed. cree says whether the file was made at
+// all (a failure after it: the bytes could not all be written).
+int creerEtEcrire(const QString& chemin, const QByteArray& octets, bool* cree = nullptr);
+
+// Whether the process of this number is no longer running on this computer (a number the
+// system does not know); false when it runs, or when the system does not say.
+bool processusTermine(qint64 pid);
+
+// The file of the running program itself (a launcher finds the program beside it).
+QString cheminDeCeProgramme();
+
+// Runs the program in the launcher's place, in the current folder: on Debian the launcher's
+// process becomes it; on Windows the launcher waits for it and ends as it ends. Returns only
+// when it could not be started.
+void lancerALaPlace(const QString& programme);
+
+// The account the program runs under, for the lock's note.
+QString nomDuCompte();
+
+// A file that reaches the size limit set for the account makes a write fail, rather than
+// ending the program (POSIX's SIGXFSZ).
+void ignorerLimiteDeTailleFatale();
+
+} // namespace systeme
