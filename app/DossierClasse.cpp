@@ -2,6 +2,7 @@
 
 #include "Erreurs.h"
 #include "FichierTexte.h"
+#include "Systeme.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,14 +47,13 @@ QString contactDeLEcole(const QString& chemin) {
 
 QString cheminConfigurationEcole(const QProcessEnvironment& environnement) {
     const QString choisi = environnement.value(QStringLiteral("SUITES_NUMERIQUES_CLASSES"));
-    return choisi.isEmpty() ? QStringLiteral("/etc/suites-numeriques/classes.conf") : choisi;
+    return choisi.isEmpty()
+               ? systeme::dossierDeLaConfiguration(environnement) + QStringLiteral("/classes.conf")
+               : choisi;
 }
 
 QString dossierDuCompte(const QProcessEnvironment& environnement) {
-    QString donnees = environnement.value(QStringLiteral("XDG_DATA_HOME"));
-    if (donnees.isEmpty())
-        donnees = environnement.value(QStringLiteral("HOME")) + QStringLiteral("/.local/share");
-    return donnees + QStringLiteral("/suites-numeriques");
+    return systeme::dossierDuCompte(environnement);
 }
 
 QString dossierDesResultatsGardes(const QProcessEnvironment& environnement) {
@@ -66,7 +66,7 @@ ChoixDuDossier choisirLeDossier(const QProcessEnvironment& environnement) {
         return {classe, {}, {}};
     const QString chemin = cheminConfigurationEcole(environnement);
     if (!QFileInfo::exists(chemin))
-        return {dossierDuCompte(environnement), {}, {}};
+        return {systeme::dossierDeClasseParDefaut(environnement), {}, {}};
     ConfigurationEcole configuration;
     try {
         // A folder named in bytes that are not UTF-8 would become another folder, with "�" in
@@ -90,7 +90,7 @@ ChoixDuDossier choisirLeDossier(const QProcessEnvironment& environnement) {
     // A file that only gives the school's contact leaves each account its own folder.
     if (configuration.erreurs.isEmpty() && configuration.classes.isEmpty() &&
         !configuration.contact.isEmpty())
-        return {dossierDuCompte(environnement), {}, {}};
+        return {systeme::dossierDeClasseParDefaut(environnement), {}, {}};
     if (!configuration.erreurs.isEmpty() || configuration.classes.isEmpty())
         return {{},
                 {},

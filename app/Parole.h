@@ -32,6 +32,7 @@ protected:
     using QObject::QObject;
 };
 
+#ifndef Q_OS_WIN
 // Qt's text-to-speech with the computer's speech service (speech-dispatcher) and its French
 // voice.
 class ParoleQt : public Parole {
@@ -72,3 +73,27 @@ private:
     Etat etat_ = Etat::Recherche;
     QString raison_;
 };
+using ParoleDuSysteme = ParoleQt;
+#else
+// Windows' own speech (SAPI) and a French voice of the computer's, in a thread of its own.
+class ParoleWindows : public Parole {
+    Q_OBJECT
+
+public:
+    explicit ParoleWindows(QObject* parent = nullptr);
+    ~ParoleWindows() override;
+    Etat etat() const override { return etat_; }
+    QString raison() const override { return raison_; }
+    void dire(const QString& phrase) override;
+    void direEnsuite(const QString& phrase) override;
+    void taire() override;
+
+private:
+    void connu(bool disponible, const QString& raison);
+    QThread* fil_;
+    QObject* moteur_ = nullptr; // lives in fil_
+    Etat etat_ = Etat::Recherche;
+    QString raison_;
+};
+using ParoleDuSysteme = ParoleWindows;
+#endif

@@ -26,7 +26,9 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSlider>
+#ifndef SUITES_DESSINS_PNG
 #include <QSvgRenderer>
+#endif
 #include <QTimer>
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
@@ -112,6 +114,7 @@ void aLaTailleDeSaLegende(QLabel* etiquette) {
                       std::max(tailleDuPlan.height(), voulue.height()));
 }
 
+#ifndef SUITES_DESSINS_PNG
 // A vector picture drawn at a pixel ratio, so it stays sharp when scaled. Drawn directly: the
 // icon engines' plugin, which only the menu's and the buttons' pictures need, is not loaded to
 // show the first screen.
@@ -123,6 +126,30 @@ QPixmap dessinVectoriel(const QString& fichier, QSize taille, qreal ratio) {
     QSvgRenderer(fichier).render(&peintre, QRectF(QPointF(0, 0), QSizeF(taille)));
     return dessin;
 }
+
+QIcon iconeVectorielle(const QString& fichier) {
+    return QIcon(fichier);
+}
+#else
+// Where Qt has no vector renderer (Windows), each picture comes drawn at the build, four times
+// as large as its largest place, and is scaled down smoothly.
+QString dessinDeLImage(const QString& fichier) {
+    QString dessin = fichier;
+    dessin.replace(QStringLiteral(".svg"), QStringLiteral(".png"));
+    return dessin;
+}
+
+QPixmap dessinVectoriel(const QString& fichier, QSize taille, qreal ratio) {
+    QPixmap dessin = QPixmap(dessinDeLImage(fichier))
+                         .scaled(taille * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    dessin.setDevicePixelRatio(ratio);
+    return dessin;
+}
+
+QIcon iconeVectorielle(const QString& fichier) {
+    return QIcon(dessinDeLImage(fichier));
+}
+#endif
 
 void placerImage(QLabel* image, const QString& fichier, QSize taille) {
     image->setPixmap(dessinVectoriel(fichier, taille, image->devicePixelRatioF()));
@@ -159,7 +186,7 @@ void TForm1::mettreEnPlace(Ecran ecran) {
         placerImage(ui_->Image1, QStringLiteral(":/logo.svg"), QSize(126, 126));
     if (ecran == Ecran::Jeu) {
         placerImage(ui_->Image2, QStringLiteral(":/fleche.svg"), QSize(160, 80));
-        BoutonEcouter->setIcon(QIcon(QStringLiteral(":/haut-parleur.svg")));
+        BoutonEcouter->setIcon(iconeVectorielle(QStringLiteral(":/haut-parleur.svg")));
     }
 }
 
@@ -199,7 +226,7 @@ void TForm1::preparerLesListesCouvertes() {
 
 void TForm1::montrerImageDuMenu() {
     if (ui_->MenuItem2->icon().isNull())
-        ui_->MenuItem2->setIcon(QIcon(QStringLiteral(":/information.svg")));
+        ui_->MenuItem2->setIcon(iconeVectorielle(QStringLiteral(":/information.svg")));
 }
 
 void TForm1::terminerLeDemarrage() {

@@ -58,7 +58,7 @@ void TForm1::creerCommandesDeLaVoix() {
 
 Parole& TForm1::voix() {
     if (!parole)
-        parole = std::make_unique<ParoleQt>();
+        parole = std::make_unique<ParoleDuSysteme>();
     if (voixSuivie_ != parole.get()) {
         voixSuivie_ = parole.get();
         connect(parole.get(), &Parole::etatConnu, this,

@@ -6,6 +6,7 @@
 // (ENOSPC, EACCES...), so that one table says them in words for the teacher.
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -72,6 +73,16 @@ int creerEtEcrire(const QString& chemin, const QByteArray& octets, bool* cree = 
 // Whether the process of this number is no longer running on this computer (a number the
 // system does not know); false when it runs, or when the system does not say.
 bool processusTermine(qint64 pid);
+
+// The places of the program, from the environment. The school's configuration and the
+// teacher's code, which only an administrator writes: /etc/suites-numeriques, or Windows'
+// folder of the computer's programs' data. The account's own data (results kept while the
+// class folder could not be reached): ~/.local/share/suites-numeriques, or the account's local
+// application data. The class folder when the school names none: on Debian the account's own
+// folder; on Windows a folder of the public documents, shared by the computer's accounts.
+QString dossierDeLaConfiguration(const QProcessEnvironment& environnement);
+QString dossierDuCompte(const QProcessEnvironment& environnement);
+QString dossierDeClasseParDefaut(const QProcessEnvironment& environnement);
 
 // The file of the running program itself (a launcher finds the program beside it).
 QString cheminDeCeProgramme();

@@ -121,6 +121,21 @@ bool processusTermine(qint64 pid) {
     return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
+QString dossierDeLaConfiguration(const QProcessEnvironment&) {
+    return QStringLiteral("/etc/suites-numeriques");
+}
+
+QString dossierDuCompte(const QProcessEnvironment& environnement) {
+    QString donnees = environnement.value(QStringLiteral("XDG_DATA_HOME"));
+    if (donnees.isEmpty())
+        donnees = environnement.value(QStringLiteral("HOME")) + QStringLiteral("/.local/share");
+    return donnees + QStringLiteral("/suites-numeriques");
+}
+
+QString dossierDeClasseParDefaut(const QProcessEnvironment& environnement) {
+    return dossierDuCompte(environnement);
+}
+
 QString cheminDeCeProgramme() {
     return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
 }

@@ -195,6 +195,34 @@ bool processusTermine(qint64 pid) {
     return fini;
 }
 
+namespace {
+
+QString dossierDeLEnvironnement(const QProcessEnvironment& environnement, const QString& variable,
+                                const QString& sinon) {
+    const QString dossier = environnement.value(variable);
+    return QDir::fromNativeSeparators(dossier.isEmpty() ? sinon : dossier);
+}
+
+} // namespace
+
+QString dossierDeLaConfiguration(const QProcessEnvironment& environnement) {
+    return dossierDeLEnvironnement(environnement, QStringLiteral("ProgramData"),
+                                   QStringLiteral("C:/ProgramData")) +
+           QStringLiteral("/Suites numériques");
+}
+
+QString dossierDuCompte(const QProcessEnvironment& environnement) {
+    return dossierDeLEnvironnement(environnement, QStringLiteral("LOCALAPPDATA"),
+                                   QDir::homePath() + QStringLiteral("/AppData/Local")) +
+           QStringLiteral("/Suites numériques");
+}
+
+QString dossierDeClasseParDefaut(const QProcessEnvironment& environnement) {
+    return dossierDeLEnvironnement(environnement, QStringLiteral("PUBLIC"),
+                                   QStringLiteral("C:/Users/Public")) +
+           QStringLiteral("/Documents/Suites numériques");
+}
+
 QString cheminDeCeProgramme() {
     wchar_t chemin[32768] = {};
     const DWORD n = GetModuleFileNameW(nullptr, chemin, DWORD(std::size(chemin)));

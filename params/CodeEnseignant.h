@@ -8,8 +8,12 @@
 #include <QString>
 #include <optional>
 
+#include "Systeme.h"
+
+// /etc/suites-numeriques/code-enseignant, or its Windows place (systeme.h).
 inline const QString fichierCodeEnseignant =
-    QStringLiteral("/etc/suites-numeriques/code-enseignant");
+    systeme::dossierDeLaConfiguration(QProcessEnvironment::systemEnvironment()) +
+    QStringLiteral("/code-enseignant");
 
 // The line to store for a code, with a fresh random salt.
 QByteArray empreinteDuCode(const QString& code);

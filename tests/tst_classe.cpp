@@ -23,9 +23,12 @@
 #include <QSysInfo>
 #include <QTest>
 #include <memory>
+
+#ifndef Q_OS_WIN
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 Q_DECLARE_METATYPE(FormeDuNom)
 Q_DECLARE_METATYPE(GenreErreur)
@@ -566,6 +569,9 @@ void TestClasse::uneRangeeDemandeCeQueLeSuiviClasse() {
 }
 
 void TestClasse::classeDExemple() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     inscrire("Zoé",
              "*_*\r\n7\r\nTes résultats :\r\nNiveau 5 : 11 point(s).\r\nune remarque\r\n"
              "d -> Niveau 7 ->  Suites croissantes -> (+2)  de 0 à 99 : 4 point(s).\r\n",
@@ -574,6 +580,7 @@ void TestClasse::classeDExemple() {
              "oui\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
     inscrire("Abîmé", "*_*\r\ndeux\r\n");
     QVERIFY(QFile::link(QDir::current().filePath("Eleves/KORALI/Zoé"), "Eleves/KORALI/Lien"));
+#endif
 }
 
 void TestClasse::lignes_data() {
@@ -915,6 +922,9 @@ void TestClasse::bornesDesGenres() {
 }
 
 void TestClasse::verrouDUnProgrammeArreteSansVerrouNatif() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     // A lock left by a program of this computer that has ended, on a share whose files take no
     // lock of the system's own: it is removed and the pupil taken.
     const QString chemin = dossierDesVerrous("Eleves/KORALI/") + "Léa.lock";
@@ -936,6 +946,7 @@ void TestClasse::verrouDUnProgrammeArreteSansVerrouNatif() {
     // Another window then finds Léa held.
     VerrouEleve autre("Eleves/KORALI/");
     QVERIFY(autre.prendre("Léa").has_value());
+#endif
 }
 
 void TestClasse::commandeSurLesElevesLibres() {

@@ -7,7 +7,6 @@
 #include "FichierEleve.h"
 #include "FichierParametres.h"
 #include "FichierTexte.h"
-#include "LimiteDeTaille.h"
 #include "NomEleve.h"
 #include "OutilsFichiers.h"
 #include "Systeme.h"
@@ -18,14 +17,18 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <memory>
+
+#ifndef Q_OS_WIN
+#include "LimiteDeTaille.h"
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -135,6 +138,9 @@ void TestFichiers::fichierRemplaceEntier() {
 }
 
 void TestFichiers::echecDEcritureGardeLAncien() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     const QString c = chemin("eleve");
     const QByteArray ancien = "*_*\r\n3\r\nTes résultats :\r\n";
     ecrire(c, ancien);
@@ -145,15 +151,20 @@ void TestFichiers::echecDEcritureGardeLAncien() {
     }
     QCOMPARE(lire(c), ancien);
     QCOMPARE(QDir(dossier_->path()).entryList(QDir::Files), QStringList{"eleve"});
+#endif
 }
 
 void TestFichiers::pasDEcritureATraversUnLien() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     const QString cible = chemin("ailleurs");
     ecrire(cible, "intact");
     QVERIFY(QFile::link(cible, chemin("lien")));
     QVERIFY_THROWS_EXCEPTION(ErreurFichier, ecrireLignes(chemin("lien"), {"x"}));
     QCOMPARE(lire(cible), QByteArray("intact"));
     QVERIFY(!estFichierOrdinaire(chemin("lien")));
+#endif
 }
 
 void TestFichiers::fichierIntrouvable() {
@@ -216,6 +227,9 @@ void TestFichiers::lignesBrutes() {
 }
 
 void TestFichiers::liensSurLeChemin() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     QDir(dossier_->path()).mkpath("vrai/Param");
     ecrire(chemin("vrai/Param/a.param"), "non\r\n");
     QVERIFY(QFile::link(chemin("vrai"), chemin("lie")));
@@ -227,9 +241,13 @@ void TestFichiers::liensSurLeChemin() {
     QVERIFY_THROWS_EXCEPTION(ErreurFichier, ecrireLignes(chemin("lie/Param/b.param"), {"x"}));
     QVERIFY(!QFile::exists(chemin("vrai/Param/b.param")));
     QCOMPARE(listerEleves(chemin("lie/Param/")), QStringList{});
+#endif
 }
 
 void TestFichiers::seulsLesFichiersOrdinaires() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     ecrire(chemin("emma"), "*_*\r\n1\r\n");
     QVERIFY(mkfifo(qPrintable(chemin("tube")), 0600) == 0);
     // A socket, as a program left it.
@@ -244,6 +262,7 @@ void TestFichiers::seulsLesFichiersOrdinaires() {
     QCOMPARE(listerEleves(dossier_->path() + "/"), QStringList{"emma"});
     QVERIFY(!estEleveInscrit(dossier_->path() + "/", "tube"));
     QVERIFY(!estEleveInscrit(dossier_->path() + "/", "prise"));
+#endif
 }
 
 void TestFichiers::fichierOrdinaire_data() {
@@ -261,6 +280,9 @@ void TestFichiers::fichierOrdinaire_data() {
 }
 
 void TestFichiers::fichierOrdinaire() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     QFETCH(QString, nom);
     QFETCH(bool, ordinaire);
     ecrire(chemin("Noé"), "*_*\r\n1\r\n");
@@ -271,6 +293,7 @@ void TestFichiers::fichierOrdinaire() {
     QVERIFY(QFile::link(chemin("dossier"), chemin("dossier lié")));
     QVERIFY(mkfifo(qPrintable(chemin("tube")), 0600) == 0);
     QCOMPARE(estFichierOrdinaire(chemin(nom)), ordinaire);
+#endif
 }
 
 void TestFichiers::empreinteDesOctets() {
@@ -311,6 +334,9 @@ void TestFichiers::restesDeSauvegarde() {
 }
 
 void TestFichiers::limiteDeTailleSansSignal() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     // In a child process with the default action of SIGXFSZ (the end of the process), the
     // program's own setting makes a write past the limit fail like any other.
     const QString c = chemin("f");
@@ -335,6 +361,7 @@ void TestFichiers::limiteDeTailleSansSignal() {
     QVERIFY2(WIFEXITED(etat), "le processus a été tué par un signal");
     QCOMPARE(WEXITSTATUS(etat), 0);
     QVERIFY(!QFile::exists(c));
+#endif
 }
 
 namespace {
@@ -502,6 +529,9 @@ void TestFichiers::parametresRecrits() {
 }
 
 void TestFichiers::listeDesEleves() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     QDir d(dossier_->path());
     for (const char* nom : {"Zoé", "Élodie", "emma", "Bob.txt", ".cache"})
         ecrire(chemin(QString::fromUtf8(nom)), "*_*\r\n1\r\n");
@@ -514,6 +544,7 @@ void TestFichiers::listeDesEleves() {
     QVERIFY(!estEleveInscrit(dossier_->path() + "/", "Param"));
     QVERIFY(!estEleveInscrit(dossier_->path() + "/", "../" + QDir(dossier_->path()).dirName()));
     QCOMPARE(listerEleves(chemin("absent/")), QStringList{});
+#endif
 }
 
 void TestFichiers::masqueDuDossierPartage_data() {
@@ -529,6 +560,9 @@ void TestFichiers::masqueDuDossierPartage_data() {
 }
 
 void TestFichiers::masqueDuDossierPartage() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     // A group-writable class folder gives the group its own rights on what the program makes,
     // whatever the account's umask; others keep the umask's.
     QFETCH(int, dossier);
@@ -536,9 +570,13 @@ void TestFichiers::masqueDuDossierPartage() {
     QFETCH(int, attendu);
     const auto m = masquePourLeDossier(mode_t(dossier), mode_t(masque));
     QCOMPARE(m ? int(*m) : -1, attendu);
+#endif
 }
 
 void TestFichiers::droitsOuvertsUneFoisParMode() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     // What this account made shut to the group is opened once, then the start no longer walks
     // the class folder: again only when the folder's mode changes.
     const QString classe = chemin("classe");
@@ -575,6 +613,7 @@ void TestFichiers::droitsOuvertsUneFoisParMode() {
     QVERIFY(suivreLesDroitsDuGroupe(classe)); // a note gone: walked again
     QCOMPARE(droits(), 0660);
     umask(masqueAvant);
+#endif
 }
 
 void TestFichiers::droitsDuGroupeSansLien_data() {
@@ -593,6 +632,9 @@ void TestFichiers::droitsDuGroupeSansLien_data() {
 }
 
 void TestFichiers::droitsDuGroupeSansLien() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     // The pass that opens this account's files to the class's group follows no link: a
     // teacher's private folder behind one keeps its rights, and nothing is made in it.
     QFETCH(QString, lien);
@@ -641,6 +683,7 @@ void TestFichiers::droitsDuGroupeSansLien() {
     // The class's own files, where no link stands in the way, are opened as before.
     if (lien != "Eleves" && lien != "Eleves/KORALI")
         QCOMPARE(mode(classe + "/Eleves/KORALI/Léa"), 0660);
+#endif
 }
 
 void TestFichiers::dossierTemporaireInutilisable() {
@@ -745,6 +788,9 @@ void TestFichiers::choixJamaisRetiresParUnLien_data() {
 }
 
 void TestFichiers::choixJamaisRetiresParUnLien() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     // A pupil's account made « Voix » (or the choice itself) a link to another folder: taking
     // the choice away removes nothing there, and says why.
     QFETCH(bool, dossierLie);
@@ -766,9 +812,13 @@ void TestFichiers::choixJamaisRetiresParUnLien() {
     }
     QVERIFY(QFile::exists(chemin("ailleurs/Léa.txt")));
     QVERIFY(QFileInfo(chemin("Eleves/Voix/Léa.txt")).isSymLink() || dossierLie);
+#endif
 }
 
 void TestFichiers::ceQuiEstLaEstDit() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     // A file where a folder of the program's should be, and a lock that is a link: the message
     // says what is there.
     const QString eleves = chemin("Eleves/KORALI/");
@@ -793,6 +843,7 @@ void TestFichiers::ceQuiEstLaEstDit() {
         QVERIFY2(e.texte().contains("Léa.lock") && e.texte().contains("est un lien symbolique"),
                  qPrintable(e.texte()));
     }
+#endif
 }
 
 void TestFichiers::archivesAnciennesEnsemble() {

@@ -4,7 +4,6 @@
 #include "GenresErreurs.h"
 #include "JournalEleve.h"
 #include "LigneJournal.h"
-#include "LimiteDeTaille.h"
 #include "OutilsFichiers.h"
 #include "Suite.h"
 #include "VersionsRemplacees.h"
@@ -15,9 +14,13 @@
 #include <QTest>
 #include <numeric>
 #include <random>
+
+#ifndef Q_OS_WIN
+#include "LimiteDeTaille.h"
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -372,15 +375,22 @@ void TestJournal::enregistrementCoupe() {
 }
 
 void TestJournal::journalQuiNEstPasUnFichier() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     // A FIFO in the journal's place would swallow every row: the write says it instead.
     QVERIFY(QDir().mkpath(chemin("Journal")));
     QVERIFY(mkfifo(QFile::encodeName(chemin("Journal/Léa.csv")).constData(), 0600) == 0);
     const EnregistrementJournal e{QDateTime(QDate(2026, 12, 15), QTime(9, 30)), "3",
                                   rangee({1, 2, 3, 4, 5}, {"=", "2", "", "=", "5"}, 1)};
     QVERIFY_THROWS_EXCEPTION(ErreurFichier, ajouterAuJournal(chemin("Journal/Léa.csv"), e));
+#endif
 }
 
 void TestJournal::versionsRemplaceesParUnLien() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     // The folder of kept versions is a link: said as a link, and the file is left as it was.
     QVERIFY(QDir().mkpath(chemin("Eleves/KORALI")));
     QVERIFY(QDir().mkpath(chemin("ailleurs")));
@@ -397,9 +407,13 @@ void TestJournal::versionsRemplaceesParUnLien() {
         QVERIFY2(e.texte().contains("lien symbolique"), qPrintable(e.texte()));
     }
     QVERIFY(QDir(chemin("ailleurs")).isEmpty());
+#endif
 }
 
 void TestJournal::disquePleinPuisReprise() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     const QString j = chemin("Journal/Léa.csv");
     const EnregistrementJournal e{QDateTime(QDate(2026, 12, 15), QTime(9, 30)), "3",
                                   rangee({1, 2, 3, 4, 5}, {"=", "2", "", "=", "5"}, 1)};
@@ -412,6 +426,7 @@ void TestJournal::disquePleinPuisReprise() {
     QCOMPARE(lireBilanDuJournal(j).rangees, 1); // the first whole, the cut one skipped
     ajouterAuJournal(j, autre(e));
     QCOMPARE(lireBilanDuJournal(j).rangees, 2);
+#endif
 }
 
 void TestJournal::bilanEtMarquant() {
@@ -485,6 +500,9 @@ void TestJournal::unSeulLecteur() {
 }
 
 void TestJournal::ecrituresConcurrentes() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     // Several programs create one new journal and append to it at once: its header once, every
     // record whole, no empty line.
     const QString journal = chemin("Journal/Léa.csv");
@@ -518,6 +536,7 @@ void TestJournal::ecrituresConcurrentes() {
     QVERIFY(!octets.contains("\r\n\r\n"));
     QCOMPARE(octets.size(), qsizetype(3 + enteteDuJournal().size() +
                                       programmes * lignes * ligneDuJournal(e).size()));
+#endif
 }
 
 void TestJournal::lectureDuJournalCommeLeJeu() {
