@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything, then runs the whole test suite: every test offscreen, the window tests once
 # more in a real X server (Xvfb); then the rule, window and fuzz tests once more, built with
-# AddressSanitizer and UndefinedBehaviorSanitizer (a report fails the run).
+# AddressSanitizer and UndefinedBehaviorSanitizer (a report fails the run); then the Windows
+# program is built and its tests run under Wine (outils/windows.sh --tests).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 bash "$racine/outils/construire.sh"
@@ -16,3 +17,6 @@ cmake --build "$racine/build-san" --parallel 2
 cd "$racine/build-san"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --output-on-failure --parallel 2 -L 'regles|fenetre|fuzz'
+
+echo "Programme pour Windows et ses tests sous Wine"
+bash "$racine/outils/windows.sh" --tests

@@ -3,7 +3,6 @@
 #include "Erreurs.h"
 #include "Generateur.h"
 #include "LigneJournal.h"
-#include "LimiteDeTaille.h"
 #include "OutilsFichiers.h"
 #include "Partie.h"
 #include "ResultatsGardes.h"
@@ -12,6 +11,10 @@
 
 #include <QDirIterator>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include "LimiteDeTaille.h"
+#endif
 
 namespace {
 
@@ -186,6 +189,9 @@ void TestSession::panneauPendantLaPartie() {
 }
 
 void TestSession::disqueQuiRefuseTout() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     // Every save fails: each game is held, in order, with the level it gave, and play goes on;
     // the disk freed, both are written once.
     ecrireOctets(lea, eleveAuNiveau(3));
@@ -216,6 +222,7 @@ void TestSession::disqueQuiRefuseTout() {
                                          "Niveau 4 : 6 point(s)."}));
     QCOMPARE(poste.partie.niveau, 5);
     QCOMPARE(poste.session.historiqueLu.taille(), 3);
+#endif
 }
 
 void TestSession::resultatGardePourSonEleve() {
@@ -415,6 +422,9 @@ void TestSession::eleveRetireEntreTemps() {
 }
 
 void TestSession::niveauTenuAuRechargement() {
+#ifdef Q_OS_WIN
+    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
+#else
     // Léa's game earned a level the disk has not taken yet; chosen again meanwhile, she plays at
     // the level she earned, not at the one her file still says.
     ecrireOctets(lea, eleveAuNiveau(3));
@@ -426,6 +436,7 @@ void TestSession::niveauTenuAuRechargement() {
     poste.choisir("Léa");
     QCOMPARE(lireOctets(lea), eleveAuNiveau(3));
     QCOMPARE(poste.partie.niveau, 4);
+#endif
 }
 
 void TestSession::fichierRelu() {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the Windows build's tests under Wine: every rule test, as a Windows program.
+# Runs the Windows build's tests under Wine: every rule test, as a Windows program, then the
+# same pupil played by the Debian build and by the Windows build, their files compared.
 #   tester.sh BUILD QT
 # Wine keeps its Windows (its "prefix") in the build folder, made at the first run.
 set -euo pipefail
@@ -21,5 +22,8 @@ fi
 cd "$construction"
 status=0
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2 -L regles --timeout 600 || status=$?
+racine=$(cd "$(dirname "$0")/../.." && pwd)
+bash "$racine/tests/windows/deux_systemes.sh" "$racine/build/tests/tst_deux_systemes" \
+    "$construction/tests/tst_deux_systemes.exe" || status=$?
 wineserver --kill || true
 exit "$status"

@@ -1,0 +1,115 @@
+// One pupil played the same way on Debian and on Windows, with the keyboard alone: register
+// "Zoé", choose her, a row checked wrong then right, the game to its end, quit. The files the
+// program writes are compared byte for byte between the two builds by
+// tests/windows/deux_systemes.sh; here, each build checks what it wrote.
+// SUITES_DOSSIER_PARCOURS names the folder to play in and keep; else a temporary one.
+#include "Outils.h"
+
+#include <QDirIterator>
+#include <optional>
+
+namespace {
+
+QWidget* focus(Fenetre& f) {
+    return f->focusWidget();
+}
+
+void touche(Fenetre& f, Qt::Key t, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(focus(f), t, m);
+}
+
+QList<QLineEdit*> casesASaisir(Fenetre& f) {
+    QList<QLineEdit*> liste;
+    for (QLineEdit* boite : f->casesDeLaRangee())
+        if (!boite->isReadOnly())
+            liste << boite;
+    return liste;
+}
+
+// Types each box's number, the first one off by one, and goes on with Tab.
+void remplirAuClavier(Fenetre& f, bool premiereFausse) {
+    bool premiere = true;
+    for (QLineEdit* boite : casesASaisir(f)) {
+        QCOMPARE(focus(f), boite);
+        boite->selectAll();
+        int nombre = f->partie.suite[boite->objectName().mid(6).toInt() - 1];
+        if (premiere && premiereFausse)
+            nombre += 1;
+        premiere = false;
+        QTest::keyClicks(boite, QString::number(nombre));
+        touche(f, Qt::Key_Tab);
+    }
+}
+
+} // namespace
+
+class TestDeuxSystemes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parcoursAuClavier();
+};
+
+void TestDeuxSystemes::parcoursAuClavier() {
+    const QString garde = qEnvironmentVariable("SUITES_DOSSIER_PARCOURS");
+    std::optional<DossierDeTravail> temporaire;
+    const QString precedent = QDir::currentPath();
+    if (garde.isEmpty()) {
+        temporaire.emplace();
+    } else {
+        QVERIFY(QDir().mkpath(garde));
+        QVERIFY(QDir(garde).isEmpty());
+        QVERIFY(QDir::setCurrent(garde));
+    }
+    {
+        Fenetre f;
+        for (int i = 0; i < 3; ++i)
+            tic(f->Timer4);
+        f->show();
+        QApplication::setActiveWindow(f.f.get());
+        f.ui().Edit2->setFocus(Qt::OtherFocusReason);
+        f.ui().Edit2->selectAll();
+        taper(focus(f), QStringLiteral("Zoé"));
+        touche(f, Qt::Key_Return);
+        QVERIFY(QFile::exists(QStringLiteral("Eleves/KORALI/Zoé")));
+        f.ui().ComboBox1->setFocus(Qt::OtherFocusReason);
+        touche(f, Qt::Key_Down);
+        QCOMPARE(f->session.eleveCharge, QStringLiteral("Zoé"));
+        f.ui().BitBtn1->setFocus(Qt::OtherFocusReason);
+        touche(f, Qt::Key_Return);
+        QCOMPARE(focus(f), f.ui().BitBtn8);
+        touche(f, Qt::Key_Return);
+        QVERIFY(f->Timer2->isActive());
+        // Wrong, then corrected over the red box.
+        remplirAuClavier(f, true);
+        touche(f, Qt::Key_Return);
+        QCOMPARE(f->partie.score, 0);
+        remplirAuClavier(f, false);
+        touche(f, Qt::Key_Return);
+        QCOMPARE(f->partie.score, 1);
+        avancerJusquAvantLaFin(f);
+        {
+            FermeBoites boites;
+            tic(f->Timer2);
+        }
+        QCOMPARE(lignesDuFichier(QStringLiteral("Eleves/KORALI/Zoé")).last(),
+                 QStringLiteral("Niveau 1 : 1 point(s)."));
+        f->close();
+    }
+    // Nothing is left behind but the pupil's files: no lock, no file half written.
+    QStringList fichiers;
+    QDirIterator parcours(QStringLiteral("."), QDir::Files | QDir::Hidden,
+                          QDirIterator::Subdirectories);
+    while (parcours.hasNext())
+        fichiers << parcours.next();
+    fichiers.sort();
+    for (const QString& fichier : fichiers)
+        QVERIFY2(!fichier.contains(QStringLiteral(".verrou")) &&
+                     !fichier.endsWith(QStringLiteral(".nouveau")),
+                 qPrintable(fichier));
+    QVERIFY(fichiers.contains(QStringLiteral("./Eleves/KORALI/Zoé")));
+    QDir::setCurrent(precedent);
+}
+
+QTEST_MAIN(TestDeuxSystemes)
+#include "tst_deux_systemes.moc"

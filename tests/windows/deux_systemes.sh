@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The same pupil played the same way by the Debian build (offscreen) and by the Windows build
+# (under Wine, in an X server): every file the two programs write, byte for byte the same.
+#   deux_systemes.sh DEBIAN_TEST WINDOWS_TEST.exe
+# Wine's settings (WINEPREFIX, WINEPATH...) come from the caller.
+set -euo pipefail
+ici=$(cd "$(dirname "$0")" && pwd)
+debian=$1
+windows=$2
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+SUITES_DOSSIER_PARCOURS="$travail/debian" QT_QPA_PLATFORM=offscreen "$debian" -silent
+chemin=$travail/windows
+SUITES_DOSSIER_PARCOURS="Z:${chemin//\//\\}" \
+    bash "$ici/../sous_x.sh" 160 1280x800x24 wine "$windows" -silent
+diff -r "$travail/debian" "$travail/windows"
+nombre=$(find "$travail/debian" -type f | wc -l)
+[ "$nombre" -ge 3 ] || { echo "Trop peu de fichiers écrits : $nombre" >&2; exit 1; }
+echo "Les $nombre fichiers écrits sous Debian et sous Windows sont identiques."
