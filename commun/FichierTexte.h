@@ -126,4 +126,3 @@ int retirerLesRestes(const QString& dossier, bool (*estUnReste)(QStringView nom)
 // Creates a file that does not exist yet, with this content; never replaces one. Throws
 // ErreurFichier, with the code EEXIST when a file (or anything) already has that name.
 void creerFichierNeuf(const QString& chemin, const QByteArray& octets);
-
