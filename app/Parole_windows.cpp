@@ -3,9 +3,11 @@
 
 #include <QTimer>
 
+#include <windows.h>
+// The speech interfaces' identifiers are defined here, in the one file that uses them.
+#include <initguid.h>
 #include <objbase.h>
 #include <sapi.h>
-#include <windows.h>
 
 namespace {
 

@@ -10,6 +10,10 @@
 #   bash bench/demarrage.sh RUNS FOLDER nue  the program started in FOLDER next to the bare
 #                                            window (in an empty local folder)
 # (after bash outils/tester.sh; needs xvfb-run)
+# The Windows program under Wine, against the bare window built the same way (after
+# bash outils/windows.sh; Wine's settings as outils/windows/tester.sh sets them):
+#   SUITES_LANCEUR=wine SUITES_PROGRAMME=build-windows/Suites-numeriques/suites-numeriques.exe \
+#   SUITES_NUE=build-windows/Suites-numeriques/fenetre-nue.exe bash bench/demarrage.sh
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 tours=${1:-15}
@@ -20,6 +24,9 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 chrono=$racine/build/bench/jusqua-la-fenetre
 programme=${SUITES_PROGRAMME:-$racine/build/suites-numeriques}
+nue=${SUITES_NUE:-$racine/build/bench/fenetre-nue}
+# shellcheck disable=SC2206
+lanceur=(${SUITES_LANCEUR:-})
 
 # One start, in the folder given, or in a new empty one (":vide": in SUITES_VIDES when set, else
 # in /tmp; ":vide-local": in /tmp): "milliseconds kilobytes". A start that shows no window (the
@@ -39,13 +46,13 @@ mesurer() {
 
 if [ -n "$classe" ] && [ "$reference" = nue ]; then
     nom_a="dans $classe"; nom_b="fenêtre nue"
-    a=(mesurer "$classe" "$programme"); b=(mesurer :vide-local "$racine/build/bench/fenetre-nue")
+    a=(mesurer "$classe" "${lanceur[@]}" "$programme"); b=(mesurer :vide-local "${lanceur[@]}" "$nue")
 elif [ -n "$classe" ]; then
     nom_a="dans $classe"; nom_b="dans un dossier vide"
-    a=(mesurer "$classe" "$programme"); b=(mesurer :vide "$programme")
+    a=(mesurer "$classe" "${lanceur[@]}" "$programme"); b=(mesurer :vide "${lanceur[@]}" "$programme")
 else
     nom_a="programme"; nom_b="fenêtre nue"
-    a=(mesurer :vide "$programme"); b=(mesurer :vide "$racine/build/bench/fenetre-nue")
+    a=(mesurer :vide "${lanceur[@]}" "$programme"); b=(mesurer :vide "${lanceur[@]}" "$nue")
 fi
 "${b[@]}" >/dev/null # the first start of all fills the disk cache for both
 mesures_a=() mesures_b=()

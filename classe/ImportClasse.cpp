@@ -99,6 +99,21 @@ bool ressembleAUnTexte(const QString& texte) {
     return etrangers * 100 <= texte.size();
 }
 
+// Windows-1252 read by its table, the same on every system (Qt knows the named encodings only
+// with ICU, which the Windows build has not): Latin-1, but for 0x80-0x9F (€, œ, Œ, curly
+// quotes...); the five bytes it leaves undefined keep their Latin-1 value, as ICU does.
+QString depuisWindows1252(const QByteArray& octets) {
+    static constexpr char16_t de80a9F[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString texte = QString::fromLatin1(octets);
+    for (QChar& c : texte)
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            c = QChar(de80a9F[c.unicode() - 0x80]);
+    return texte;
+}
+
 } // namespace
 
 QString decoderTexteImporte(const QByteArray& octets) {
@@ -111,10 +126,8 @@ QString decoderTexteImporte(const QByteArray& octets) {
     } else {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         texte = utf8(octets);
-        if (utf8.hasError()) {
-            QStringDecoder windows("windows-1252");
-            texte = windows.isValid() ? windows(octets) : QString::fromLatin1(octets);
-        }
+        if (utf8.hasError())
+            texte = depuisWindows1252(octets);
     }
     if (texte.startsWith(QChar(0xFEFF)))
         texte.remove(0, 1);

@@ -20,6 +20,7 @@
 #include "VerrouEleve.h"
 
 #include <QLockFile>
+#include <QStringDecoder>
 #include <QSysInfo>
 #include <QTest>
 #include <memory>
@@ -140,6 +141,7 @@ private slots:
     void apercuDeLImport();
     void fichiersImportes_data();
     void fichiersImportes();
+    void windows1252CommeICU();
     void nomsQuiNeSontPasDesNoms();
     void deuxPrenomsPareils_data();
     void deuxPrenomsPareils();
@@ -569,9 +571,6 @@ void TestClasse::uneRangeeDemandeCeQueLeSuiviClasse() {
 }
 
 void TestClasse::classeDExemple() {
-#ifdef Q_OS_WIN
-    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
-#else
     inscrire("Zoé",
              "*_*\r\n7\r\nTes résultats :\r\nNiveau 5 : 11 point(s).\r\nune remarque\r\n"
              "d -> Niveau 7 ->  Suites croissantes -> (+2)  de 0 à 99 : 4 point(s).\r\n",
@@ -579,6 +578,8 @@ void TestClasse::classeDExemple() {
     inscrire("=1+1", "*_*\r\n2\r\nTes résultats :\r\n",
              "oui\r\n1\r\nC\r\n1\r\n5\r\n40\r\n0\r\n99\r\noui\r\n");
     inscrire("Abîmé", "*_*\r\ndeux\r\n");
+#ifndef Q_OS_WIN
+    // A link among the pupils' files (Windows' own links: the class folder on Windows).
     QVERIFY(QFile::link(QDir::current().filePath("Eleves/KORALI/Zoé"), "Eleves/KORALI/Lien"));
 #endif
 }
@@ -812,6 +813,19 @@ void TestClasse::fichiersImportes() {
         return;
     }
     QCOMPARE(::nomsImportes(decoderTexteImporte(octets), FormeDuNom::Prenom), noms);
+}
+
+void TestClasse::windows1252CommeICU() {
+    // A register exported on Windows reads the same with or without ICU: every byte of
+    // Windows-1252 that is a character, against ICU's own table.
+    QStringDecoder icu("windows-1252");
+    if (!icu.isValid())
+        QSKIP("Qt est construit ici sans ICU : sa table de Windows-1252 manque.");
+    QByteArray octets;
+    for (int octet = 0x80; octet <= 0xFF; ++octet)
+        if (octet != 0x81 && octet != 0x8D && octet != 0x8F && octet != 0x90 && octet != 0x9D)
+            octets += "L" + QByteArray(1, char(octet)) + "a\r\n";
+    QCOMPARE(decoderTexteImporte(octets), icu(octets));
 }
 
 void TestClasse::nomsQuiNeSontPasDesNoms() {

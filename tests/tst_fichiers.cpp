@@ -751,18 +751,21 @@ void TestFichiers::restesNettoyes() {
     poser("Eleves/Journal/Léa.csv." + hex + ".nouveau", 300);
     poser("Eleves/Journal/Léa.csv", 300); // a journal: the teacher's
     // Names near a leftover's, not one: they stay.
-    const QStringList presque{"Eleves/Temporaires/" + QString(32, u'A') + ".tmp",
-                              "Eleves/Temporaires/" + QString(31, u'a') + ".tmp",
-                              "Eleves/Temporaires/x" + hex + ".tmp",
-                              "Eleves/Temporaires/" + hex + ".tmp.x7Qb2",
-                              "Eleves/Temporaires/" + hex + ".tmp.x7Qb2é",
-                              "Eleves/Temporaires/" + hex + ".tmpx7Qb2Z",
-                              "Eleves/Verrous/Léa.qui.Ab12C",
-                              "Eleves/Verrous/Léa.qui.Ab12Cé",
-                              "Eleves/Verrous/Léa.quiAb12Cd",
-                              "Eleves/Journal/Léa.csv." + QString(31, u'a') + ".nouveau",
-                              "Eleves/Journal/Léa.txt." + hex + ".nouveau",
-                              "Eleves/Journal/Léa.csv." + hex + ".nouveaux"};
+    QStringList presque{"Eleves/Temporaires/" + QString(31, u'a') + ".tmp",
+                        "Eleves/Temporaires/x" + hex + ".tmp",
+                        "Eleves/Temporaires/" + hex + ".tmp.x7Qb2",
+                        "Eleves/Temporaires/" + hex + ".tmp.x7Qb2é",
+                        "Eleves/Temporaires/" + hex + ".tmpx7Qb2Z",
+                        "Eleves/Verrous/Léa.qui.Ab12C",
+                        "Eleves/Verrous/Léa.qui.Ab12Cé",
+                        "Eleves/Verrous/Léa.quiAb12Cd",
+                        "Eleves/Journal/Léa.csv." + QString(31, u'a') + ".nouveau",
+                        "Eleves/Journal/Léa.txt." + hex + ".nouveau",
+                        "Eleves/Journal/Léa.csv." + hex + ".nouveaux"};
+#ifndef Q_OS_WIN
+    // Windows' file systems hold names that differ by case for one file.
+    presque << "Eleves/Temporaires/" + QString(32, u'A') + ".tmp";
+#endif
     for (const QString& nom : presque)
         poser(nom, 300);
     nettoyerLesRestes(eleves, maintenant);

@@ -767,6 +767,10 @@ private:
 // Names of the usual letters are ordered without the collation tables: exactly as the collation
 // orders them, on random names and on names that differ by one letter, accent or case.
 void TestRegles::ordreCommeLaCollation() {
+#ifdef Q_OS_WIN
+    QSKIP("La référence est la collation française d'ICU, celle de Qt sous Debian ; sous "
+          "Windows, Qt ordonne avec les tables de Windows.");
+#else
     const OrdreDeReference reference;
     NomsAuHasard hasard(20261218);
     for (int essai = 0; essai < 60000; ++essai) {
@@ -784,11 +788,16 @@ void TestRegles::ordreCommeLaCollation() {
     QStringList attendus = noms;
     std::sort(attendus.begin(), attendus.end(), reference);
     QCOMPARE(elevesParmi(noms), attendus);
+#endif
 }
 
 // Whatever names a list mixes, the order is one: the list comes out the same from any order
 // of the folder, every name before those after it, and never a cycle.
 void TestRegles::ordreStrictDesListesMelees() {
+#ifdef Q_OS_WIN
+    QSKIP("La référence est la collation française d'ICU, celle de Qt sous Debian ; sous "
+          "Windows, Qt ordonne avec les tables de Windows.");
+#else
     const QStringList cycle{QStringLiteral("Lætitia"), QStringLiteral("Laëtitia"),
                             QStringLiteral("Laẹtitia")};
     for (qsizetype i = 0; i < cycle.size(); ++i)
@@ -815,6 +824,7 @@ void TestRegles::ordreStrictDesListesMelees() {
                              !avantEnFrancais(attendus[j], attendus[i]),
                          qPrintable(attendus[i] + QStringLiteral(" / ") + attendus[j]));
     }
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestRegles)

@@ -330,14 +330,18 @@ void TestSession::resultatsGardesApresUnArret() {
         autre.session.oublier();
     }
     QCOMPARE(lignesDe(lea), (QStringList{"*_*", "3", "Tes résultats :", "Niveau 3 : 5 point(s)."}));
+#ifndef Q_OS_WIN
     // The folder is the account's alone: opened to others (by hand, a careless copy), it is
-    // shut again before anything in it is read.
+    // shut again before anything in it is read. (On Windows, the account's local data.)
     QCOMPARE(QFileInfo(compte).permissions() & 0x0077, QFileDevice::Permissions());
     QVERIFY(QFile::setPermissions(compte, QFileDevice::Permissions(0x7777)));
+#endif
     Poste suivant;
     suivant.session.dossierGarde = compte;
     const CompteRendu repris = suivant.session.reprendreLesResultatsGardes();
+#ifndef Q_OS_WIN
     QCOMPARE(QFileInfo(compte).permissions() & 0x0077, QFileDevice::Permissions());
+#endif
     QCOMPARE(repris.messages.size(), 1);
     QVERIFY(repris.messages[0].contains("maintenant enregistrés"));
     // The other game left her level as it was: the level the held game earned counts.

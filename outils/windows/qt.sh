@@ -23,8 +23,8 @@ options=(
     -DFEATURE_dynamicgl=OFF
     -DFEATURE_testlib=ON -DFEATURE_printsupport=ON -DFEATURE_widgets=ON
 )
-# The build is redone when the way it is made changes.
-empreinte=$(printf '%s\n' "${options[@]}" | cat - "$racine/outils/windows/mingw-w64.cmake" "$0" |
+# The build is redone when its options or its compilers change.
+empreinte=$(printf '%s\n' "$version" "${options[@]}" | cat - "$racine/outils/windows/mingw-w64.cmake" |
     sha256sum | cut -c1-16)
 if [ -f "$installe/.construit" ] && [ "$(cat "$installe/.construit")" = "$empreinte" ]; then
     exit 0
