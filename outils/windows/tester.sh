@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the Windows build's tests under Wine: every rule test, as a Windows program, then the
-# same pupil played by the Debian build and by the Windows build, their files compared.
+# Runs the Windows build's tests under Wine: every rule test, as a Windows program; the same
+# pupil played by the Debian build and by the Windows build, their files compared; the
+# installer, silent, for this account and for the whole computer, and its uninstaller.
 #   tester.sh BUILD QT
 set -euo pipefail
 construction=$(cd "$1" && pwd)
@@ -13,5 +14,9 @@ status=0
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2 -L regles --timeout 600 || status=$?
 bash "$racine/tests/windows/deux_systemes.sh" "$racine/build/tests/tst_deux_systemes" \
     "$construction/tests/tst_deux_systemes.exe" || status=$?
+wineserver --kill || true
+# The installed program finds its libraries beside it, not on Wine's path.
+WINEPATH="" bash "$racine/tests/windows/installation.sh" \
+    "$(ls "$construction"/suites-numeriques-*-installation.exe)" || status=$?
 wineserver --kill || true
 exit "$status"
