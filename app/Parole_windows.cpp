@@ -14,6 +14,7 @@ namespace {
 // French, as SAPI's voices state their language (a hexadecimal language identifier).
 constexpr const wchar_t* voixFrancaises = L"Language=40C";
 constexpr int attenteEntreRegardsMs = 50;
+constexpr ULONG attenteDuSonMs = 4000;
 
 // The engine and its French voice, set up and used in the speech thread only (COM is set up
 // there for that thread).
@@ -44,6 +45,14 @@ public:
         }
         voix_->SetVoice(francaise);
         francaise->Release();
+        // A sentence of no sound first: a voice that cannot reach a sound output (or an engine
+        // that only pretends, as under Wine) never ends it, and counts as none.
+        if (FAILED(voix_->Speak(L".", SPF_ASYNC | SPF_IS_NOT_XML, nullptr)) ||
+            voix_->WaitUntilDone(attenteDuSonMs) != S_OK) {
+            voix_->Speak(nullptr, SPF_PURGEBEFORESPEAK, nullptr);
+            emit connu(false, QStringLiteral("aucune sortie de son sur cet ordinateur"));
+            return;
+        }
         regard_ = new QTimer(this);
         regard_->setInterval(attenteEntreRegardsMs);
         connect(regard_, &QTimer::timeout, this, &Moteur::regarder);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the Windows build's tests under Wine: every rule test, as a Windows program; the same
+# Runs the Windows build's tests under Wine: every rule test, as a Windows program, and the
+# voice through Windows' own speech; the same
 # pupil played by the Debian build and by the Windows build, their files compared; the
 # installer, silent, for this account and for the whole computer, and its uninstaller.
 #   tester.sh BUILD QT
@@ -11,7 +12,7 @@ racine=$(cd "$(dirname "$0")/../.." && pwd)
 . "$racine/outils/windows/wine.sh" "$construction" "$qt"
 cd "$construction"
 status=0
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2 -L regles --timeout 600 || status=$?
+ctest --output-on-failure --parallel 2 -L 'regles|windows' --timeout 600 || status=$?
 bash "$racine/tests/windows/deux_systemes.sh" "$racine/build/tests/tst_deux_systemes" \
     "$construction/tests/tst_deux_systemes.exe" || status=$?
 wineserver --kill || true
