@@ -167,6 +167,23 @@ inline void marquerDesPoints(Fenetre& f, int points) {
     }
 }
 
+// The control that has the keyboard, a key pressed there, and the boxes the pupil can type in.
+inline QWidget* focus(Fenetre& f) {
+    return f->focusWidget();
+}
+
+inline void touche(Fenetre& f, Qt::Key t, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(focus(f), t, m);
+}
+
+inline QList<QLineEdit*> casesASaisir(Fenetre& f) {
+    QList<QLineEdit*> liste;
+    for (QLineEdit* boite : f->casesDeLaRangee())
+        if (!boite->isReadOnly())
+            liste << boite;
+    return liste;
+}
+
 // Ticks the game clock up to the tick before the end.
 inline void avancerJusquAvantLaFin(Fenetre& f) {
     while (f->partie.progression < 99)

@@ -24,22 +24,6 @@ void commencer(Fenetre& f, const QByteArray& parametres = parametresNeufs) {
     f.ui().BitBtn8->click();
 }
 
-QWidget* focus(Fenetre& f) {
-    return f->focusWidget();
-}
-
-QList<QLineEdit*> casesASaisir(Fenetre& f) {
-    QList<QLineEdit*> liste;
-    for (QLineEdit* boite : f->casesDeLaRangee())
-        if (!boite->isReadOnly())
-            liste << boite;
-    return liste;
-}
-
-void touche(Fenetre& f, Qt::Key t, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QTest::keyClick(focus(f), t, m);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<QPushButton*(Fenetre&)>)

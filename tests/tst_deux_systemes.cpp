@@ -10,22 +10,6 @@
 
 namespace {
 
-QWidget* focus(Fenetre& f) {
-    return f->focusWidget();
-}
-
-void touche(Fenetre& f, Qt::Key t, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QTest::keyClick(focus(f), t, m);
-}
-
-QList<QLineEdit*> casesASaisir(Fenetre& f) {
-    QList<QLineEdit*> liste;
-    for (QLineEdit* boite : f->casesDeLaRangee())
-        if (!boite->isReadOnly())
-            liste << boite;
-    return liste;
-}
-
 // Types each box's number, the first one off by one, and goes on with Tab.
 void remplirAuClavier(Fenetre& f, bool premiereFausse) {
     bool premiere = true;
