@@ -4,12 +4,16 @@
 // cannot use, is said in a window, never only on a terminal nobody sees.
 #include "CodeEnseignant.h"
 #include "DossierClasse.h"
+#include "Erreurs.h"
+#include "FichierTexte.h"
 #include "Francais.h"
 #include "Systeme.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <cstdio>
 #include <memory>
@@ -38,11 +42,62 @@ int direEtSortir(int& argc, char** argv, const QString& texte) {
     return 1;
 }
 
+#ifdef Q_OS_WIN
+// A Windows program with windows has no console of its own to read the code from (the command
+// prompt gives its console back at once): the code is asked twice in a window, hidden as it is
+// typed, and its line written where the program reads it. Only an administrator can.
+int definirLeCodeDansUneFenetre(int& argc, char** argv) {
+    // One box after the other: the first closed must not end the program before the next.
+    fenetres(argc, argv).setQuitOnLastWindowClosed(false);
+    const QString titre = QStringLiteral("Code de l'enseignant");
+    bool ok = false;
+    const QString code =
+        QInputDialog::getText(nullptr, titre, QStringLiteral("Le code de l'enseignant :"),
+                              QLineEdit::Password, QString(), &ok)
+            .trimmed();
+    if (!ok || code.isEmpty())
+        return 1;
+    const QString encore =
+        QInputDialog::getText(nullptr, titre, QStringLiteral("Le même code, une seconde fois :"),
+                              QLineEdit::Password, QString(), &ok)
+            .trimmed();
+    if (!ok)
+        return 1;
+    if (encore != code)
+        return direEtSortir(argc, argv,
+                            QStringLiteral("Les deux codes tapés diffèrent : rien n'a été "
+                                           "enregistré. Recommencez."));
+    const QString fichier = QDir::toNativeSeparators(fichierCodeEnseignant);
+    try {
+        if (!creerDossiers(QFileInfo(fichierCodeEnseignant).absolutePath()))
+            throw Erreur(QStringLiteral("son dossier ne peut pas être créé"));
+        ecrireFichier(fichierCodeEnseignant, empreinteDuCode(code) + '\n');
+    } catch (const Erreur& e) {
+        return direEtSortir(argc, argv,
+                            QStringLiteral("Le code n'a pas pu être enregistré dans « %1 » : %2\n"
+                                           "Lancez la commande depuis une invite de commandes "
+                                           "ouverte en administrateur.")
+                                .arg(fichier, e.texte()));
+    }
+    QMessageBox::information(nullptr, titre,
+                             QStringLiteral("Le code de l'enseignant est enregistré dans « %1 »."
+                                            " Le programme le demandera pour les commandes de "
+                                            "l'enseignant.")
+                                 .arg(fichier));
+    return 0;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
     // For the administrator: the line to store for a teacher's code, read on the input.
     //   suites-numeriques-lanceur --definir-code > /etc/suites-numeriques/code-enseignant
+    // On Windows, asked in a window and written in its place.
+#ifdef Q_OS_WIN
+    if (argc == 2 && QByteArray(argv[1]) == "--definir-code")
+        return definirLeCodeDansUneFenetre(argc, argv);
+#endif
     if (argc == 2 && QByteArray(argv[1]) == "--definir-code") {
         char ligne[256] = {};
         if (!std::fgets(ligne, sizeof ligne, stdin))

@@ -26,8 +26,9 @@ outils_des_tests=(libxcb1-dev desktop-file-utils appstream lintian bc clang-form
                   xvfb xauth xdotool imagemagick samba smbnetfs poppler-utils
                   pulseaudio pulseaudio-utils espeak-ng)
 # Wine runs the 64-bit programs and the installer, built for 64 bits; zip makes the portable
-# archive; dpkg-dev unpacks Qt's source package.
-outils_windows=(g++-mingw-w64-x86-64-posix nsis wine64 wine zip dpkg-dev)
+# archive; dpkg-dev unpacks Qt's source package; python3 checks the teacher's code written
+# under Wine.
+outils_windows=(g++-mingw-w64-x86-64-posix nsis wine64 wine zip dpkg-dev python3)
 case "$1" in
     programme) paquets=("${programme[@]}") ;;
     paquet) paquets=("${programme[@]}" "${outils_du_paquet[@]}") ;;

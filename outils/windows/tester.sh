@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the Windows build's tests under Wine: every rule test, as a Windows program, and the
-# voice through Windows' own speech; the same
-# pupil played by the Debian build and by the Windows build, their files compared; the
+# voice through Windows' own speech; the same pupil played by the Debian build and by the
+# Windows build, their files compared; the administrator's code typed in its window; the
 # installer, silent, for this account and for the whole computer, and its uninstaller.
 #   tester.sh BUILD QT
 set -euo pipefail
@@ -12,10 +12,18 @@ racine=$(cd "$(dirname "$0")/../.." && pwd)
 . "$racine/outils/windows/wine.sh" "$construction" "$qt"
 cd "$construction"
 status=0
+# Wine shows no console window for a console program; Windows would, beside the game, for the
+# whole game: the two programs must be programs with windows.
+for programme in suites-numeriques suites-numeriques-lanceur; do
+    x86_64-w64-mingw32-objdump -p "Suites-numeriques/$programme.exe" |
+        grep -q 'Subsystem.*(Windows GUI)' ||
+        { echo "ÉCHEC : $programme.exe ouvrirait une console sous Windows" >&2; status=1; }
+done
 ctest --output-on-failure --parallel 2 -L 'regles|windows' --timeout 600 || status=$?
 bash "$racine/tests/windows/deux_systemes.sh" "$racine/build/tests/tst_deux_systemes" \
     "$construction/tests/tst_deux_systemes.exe" || status=$?
 wineserver --kill || true
+bash "$racine/tests/windows/code.sh" "$construction/suites-numeriques-lanceur.exe" || status=$?
 # The installed program finds its libraries beside it, not on Wine's path.
 WINEPATH="" bash "$racine/tests/windows/installation.sh" \
     "$(ls "$construction"/suites-numeriques-*-installation.exe)" || status=$?

@@ -3,6 +3,10 @@
 #   . outils/windows/wine.sh BUILD QT
 enWindows() { local chemin=$1; echo "Z:${chemin//\//\\}"; }
 export WINEPREFIX="$1/wine"
+# Wine writes a Windows name into a Unix one in the locale's encoding: without a UTF-8 locale
+# (a CI run, a fresh machine with no LANG), « Léa » or the Start menu's « Suites numériques »
+# cannot be made at all, where Windows itself always can.
+export LC_ALL=C.UTF-8
 export WINEDEBUG=-all
 # No .NET nor browser engine: Wine would offer to download them.
 export WINEDLLOVERRIDES="mscoree,mshtml="

@@ -11,7 +11,8 @@ travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 SUITES_DOSSIER_PARCOURS="$travail/debian" QT_QPA_PLATFORM=offscreen "$debian" -silent
 chemin=$travail/windows
-SUITES_DOSSIER_PARCOURS="Z:${chemin//\//\\}" \
+# A message box nobody closes ends the run in a minute, not in Qt Test's five.
+SUITES_DOSSIER_PARCOURS="Z:${chemin//\//\\}" QTEST_FUNCTION_TIMEOUT=60000 \
     bash "$ici/../sous_x.sh" 160 1280x800x24 wine "$windows" -silent
 diff -r "$travail/debian" "$travail/windows"
 nombre=$(find "$travail/debian" -type f | wc -l)
