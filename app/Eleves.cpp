@@ -10,6 +10,7 @@
 #include "FichierTexte.h"
 #include "ImportClasse.h"
 #include "NomEleve.h"
+#include "Systeme.h"
 #include "TableNiveaux.h"
 #include "Titres.h"
 #include "VersionsRemplacees.h"
@@ -74,12 +75,19 @@ void TForm1::Button5Click() {
             afficherMessage(refus->message);
         return;
     }
+    const QStringList avant = listerEleves(etat.dossierEleves);
     try {
         inscrit(nom, QStringLiteral("1"), etat.dossierEleves);
     } catch (const ErreurDejaInscrit&) {
         // Registered meanwhile elsewhere: the refusal stays silent, as for a name on the list.
+        Toutdebut();
+        return;
     }
     Toutdebut();
+    // A name this system takes that a Windows computer of the class could not.
+    if (!systeme::nomsDeWindowsSeulement())
+        if (const auto avis = avisPourWindows(nom, avant))
+            afficherMessage(*avis);
 }
 
 void TForm1::inscrit(const QString& nom, const QString& premierNiveau, const QString& dossier) {

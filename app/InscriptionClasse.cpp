@@ -111,7 +111,8 @@ void InscriptionClasse::actualiserApercu() {
         QString issue;
         switch (l.issue) {
         case LigneImport::Inscrit:
-            issue = QStringLiteral("à inscrire");
+            issue = l.raison.isEmpty() ? QStringLiteral("à inscrire")
+                                       : QStringLiteral("à inscrire ; ") + l.raison;
             ++nouveaux;
             break;
         case LigneImport::DejaInscrit:

@@ -7,6 +7,7 @@
 #include "FichierParametres.h"
 #include "FichierTexte.h"
 #include "NomEleve.h"
+#include "Systeme.h"
 
 #include <QDir>
 #include <QFile>
@@ -316,6 +317,12 @@ QVector<LigneImport> preparerImport(const QVector<EleveImporte>& eleves, FormeDu
                                    .arg(*liste);
             } else {
                 ressemblancesDeLaListe.insert(cle, nom);
+                // Registered, and said: a Windows computer of the class could not take it.
+                if (!systeme::nomsDeWindowsSeulement())
+                    if (const auto raison = raisonHorsWindows(nom))
+                        ligne.raison = QStringLiteral("ce nom ne pourra pas aller sur un "
+                                                      "ordinateur Windows : %1")
+                                           .arg(*raison);
             }
         }
         lignes << ligne;

@@ -51,7 +51,8 @@ struct LigneImport {
     enum Issue { Inscrit, DejaInscrit, Refuse, Ressemble };
     QString nom;
     Issue issue = Inscrit;
-    QString raison;     // for a pupil not registered, in words
+    QString raison;     // for a pupil not registered, in words; for one registered, what a
+                        // Windows computer of the class could not take (or nothing)
     QString ressembleA; // the name it looks like
 };
 

@@ -156,4 +156,8 @@ void ignorerLimiteDeTailleFatale() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+bool nomsDeWindowsSeulement() {
+    return false;
+}
+
 } // namespace systeme

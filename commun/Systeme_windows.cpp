@@ -257,4 +257,8 @@ void ignorerLimiteDeTailleFatale() {
     // Windows has no such signal: a write past a limit fails with an error code.
 }
 
+bool nomsDeWindowsSeulement() {
+    return true;
+}
+
 } // namespace systeme

@@ -3,6 +3,7 @@
 #include "CheminsEleve.h"
 #include "Erreurs.h"
 #include "FichierTexte.h"
+#include "Systeme.h"
 
 #include <QCollator>
 #include <QDir>
@@ -56,7 +57,73 @@ std::optional<Refus> refusInscription(const QString& nom, bool dejaInscrit) {
     if (nom.toUtf8().size() > octetsNomEleveMax)
         return Refus{QStringLiteral("Ce nom est trop long : le programme ne peut pas créer ses "
                                     "fichiers. Choisissez un nom plus court.")};
+    // Where the files are Windows' own, such a name opens a device, or a stream of another
+    // pupil's file (« Léa:2 »).
+    if (systeme::nomsDeWindowsSeulement())
+        if (const auto raison = appareilOuCaractereDeWindows(nom))
+            return Refus{QStringLiteral("« %1 » ne peut pas être le nom d'un élève sous Windows : "
+                                        "%2. Choisissez un autre nom.")
+                             .arg(nom, *raison)};
     return std::nullopt;
+}
+
+std::optional<QString> raisonHorsWindows(const QString& nom) {
+    if (const auto raison = appareilOuCaractereDeWindows(nom))
+        return raison;
+    if (nom.endsWith(u'.'))
+        return QStringLiteral("Windows retire le point à la fin d'un nom de fichier");
+    if (nom.endsWith(u' '))
+        return QStringLiteral("Windows retire l'espace à la fin d'un nom de fichier");
+    return std::nullopt;
+}
+
+std::optional<QString> appareilOuCaractereDeWindows(const QString& nom) {
+    for (const QChar c : QStringLiteral("<>:\"|?*"))
+        if (nom.contains(c))
+            return QStringLiteral("Windows refuse le caractère « %1 » dans un nom de fichier")
+                .arg(c);
+    // « nul.txt » and « Com1 » name a device too: the part before the first dot, in any case.
+    const QString base = nom.section(u'.', 0, 0).toUpper();
+    static const QStringList appareils = [] {
+        QStringList noms{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                         QStringLiteral("NUL")};
+        for (const QString& famille : {QStringLiteral("COM"), QStringLiteral("LPT")}) {
+            for (char chiffre = '0'; chiffre <= '9'; ++chiffre)
+                noms << famille + QChar::fromLatin1(chiffre);
+            for (const QChar exposant : QStringLiteral("\u00B9\u00B2\u00B3"))
+                noms << famille + exposant;
+        }
+        return noms;
+    }();
+    if (appareils.contains(base))
+        return QStringLiteral("Windows garde le nom « %1 » pour un périphérique")
+            .arg(nom.section(u'.', 0, 0));
+    return std::nullopt;
+}
+
+std::optional<QString> memeFichierSousWindows(const QString& nom, const QStringList& eleves) {
+    // Letter by letter, as NTFS's table of capitals folds them (é and É, not ß and SS).
+    const QString cle = nom.toCaseFolded();
+    for (const QString& autre : eleves)
+        if (autre != nom && autre.toCaseFolded() == cle)
+            return autre;
+    return std::nullopt;
+}
+
+std::optional<QString> avisPourWindows(const QString& nom, const QStringList& eleves) {
+    QString raison;
+    if (const auto horsWindows = raisonHorsWindows(nom))
+        raison = *horsWindows;
+    else if (const auto autre = memeFichierSousWindows(nom, eleves))
+        raison = QStringLiteral("Windows ne distingue pas les majuscules, et « %1 » y serait le "
+                                "même fichier que « %2 », déjà inscrit")
+                     .arg(nom, *autre);
+    else
+        return std::nullopt;
+    return QStringLiteral("« %1 » est inscrit. Ce nom ne pourra pas aller sur un ordinateur "
+                          "Windows : %2. Si le dossier de la classe sert aussi à des ordinateurs "
+                          "Windows, inscrivez plutôt cet élève sous un autre nom.")
+        .arg(nom, raison);
 }
 
 QStringList listerEleves(const QString& dossier) {

@@ -31,6 +31,22 @@ struct Refus {
 };
 std::optional<Refus> refusInscription(const QString& nom, bool dejaInscrit);
 
+// Why a name cannot be a pupil's file on a Windows computer, in a teacher's words, or none: a
+// name Windows keeps for a device (CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to LPT9, with or
+// without an extension), a character it refuses in a file name (< > : " | ? *), a dot or a
+// space at the end (Windows drops them: « Léa. » would be « Léa »'s file).
+std::optional<QString> raisonHorsWindows(const QString& nom);
+// The part of it that the Windows program refuses: a device's name or a character Windows
+// refuses (the file would be a device, or a stream of another pupil's file). A dot or a space
+// at the end is not refused there yet: the « Prénom N. » form of a class's list ends so.
+std::optional<QString> appareilOuCaractereDeWindows(const QString& nom);
+// Another pupil whose file is the same as this name's where case is not told apart (NTFS, a
+// Windows share): « léa » beside « Léa ». None when there is none.
+std::optional<QString> memeFichierSousWindows(const QString& nom, const QStringList& eleves);
+// What the teacher is told once a name is registered on a system that takes it (Debian) when
+// it cannot go to a Windows computer (eleves: the pupils registered before it); none when it can.
+std::optional<QString> avisPourWindows(const QString& nom, const QStringList& eleves);
+
 // The regular files of the players' directory (no directory, link, FIFO, device or socket), as
 // one listing gives them. Nothing is listed through a symbolic link.
 QStringList fichiersDuDossier(const QString& dossier);

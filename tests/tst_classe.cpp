@@ -16,6 +16,7 @@
 #include "LigneJournal.h"
 #include "NomEleve.h"
 #include "SuiviClasse.h"
+#include "Systeme.h"
 #include "TableNiveaux.h"
 #include "VerrouEleve.h"
 
@@ -333,6 +334,18 @@ void TestClasse::apercuDeLImport() {
         QCOMPARE(ligne[0].issue, LigneImport::Refuse);
         QVERIFY2(ligne[0].raison.contains("dossier du programme"), qPrintable(ligne[0].raison));
     }
+    // A name a Windows computer cannot take: refused on Windows, registered and said elsewhere.
+    const QVector<LigneImport> windows =
+        preparerImport(liste({"Aux", "Noé?"}), FormeDuNom::Prenom, {});
+    for (const LigneImport& l : windows) {
+        QCOMPARE(l.issue,
+                 systeme::nomsDeWindowsSeulement() ? LigneImport::Refuse : LigneImport::Inscrit);
+        QVERIFY2(l.raison.contains(systeme::nomsDeWindowsSeulement()
+                                       ? "sous Windows"
+                                       : "ne pourra pas aller sur un ordinateur Windows"),
+                 qPrintable(l.raison));
+    }
+    QCOMPARE(lignes[1].raison, QString());
 }
 
 void TestClasse::nomsQuiSeRessemblent_data() {

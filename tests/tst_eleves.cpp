@@ -42,6 +42,8 @@ private slots:
     void inscriptionsRefusees_data();
     void inscriptionsRefusees();
     void nomTropLong();
+    void nomsQueWindowsRefuse_data();
+    void nomsQueWindowsRefuse();
     void inscriptionParam();
     void choixParLaListe();
     void frappeLettreParLettre();
@@ -85,9 +87,12 @@ void TestEleves::inscription() {
     QCOMPARE(f->session.joueur, QStringLiteral("Zoé"));
     QVERIFY(f.ui().BitBtn1->isEnabled());
     QCOMPARE(f->partie.parametres[6], QStringLiteral("60"));
-    // Two spaces make a name.
+    // Two spaces make a name, which a Windows computer could not take (said).
+    FermeBoites boites;
     inscrire(f, "  ");
     QVERIFY(QFile::exists("Eleves/KORALI/  "));
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY(boites.textes[0].contains("l'espace à la fin"));
     // Double-clicking the name field empties it.
     f->show();
     QTest::mouseDClick(f.ui().Edit2, Qt::LeftButton);
@@ -131,6 +136,41 @@ void TestEleves::nomTropLong() {
     inscrire(f, QString(242, u'a'));
     QCOMPARE(QDir("Eleves/KORALI").entryList(QDir::Files).size(), 1);
     QCOMPARE(QDir("Eleves/KORALI/Param").entryList(QDir::Files).size(), 1);
+}
+
+void TestEleves::nomsQueWindowsRefuse_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("dit"); // in the box after the registration
+    QTest::newRow("un périphérique") << "Con.txt"
+                                     << "pour un périphérique";
+    QTest::newRow("un point à la fin") << "Zoé."
+                                       << "le point à la fin";
+    QTest::newRow("un caractère") << "Léo?"
+                                  << "« ? »";
+    QTest::newRow("la casse d'un autre") << "zoé"
+                                         << "le même fichier que « Zoé »";
+}
+
+// On Debian the name is taken, as the file system takes it, and the teacher told that it
+// cannot go to a Windows computer.
+void TestEleves::nomsQueWindowsRefuse() {
+    QFETCH(QString, nom);
+    QFETCH(QString, dit);
+    Fenetre f;
+    inscrireEleve("Zoé", nouveau.toUtf8());
+    f->Toutdebut();
+    FermeBoites boites;
+    inscrire(f, nom);
+    QCOMPARE(lireOctets("Eleves/KORALI/" + nom), nouveau.toUtf8());
+    QVERIFY(QFile::exists("Eleves/KORALI/Param/" + nom + ".param"));
+    QVERIFY(elevesListes(f).contains(nom));
+    QCOMPARE(boites.textes.size(), 1);
+    QVERIFY2(boites.textes[0].contains("ne pourra pas aller sur un ordinateur Windows"),
+             qPrintable(boites.textes[0]));
+    QVERIFY2(boites.textes[0].contains(dit), qPrintable(boites.textes[0]));
+    // A name Windows takes says nothing.
+    inscrire(f, "Tom");
+    QCOMPARE(boites.textes.size(), 1);
 }
 
 void TestEleves::inscriptionParam() {

@@ -8,6 +8,7 @@
 #include "NomEleve.h"
 #include "RegleBornes.h"
 #include "Suite.h"
+#include "Systeme.h"
 #include "TableNiveaux.h"
 #include "Verification.h"
 
@@ -69,6 +70,10 @@ private slots:
     void regleDeNiveau();
     void nomsRefuses_data();
     void nomsRefuses();
+    void nomsHorsWindows_data();
+    void nomsHorsWindows();
+    void memeFichierSousWindows_data();
+    void memeFichierSousWindows();
     void ordreDesNoms_data();
     void ordreDesNoms();
     void ordreCommeLaCollation();
@@ -655,6 +660,110 @@ void TestRegles::nomsRefuses() {
     QFETCH(int, issue);
     const auto refus = refusInscription(nom, deja);
     QCOMPARE(!refus ? 0 : refus->message.isEmpty() ? 1 : 2, issue);
+}
+
+void TestRegles::nomsHorsWindows_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("raison"); // a word of the reason; empty: Windows takes the name
+    QTest::newRow("CON") << "CON"
+                         << "périphérique";
+    QTest::newRow("con en minuscules") << "con"
+                                       << "périphérique";
+    QTest::newRow("Nul avec une extension") << "Nul.txt"
+                                            << "périphérique";
+    QTest::newRow("AUX et deux extensions") << "aux.tar.gz"
+                                            << "périphérique";
+    QTest::newRow("PRN") << "PRN"
+                         << "périphérique";
+    QTest::newRow("COM1") << "COM1"
+                          << "périphérique";
+    QTest::newRow("lpt9") << "lpt9"
+                          << "périphérique";
+    QTest::newRow("COM0") << "COM0"
+                          << "périphérique";
+    QTest::newRow("COM en exposant") << QStringLiteral("COM\u00B9") << "périphérique";
+    QTest::newRow("point final") << "Léa."
+                                 << "point";
+    QTest::newRow("espace final") << "Léa "
+                                  << "espace";
+    QTest::newRow("deux-points") << "Léa:2"
+                                 << "« : »";
+    QTest::newRow("point d'interrogation") << "Léo?"
+                                           << "« ? »";
+    QTest::newRow("étoile") << "Max*"
+                            << "« * »";
+    QTest::newRow("chevrons") << "<Lou>"
+                              << "« < »";
+    QTest::newRow("guillemet") << "Lou\""
+                               << "« \" »";
+    QTest::newRow("barre verticale") << "Lou|Léa"
+                                     << "« | »";
+    // Names that only look like a device's.
+    QTest::newRow("Conrad") << "Conrad"
+                            << "";
+    QTest::newRow("Connie") << "Connie"
+                            << "";
+    QTest::newRow("COM10") << "COM10"
+                           << "";
+    QTest::newRow("Nulle") << "Nulle"
+                           << "";
+    QTest::newRow("Aux-Anges") << "Aux-Anges"
+                               << "";
+    QTest::newRow("prénom et nom") << "Léa.Martin"
+                                   << "";
+    QTest::newRow("espace au début") << " Léa"
+                                     << "";
+    QTest::newRow("apostrophe") << "D'Almeida"
+                                << "";
+}
+
+void TestRegles::nomsHorsWindows() {
+    QFETCH(QString, nom);
+    QFETCH(QString, raison);
+    const auto dite = raisonHorsWindows(nom);
+    QCOMPARE(dite.has_value(), !raison.isEmpty());
+    if (dite)
+        QVERIFY2(dite->contains(raison), qPrintable(*dite));
+    // Refused where the files are Windows' (the same tests run under Wine), taken elsewhere;
+    // a dot or a space at the end stays taken on Windows, which drops it.
+    const auto refus = refusInscription(nom, false);
+    const bool finRetiree = nom.endsWith(u'.') || nom.endsWith(u' ');
+    QCOMPARE(refus.has_value(),
+             dite.has_value() && !finRetiree && systeme::nomsDeWindowsSeulement());
+    if (refus)
+        QVERIFY(refus->message.contains(*dite));
+    // Elsewhere the teacher is told once the name is registered.
+    const auto avis = avisPourWindows(nom, {});
+    QCOMPARE(avis.has_value(), dite.has_value());
+    if (avis)
+        QVERIFY(avis->contains(QStringLiteral("ne pourra pas aller sur un ordinateur Windows")));
+}
+
+void TestRegles::memeFichierSousWindows_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QStringList>("eleves");
+    QTest::addColumn<QString>("autre"); // empty: none
+    QTest::newRow("la casse") << "léa" << QStringList{"Zoé", "Léa"} << "Léa";
+    QTest::newRow("les capitales") << "LÉA" << QStringList{"Léa"} << "Léa";
+    QTest::newRow("le même nom") << "Léa" << QStringList{"Léa"} << "";
+    QTest::newRow("sans l'accent") << "Lea" << QStringList{"Léa"} << "";
+    // Windows folds each letter alone, as NTFS's table of capitals does: an accent written apart
+    // and « ß » for « SS » stay other files there.
+    QTest::newRow("l'accent écrit à part")
+        << QStringLiteral("Le\u0301a") << QStringList{"Léa"} << "";
+    QTest::newRow("ß") << QStringLiteral("Strauß") << QStringList{"STRAUSS"} << "";
+    QTest::newRow("aucun") << "Tom" << QStringList{"Léa", "Zoé"} << "";
+}
+
+void TestRegles::memeFichierSousWindows() {
+    QFETCH(QString, nom);
+    QFETCH(QStringList, eleves);
+    QFETCH(QString, autre);
+    QCOMPARE(::memeFichierSousWindows(nom, eleves).value_or(QString()), autre);
+    const auto avis = avisPourWindows(nom, eleves);
+    QCOMPARE(avis.has_value(), !autre.isEmpty());
+    if (avis)
+        QVERIFY2(avis->contains(QStringLiteral("« %1 »").arg(autre)), qPrintable(*avis));
 }
 
 void TestRegles::ordreDesNoms_data() {

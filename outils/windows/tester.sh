@@ -15,8 +15,8 @@ status=0
 # Wine shows no console window for a console program; Windows would, beside the game, for the
 # whole game: the two programs must be programs with windows.
 for programme in suites-numeriques suites-numeriques-lanceur; do
-    x86_64-w64-mingw32-objdump -p "Suites-numeriques/$programme.exe" |
-        grep -q 'Subsystem.*(Windows GUI)' ||
+    entete=$(x86_64-w64-mingw32-objdump -p "Suites-numeriques/$programme.exe")
+    grep -q 'Subsystem.*(Windows GUI)' <<<"$entete" ||
         { echo "ÉCHEC : $programme.exe ouvrirait une console sous Windows" >&2; status=1; }
 done
 ctest --output-on-failure --parallel 2 -L 'regles|windows' --timeout 600 || status=$?
