@@ -3,9 +3,11 @@
 // program writes are compared byte for byte between the two builds by
 // tests/windows/deux_systemes.sh; here, each build checks what it wrote.
 // SUITES_DOSSIER_PARCOURS names the folder to play in and keep; else a temporary one.
+// SUITES_DOSSIER_REPRISE names a folder the other build wrote so: Zoé is taken up there.
 #include "Outils.h"
 
 #include <QDirIterator>
+#include <QPlainTextEdit>
 #include <optional>
 
 namespace {
@@ -32,6 +34,7 @@ class TestDeuxSystemes : public QObject {
 
 private slots:
     void parcoursAuClavier();
+    void repriseDuDossier();
 };
 
 void TestDeuxSystemes::parcoursAuClavier() {
@@ -92,6 +95,46 @@ void TestDeuxSystemes::parcoursAuClavier() {
                      !fichier.endsWith(QStringLiteral(".nouveau")),
                  qPrintable(fichier));
     QVERIFY(fichiers.contains(QStringLiteral("./Eleves/KORALI/Zoé")));
+    QDir::setCurrent(precedent);
+}
+
+// The class folder the other system wrote: Zoé is chosen, her history read as it was written,
+// a game played to its end; her file and her journal keep every byte and gain the game's lines.
+void TestDeuxSystemes::repriseDuDossier() {
+    const QString dossier = qEnvironmentVariable("SUITES_DOSSIER_REPRISE");
+    if (dossier.isEmpty())
+        QSKIP("aucun dossier écrit par l'autre système");
+    const QString precedent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dossier));
+    const QString fichier = QStringLiteral("Eleves/KORALI/Zoé");
+    const QString journal = QStringLiteral("Eleves/Journal/Zoé.csv");
+    const QByteArray avant = lireOctets(fichier);
+    const QByteArray journalAvant = lireOctets(journal);
+    QVERIFY(!journalAvant.isEmpty());
+    {
+        Fenetre f;
+        for (int i = 0; i < 3; ++i)
+            tic(f->Timer4);
+        choisir(f, QStringLiteral("Zoé"));
+        QCOMPARE(f->session.eleveCharge, QStringLiteral("Zoé"));
+        QVERIFY(f.ui().Memo1->toPlainText().contains(QStringLiteral("Niveau 1 : 1 point(s).")));
+        QVERIFY(f.ui().BitBtn1->isEnabled());
+        f.ui().BitBtn1->click();
+        f.ui().BitBtn8->click();
+        marquerDesPoints(f, 2);
+        avancerJusquAvantLaFin(f);
+        {
+            FermeBoites boites;
+            tic(f->Timer2);
+        }
+        f->close();
+    }
+    const QByteArray apres = lireOctets(fichier);
+    QVERIFY(apres.startsWith(avant));
+    QVERIFY(apres.endsWith("Niveau 1 : 2 point(s).\r\n"));
+    const QByteArray journalApres = lireOctets(journal);
+    QVERIFY(journalApres.startsWith(journalAvant));
+    QVERIFY(journalApres.size() > journalAvant.size());
     QDir::setCurrent(precedent);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The same pupil played the same way by the Debian build (offscreen) and by the Windows build
-# (under Wine, in an X server): every file the two programs write, byte for byte the same.
+# (under Wine, in an X server): every file the two programs write, byte for byte the same; then
+# each build takes up the other's class folder, and they are the same again.
 #   deux_systemes.sh DEBIAN_TEST WINDOWS_TEST.exe
 # Wine's settings (WINEPREFIX, WINEPATH...) come from the caller.
 set -euo pipefail
@@ -18,3 +19,13 @@ diff -r "$travail/debian" "$travail/windows"
 nombre=$(find "$travail/debian" -type f | wc -l)
 [ "$nombre" -ge 3 ] || { echo "Trop peu de fichiers écrits : $nombre" >&2; exit 1; }
 echo "Les $nombre fichiers écrits sous Debian et sous Windows sont identiques."
+
+# And back: each build takes up the class folder the other wrote, plays Zoé's next game there,
+# and the two folders are again the same, byte for byte.
+SUITES_DOSSIER_REPRISE="$travail/windows" QT_QPA_PLATFORM=offscreen "$debian" -silent \
+    repriseDuDossier
+chemin=$travail/debian
+SUITES_DOSSIER_REPRISE="Z:${chemin//\//\\}" QTEST_FUNCTION_TIMEOUT=60000 \
+    bash "$ici/../sous_x.sh" 160 1280x800x24 wine "$windows" -silent repriseDuDossier
+diff -r "$travail/debian" "$travail/windows"
+echo "Chacun a repris le dossier de l'autre : les fichiers restent identiques."
