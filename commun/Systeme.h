@@ -94,6 +94,10 @@ void lancerALaPlace(const QString& programme);
 
 // The account the program runs under, for the lock's note.
 QString nomDuCompte();
+// This computer's name as a pupil's lock (QLockFile) writes it: the host name on Debian,
+// Windows' own computer name (COMPUTERNAME, « POSTE-12 », not the network's « poste-12 ») on
+// Windows. A lock is this computer's only when the two are the same.
+QString nomDeCetOrdinateur();
 
 // A file that reaches the size limit set for the account makes a write fail, rather than
 // ending the program (POSIX's SIGXFSZ).

@@ -2,6 +2,7 @@
 #include "Systeme.h"
 
 #include <QFile>
+#include <QSysInfo>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -154,6 +155,10 @@ QString nomDuCompte() {
 
 void ignorerLimiteDeTailleFatale() {
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+QString nomDeCetOrdinateur() {
+    return QSysInfo::machineHostName();
 }
 
 bool nomsDeWindowsSeulement() {

@@ -257,6 +257,10 @@ void ignorerLimiteDeTailleFatale() {
     // Windows has no such signal: a write past a limit fails with an error code.
 }
 
+QString nomDeCetOrdinateur() {
+    return qEnvironmentVariable("COMPUTERNAME");
+}
+
 bool nomsDeWindowsSeulement() {
     return true;
 }

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSysInfo>
 #include <QThread>
 
 namespace {
@@ -26,7 +25,7 @@ bool estAbandonne(const QLockFile& verrou, const QString& chemin) {
     QString ordinateur;
     if (!verrou.getLockInfo(&pid, &ordinateur, nullptr))
         return false;
-    if (ordinateur == QSysInfo::machineHostName() && systeme::processusTermine(pid))
+    if (ordinateur == systeme::nomDeCetOrdinateur() && systeme::processusTermine(pid))
         return true;
     // Old, never merely odd: a lock dated in the future (a clock far off) stays.
     const QDateTime depuis = QFileInfo(chemin).lastModified();
@@ -39,7 +38,7 @@ bool tenuParCeProgramme(const QLockFile& verrou) {
     qint64 pid = 0;
     QString ordinateur;
     return verrou.getLockInfo(&pid, &ordinateur, nullptr) &&
-           pid == QCoreApplication::applicationPid() && ordinateur == QSysInfo::machineHostName();
+           pid == QCoreApplication::applicationPid() && ordinateur == systeme::nomDeCetOrdinateur();
 }
 
 // Removes a file, trying again for a short, bounded time: a network share refuses to remove a
@@ -137,7 +136,7 @@ std::optional<VerrouEleve::Detenteur> VerrouEleve::prendre(const QString& nom) {
         Detenteur d;
         qint64 pid = 0;
         verrou->getLockInfo(&pid, &d.ordinateur, nullptr);
-        d.surCetOrdinateur = d.ordinateur == QSysInfo::machineHostName();
+        d.surCetOrdinateur = d.ordinateur == systeme::nomDeCetOrdinateur();
         d.depuis = QFileInfo(chemin).lastModified();
         d.compte = lireLaNote(cheminDeLaNote(nom));
         return d;

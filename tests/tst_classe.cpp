@@ -22,7 +22,6 @@
 
 #include <QLockFile>
 #include <QStringDecoder>
-#include <QSysInfo>
 #include <QTest>
 #include <memory>
 
@@ -961,7 +960,7 @@ void TestClasse::verrouDUnProgrammeArreteSansVerrouNatif() {
     QVERIFY(mort > 0);
     QVERIFY(waitpid(mort, nullptr, 0) == mort);
     ecrireOctets(chemin, QByteArray::number(mort) + "\nsuites-numeriques\n" +
-                             QSysInfo::machineHostName().toUtf8() + "\n");
+                             systeme::nomDeCetOrdinateur().toUtf8() + "\n");
     // Qt removes a stale lock only under a lock of the file system, which this share refuses:
     // held here, it is refused to Qt the same way.
     const int tenu = ::open(QFile::encodeName(chemin).constData(), O_RDWR);

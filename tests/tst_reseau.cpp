@@ -3,11 +3,11 @@
 // and a save.
 #include "Outils.h"
 
+#include "Systeme.h"
 #include "VerrouEleve.h"
 
 #include <QDirIterator>
 #include <QProcess>
-#include <QSysInfo>
 #include <sys/stat.h>
 
 namespace {
@@ -95,7 +95,7 @@ void TestReseau::deuxFenetresUnEleve() {
         FermeBoites boites;
         choisir(b, "Léa");
         QCOMPARE(boites.textes.size(), 1);
-        QVERIFY2(boites.textes[0].contains(QSysInfo::machineHostName()),
+        QVERIFY2(boites.textes[0].contains(systeme::nomDeCetOrdinateur()),
                  qPrintable(boites.textes[0]));
         QVERIFY(boites.textes[0].contains("« Léa » joue déjà"));
     }
@@ -231,7 +231,7 @@ void TestReseau::autreOrdinateurRepris() {
     FermeBoites boites("Reprendre cet élève ici");
     choisir(f, "Léa");
     QVERIFY(estCharge(f, "Léa"));
-    QVERIFY(lireOctets(verrouLea).contains(QSysInfo::machineHostName().toUtf8()));
+    QVERIFY(lireOctets(verrouLea).contains(systeme::nomDeCetOrdinateur().toUtf8()));
 }
 
 void TestReseau::autreOrdinateurApresUneJournee() {

@@ -9,7 +9,9 @@
 #include "SessionEleve.h"
 #include "VerrouEleve.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QProcess>
 #include <QTest>
 
 #ifndef Q_OS_WIN
@@ -124,6 +126,7 @@ private slots:
     void niveauTenuAuRechargement();
     void fichierRelu();
     void parametresOctetPourOctet();
+    void deuxProgrammesSurUneEleve();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -523,6 +526,27 @@ void TestSession::pauseDeLEntrainement() {
     QVERIFY(poste.session.chancesDeLEntrainement());
     partie(50, 1, true, "paramètres");
     QVERIFY(poste.session.chancesDeLEntrainement());
+}
+
+// Another program of this computer holds the pupil (its own process, as a second window of the
+// program would): she is not taken, and the holder is said to be on this computer; killed
+// while it held her (a program ended by the task manager, a power cut of one program), she is
+// taken over at once.
+void TestSession::deuxProgrammesSurUneEleve() {
+    QVERIFY(QDir().mkpath("Eleves/KORALI"));
+    QProcess autre;
+    autre.start(QCoreApplication::applicationDirPath() + "/tenir_verrou",
+                {"Eleves/KORALI/", "Léa"});
+    QVERIFY(autre.waitForReadyRead(30000));
+    QCOMPARE(autre.readAll().trimmed(), QByteArray("pris"));
+    VerrouEleve ici("Eleves/KORALI/");
+    const auto detenteur = ici.prendre("Léa");
+    QVERIFY(detenteur.has_value());
+    QVERIFY(detenteur->surCetOrdinateur);
+    autre.kill();
+    QVERIFY(autre.waitForFinished(30000));
+    QCOMPARE(ici.prendre("Léa"), std::nullopt);
+    QCOMPARE(ici.tenu(), QStringLiteral("Léa"));
 }
 
 QTEST_GUILESS_MAIN(TestSession)
