@@ -7,6 +7,7 @@
 #include "Partie.h"
 #include "ResultatsGardes.h"
 #include "SessionEleve.h"
+#include "Systeme.h"
 #include "VerrouEleve.h"
 
 #include <QCoreApplication>
@@ -127,6 +128,7 @@ private slots:
     void fichierRelu();
     void parametresOctetPourOctet();
     void deuxProgrammesSurUneEleve();
+    void programmeTueEnEnregistrant();
 
 private:
     std::unique_ptr<DossierDeTravail> dossier_;
@@ -547,6 +549,33 @@ void TestSession::deuxProgrammesSurUneEleve() {
     QVERIFY(autre.waitForFinished(30000));
     QCOMPARE(ici.prendre("Léa"), std::nullopt);
     QCOMPARE(ici.tenu(), QStringLiteral("Léa"));
+}
+
+// A program killed while it saves a pupil's file (the task manager, kill -9): at every kill,
+// wherever it falls in a save, the pupil's file is one whole save or the one before, never a
+// mix nor a part; the folder of the pupils holds nothing else.
+void TestSession::programmeTueEnEnregistrant() {
+    if (systeme::nomsDeWindowsSeulement())
+        QSKIP("Sous Wine, le programme qui enregistre ne rend jamais compte de ses enregistrements "
+              "au test (cause non trouvée) : essayé sous Debian seulement.");
+    const QString dossier = QStringLiteral("Eleves/KORALI/");
+    QVERIFY(QDir().mkpath(dossier));
+    const QByteArray toutA(256 * 1024, 'a'), toutB(256 * 1024, 'b');
+    for (int essai = 0; essai < 8; ++essai) {
+        QProcess ecrivain;
+        ecrivain.start(QCoreApplication::applicationDirPath() + "/ecrire_sans_fin",
+                       {dossier, "Léa"});
+        // Killed after a number of saves that changes with each try, in the middle of the next.
+        for (int fait = 0; fait <= essai;) {
+            QVERIFY(ecrivain.waitForReadyRead(30000));
+            fait += int(ecrivain.readAll().count("fait\n"));
+        }
+        ecrivain.kill();
+        QVERIFY(ecrivain.waitForFinished(30000));
+        const QByteArray lu = lireOctets(dossier + "Léa");
+        QVERIFY2(lu == toutA || lu == toutB, qPrintable(QString::number(lu.size())));
+        QCOMPARE(QDir(dossier).entryList(QDir::Files | QDir::Hidden), QStringList{"Léa"});
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSession)
