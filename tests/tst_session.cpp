@@ -7,7 +7,6 @@
 #include "Partie.h"
 #include "ResultatsGardes.h"
 #include "SessionEleve.h"
-#include "Systeme.h"
 #include "VerrouEleve.h"
 
 #include <QCoreApplication>
@@ -555,9 +554,6 @@ void TestSession::deuxProgrammesSurUneEleve() {
 // wherever it falls in a save, the pupil's file is one whole save or the one before, never a
 // mix nor a part; the folder of the pupils holds nothing else.
 void TestSession::programmeTueEnEnregistrant() {
-    if (systeme::nomsDeWindowsSeulement())
-        QSKIP("Sous Wine, le programme qui enregistre ne rend jamais compte de ses enregistrements "
-              "au test (cause non trouvée) : essayé sous Debian seulement.");
     const QString dossier = QStringLiteral("Eleves/KORALI/");
     QVERIFY(QDir().mkpath(dossier));
     const QByteArray toutA(256 * 1024, 'a'), toutB(256 * 1024, 'b');
@@ -568,7 +564,8 @@ void TestSession::programmeTueEnEnregistrant() {
         // Killed after a number of saves that changes with each try, in the middle of the next.
         for (int fait = 0; fait <= essai;) {
             QVERIFY(ecrivain.waitForReadyRead(30000));
-            fait += int(ecrivain.readAll().count("fait\n"));
+            // "fait\r\n" on Windows, whose output in text mode ends its lines so.
+            fait += int(ecrivain.readAll().count("fait"));
         }
         ecrivain.kill();
         QVERIFY(ecrivain.waitForFinished(30000));
