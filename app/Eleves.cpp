@@ -75,7 +75,11 @@ void TForm1::Button5Click() {
             afficherMessage(refus->message);
         return;
     }
-    const QStringList avant = listerEleves(etat.dossierEleves);
+    // A name this system takes that a Windows computer of the class could not: said once it is
+    // registered (weighed against the pupils before it).
+    const auto avis = systeme::nomsDeWindowsSeulement()
+                          ? std::nullopt
+                          : avisPourWindows(nom, listerEleves(etat.dossierEleves));
     try {
         inscrit(nom, QStringLiteral("1"), etat.dossierEleves);
     } catch (const ErreurDejaInscrit&) {
@@ -84,10 +88,8 @@ void TForm1::Button5Click() {
         return;
     }
     Toutdebut();
-    // A name this system takes that a Windows computer of the class could not.
-    if (!systeme::nomsDeWindowsSeulement())
-        if (const auto avis = avisPourWindows(nom, avant))
-            afficherMessage(*avis);
+    if (avis)
+        afficherMessage(*avis);
 }
 
 void TForm1::inscrit(const QString& nom, const QString& premierNiveau, const QString& dossier) {

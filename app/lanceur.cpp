@@ -94,11 +94,10 @@ int main(int argc, char** argv) {
     // For the administrator: the line to store for a teacher's code, read on the input.
     //   suites-numeriques-lanceur --definir-code > /etc/suites-numeriques/code-enseignant
     // On Windows, asked in a window and written in its place.
-#ifdef Q_OS_WIN
-    if (argc == 2 && QByteArray(argv[1]) == "--definir-code")
-        return definirLeCodeDansUneFenetre(argc, argv);
-#endif
     if (argc == 2 && QByteArray(argv[1]) == "--definir-code") {
+#ifdef Q_OS_WIN
+        return definirLeCodeDansUneFenetre(argc, argv);
+#else
         char ligne[256] = {};
         if (!std::fgets(ligne, sizeof ligne, stdin))
             return 1;
@@ -107,6 +106,7 @@ int main(int argc, char** argv) {
             return 1;
         std::printf("%s\n", empreinteDuCode(code).constData());
         return 0;
+#endif
     }
     const ChoixDuDossier choix = choisirLeDossier(QProcessEnvironment::systemEnvironment());
     if (!choix.message.isEmpty())

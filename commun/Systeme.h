@@ -103,8 +103,8 @@ QString nomDeCetOrdinateur();
 // ending the program (POSIX's SIGXFSZ).
 void ignorerLimiteDeTailleFatale();
 
-// Whether the system's own files take only the names Windows takes (no « CON », no « ? », no
-// dot at the end...): true on Windows, where such a name can never be a pupil's file.
+// Whether the system's own files take only the names Windows takes (no « CON », no « ? »...):
+// true on Windows, where such a name can never be a pupil's file.
 bool nomsDeWindowsSeulement();
 
 } // namespace systeme
