@@ -38,8 +38,10 @@ InscriptionClasse::InscriptionClasse(QString dossierEleves, QString dossierParam
     auto* fichier = new QPushButton(QStringLiteral("Ouvrir un fichier..."), this);
     forme_ = new QComboBox(this);
     forme_->setObjectName(QStringLiteral("formeDuNom"));
-    forme_->addItems(
-        {QStringLiteral("Prénom"), QStringLiteral("Prénom Nom"), QStringLiteral("Prénom N.")});
+    // In the order of the forms: the chosen index is the form.
+    for (const FormeDuNom forme :
+         {FormeDuNom::Prenom, FormeDuNom::PrenomNom, FormeDuNom::PrenomInitiale})
+        forme_->addItem(nomDeLaForme(forme));
     forme_->setCurrentIndex(1);
     tableau_ = new QTableWidget(0, 2, this);
     tableau_->setObjectName(QStringLiteral("apercuImport"));

@@ -182,7 +182,10 @@ QString nomDansLaClasse(const EleveImporte& e, FormeDuNom forme) {
     case FormeDuNom::PrenomNom:
         return e.prenom + u' ' + e.nom;
     case FormeDuNom::PrenomInitiale:
-        return e.prenom + u' ' + e.nom.left(1).toUpper() + u'.';
+        // Windows drops a dot at the end of a file name (« Léa M. » would be « Léa M »'s file,
+        // its parameters apart): there the initial goes without it.
+        return e.prenom + u' ' + e.nom.left(1).toUpper() +
+               (systeme::nomsDeWindowsSeulement() ? QString() : QStringLiteral("."));
     }
     return e.prenom;
 }
@@ -235,7 +238,8 @@ QString nomDeLaForme(FormeDuNom forme) {
     case FormeDuNom::PrenomNom:
         return QStringLiteral("Prénom Nom");
     case FormeDuNom::PrenomInitiale:
-        return QStringLiteral("Prénom N.");
+        return systeme::nomsDeWindowsSeulement() ? QStringLiteral("Prénom N")
+                                                 : QStringLiteral("Prénom N.");
     }
     return {};
 }

@@ -23,7 +23,7 @@ QString decoderTexteImporte(const QByteArray& octets);
 enum class FormeDuNom {
     Prenom,         // "Léa"
     PrenomNom,      // "Léa Martin"
-    PrenomInitiale, // "Léa M."
+    PrenomInitiale, // "Léa M." ("Léa M" on Windows, which drops a final dot)
 };
 
 // A pupil of a list: the first and last names of a register's line, or a line of a plain list

@@ -57,26 +57,19 @@ std::optional<Refus> refusInscription(const QString& nom, bool dejaInscrit) {
     if (nom.toUtf8().size() > octetsNomEleveMax)
         return Refus{QStringLiteral("Ce nom est trop long : le programme ne peut pas créer ses "
                                     "fichiers. Choisissez un nom plus court.")};
-    // Where the files are Windows' own, such a name opens a device, or a stream of another
-    // pupil's file (« Léa:2 »).
+    // Where the files are Windows' own, such a name opens a device, a stream of another pupil's
+    // file (« Léa:2 »), or another name's file (« Léa. » is « Léa »'s, its parameters apart).
     if (systeme::nomsDeWindowsSeulement())
-        if (const auto raison = appareilOuCaractereDeWindows(nom))
+        if (const auto raison = raisonHorsWindows(nom))
             return Refus{QStringLiteral("« %1 » ne peut pas être le nom d'un élève sous Windows : "
                                         "%2. Choisissez un autre nom.")
                              .arg(nom, *raison)};
     return std::nullopt;
 }
 
-std::optional<QString> raisonHorsWindows(const QString& nom) {
-    if (const auto raison = appareilOuCaractereDeWindows(nom))
-        return raison;
-    if (nom.endsWith(u'.'))
-        return QStringLiteral("Windows retire le point à la fin d'un nom de fichier");
-    if (nom.endsWith(u' '))
-        return QStringLiteral("Windows retire l'espace à la fin d'un nom de fichier");
-    return std::nullopt;
-}
+namespace {
 
+// A device's name, or a character Windows refuses in a file name.
 std::optional<QString> appareilOuCaractereDeWindows(const QString& nom) {
     for (const QChar c : QStringLiteral("<>:\"|?*"))
         if (nom.contains(c))
@@ -98,6 +91,18 @@ std::optional<QString> appareilOuCaractereDeWindows(const QString& nom) {
     if (appareils.contains(base))
         return QStringLiteral("Windows garde le nom « %1 » pour un périphérique")
             .arg(nom.section(u'.', 0, 0));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> raisonHorsWindows(const QString& nom) {
+    if (const auto raison = appareilOuCaractereDeWindows(nom))
+        return raison;
+    if (nom.endsWith(u'.'))
+        return QStringLiteral("Windows retire le point à la fin d'un nom de fichier");
+    if (nom.endsWith(u' '))
+        return QStringLiteral("Windows retire l'espace à la fin d'un nom de fichier");
     return std::nullopt;
 }
 

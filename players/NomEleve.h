@@ -34,12 +34,9 @@ std::optional<Refus> refusInscription(const QString& nom, bool dejaInscrit);
 // Why a name cannot be a pupil's file on a Windows computer, in a teacher's words, or none: a
 // name Windows keeps for a device (CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to LPT9, with or
 // without an extension), a character it refuses in a file name (< > : " | ? *), a dot or a
-// space at the end (Windows drops them: « Léa. » would be « Léa »'s file).
+// space at the end (Windows drops them: « Léa. » would be « Léa »'s file). The Windows program
+// refuses these names; the Debian program registers them and says so.
 std::optional<QString> raisonHorsWindows(const QString& nom);
-// The part of it that the Windows program refuses: a device's name or a character Windows
-// refuses (the file would be a device, or a stream of another pupil's file). A dot or a space
-// at the end is not refused there yet: the « Prénom N. » form of a class's list ends so.
-std::optional<QString> appareilOuCaractereDeWindows(const QString& nom);
 // Another pupil whose file is the same as this name's where case is not told apart (NTFS, a
 // Windows share): « léa » beside « Léa ». None when there is none.
 std::optional<QString> memeFichierSousWindows(const QString& nom, const QStringList& eleves);

@@ -38,6 +38,12 @@ Q_DECLARE_METATYPE(Homonymes)
 
 namespace {
 
+// A « Prénom N. » name as the import writes it: Windows drops a final dot, so there the
+// initial goes without it.
+QString initiale(const QString& prenomEtInitiale) {
+    return prenomEtInitiale + (systeme::nomsDeWindowsSeulement() ? "" : ".");
+}
+
 // What a child with each mistake writes in box k, from how children err, not from the program:
 // nothing; the two digits the other way round; the step added going down; the given number
 // before written again; the tens (hundreds) of the box counted from kept, for box 1 the given
@@ -291,10 +297,10 @@ void TestClasse::nomsImportes_data() {
                       "a,Martin\r\n\xC9lo\xEF"
                       "se,\"Dupont, de\"\r\n")
                .replace("Prénom", "Pr\xE9nom")
-        << FormeDuNom::PrenomInitiale << QStringList{"Léa M.", "Éloïse D."};
+        << FormeDuNom::PrenomInitiale << QStringList{initiale("Léa M"), initiale("Éloïse D")};
     QTest::newRow("initiale en capitale")
         << QByteArray("Nom;Prénom\nmartin;Léa\nélie;Tom\n") << FormeDuNom::PrenomInitiale
-        << QStringList{"Léa M.", "Tom É."};
+        << QStringList{initiale("Léa M"), initiale("Tom É")};
     QTest::newRow("prénom seul") << QByteArray("NOM;PRENOM\nMARTIN;Léa\nPETIT;Tom\n")
                                  << FormeDuNom::Prenom << QStringList{"Léa", "Tom"};
 }
@@ -312,9 +318,9 @@ void TestClasse::apercuDeLImport() {
             eleves.append({n, QString(), false});
         return eleves;
     };
-    const QVector<LigneImport> lignes =
-        preparerImport(liste({"Léa M.", "Tom", "Tom", "a/b", "Léa P.", QString(243, u'x'), "Zoé"}),
-                       FormeDuNom::Prenom, {"Zoé", "Léa"});
+    const QVector<LigneImport> lignes = preparerImport(
+        liste({"Léa Martin", "Tom", "Tom", "a/b", "Léa Petit", QString(243, u'x'), "Zoé"}),
+        FormeDuNom::Prenom, {"Zoé", "Léa"});
     QCOMPARE(lignes.size(), 7);
     QCOMPARE(lignes[0].issue, LigneImport::Inscrit);
     QCOMPARE(lignes[1].issue, LigneImport::Inscrit);
@@ -335,7 +341,7 @@ void TestClasse::apercuDeLImport() {
     }
     // A name a Windows computer cannot take: refused on Windows, registered and said elsewhere.
     const QVector<LigneImport> windows =
-        preparerImport(liste({"Aux", "Noé?"}), FormeDuNom::Prenom, {});
+        preparerImport(liste({"Aux", "Noé?", "Léa M."}), FormeDuNom::Prenom, {});
     for (const LigneImport& l : windows) {
         QCOMPARE(l.issue,
                  systeme::nomsDeWindowsSeulement() ? LigneImport::Refuse : LigneImport::Inscrit);
@@ -374,21 +380,21 @@ void TestClasse::nomsQuiSeRessemblent() {
 }
 
 void TestClasse::ressemblancesDansLImport() {
-    // "Léa D'Almeida" and "Chloé M." are in the class; a pasted list brings them back typed
+    // "Léa D'Almeida" and "Chloé Martin" are in the class; a pasted list brings them back typed
     // otherwise: none is registered without the teacher's word, and each says whom it looks
     // like. A new pupil typed twice otherwise is caught within the list.
     QVector<EleveImporte> eleves;
-    for (const QString& n : {QStringLiteral("Léa D\u2019Almeida"), QStringLiteral("chloé m."),
-                             QStringLiteral("Chloe M."), QStringLiteral("Noé"),
+    for (const QString& n : {QStringLiteral("Léa D\u2019Almeida"), QStringLiteral("chloé martin"),
+                             QStringLiteral("Chloe Martin"), QStringLiteral("Noé"),
                              QStringLiteral("Noe"), QStringLiteral("Hugo")})
         eleves.append({n, QString(), false});
     const QVector<LigneImport> lignes =
-        preparerImport(eleves, FormeDuNom::Prenom, {"Léa D'Almeida", "Chloé M."});
+        preparerImport(eleves, FormeDuNom::Prenom, {"Léa D'Almeida", "Chloé Martin"});
     QCOMPARE(lignes[0].issue, LigneImport::Ressemble);
     QCOMPARE(lignes[0].ressembleA, QStringLiteral("Léa D'Almeida"));
     QVERIFY(lignes[0].raison.contains("déjà dans la classe"));
-    QCOMPARE(lignes[1].ressembleA, QStringLiteral("Chloé M."));
-    QCOMPARE(lignes[2].ressembleA, QStringLiteral("Chloé M."));
+    QCOMPARE(lignes[1].ressembleA, QStringLiteral("Chloé Martin"));
+    QCOMPARE(lignes[2].ressembleA, QStringLiteral("Chloé Martin"));
     QCOMPARE(lignes[3].issue, LigneImport::Inscrit);
     QCOMPARE(lignes[4].issue, LigneImport::Ressemble);
     QCOMPARE(lignes[4].ressembleA, QStringLiteral("Noé"));
@@ -868,8 +874,10 @@ void TestClasse::deuxPrenomsPareils_data() {
         << FormeDuNom::Prenom << QVector<Homonymes>{{"Lucas", 2}, {"Hugo", 2}}
         << "Choisissez « Prénom Nom »" << QStringList{"Lucas", "Hugo"};
     QTest::newRow("Prénom N. : Hugo M. deux fois")
-        << FormeDuNom::PrenomInitiale << QVector<Homonymes>{{"Hugo M.", 2}}
-        << "Choisissez « Prénom Nom »" << QStringList{"Lucas D.", "Lucas M.", "Léa B.", "Hugo M."};
+        << FormeDuNom::PrenomInitiale << QVector<Homonymes>{{initiale("Hugo M"), 2}}
+        << "Choisissez « Prénom Nom »"
+        << QStringList{initiale("Lucas D"), initiale("Lucas M"), initiale("Léa B"),
+                       initiale("Hugo M")};
     QTest::newRow("Prénom Nom : plus rien")
         << FormeDuNom::PrenomNom << QVector<Homonymes>{} << ""
         << QStringList{"Lucas Dupont", "Lucas Martin", "Léa Bernard", "Hugo Martin", "Hugo Moreau"};

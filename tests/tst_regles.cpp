@@ -724,12 +724,9 @@ void TestRegles::nomsHorsWindows() {
     QCOMPARE(dite.has_value(), !raison.isEmpty());
     if (dite)
         QVERIFY2(dite->contains(raison), qPrintable(*dite));
-    // Refused where the files are Windows' (the same tests run under Wine), taken elsewhere;
-    // a dot or a space at the end stays taken on Windows, which drops it.
+    // Refused where the files are Windows' (the same tests run under Wine), taken elsewhere.
     const auto refus = refusInscription(nom, false);
-    const bool finRetiree = nom.endsWith(u'.') || nom.endsWith(u' ');
-    QCOMPARE(refus.has_value(),
-             dite.has_value() && !finRetiree && systeme::nomsDeWindowsSeulement());
+    QCOMPARE(refus.has_value(), dite.has_value() && systeme::nomsDeWindowsSeulement());
     if (refus)
         QVERIFY(refus->message.contains(*dite));
     // Elsewhere the teacher is told once the name is registered.
