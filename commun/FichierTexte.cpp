@@ -116,6 +116,12 @@ bool lienPermis(const QString& prefixe) {
 
 } // namespace
 
+bool estLien(const QString& chemin) {
+    // Asked of the system, not of QFileInfo: on Windows a junction (which any account can make
+    // in a folder it writes) is no symbolic link to Qt, yet every call goes through it.
+    return systeme::natureSansSuivre(chemin) == systeme::Nature::lien;
+}
+
 std::optional<QString> lienSurLeChemin(const QString& chemin) {
     // Each prefix of the path, from its first folder to the file itself.
     const QString propre = QDir::cleanPath(chemin);
@@ -125,8 +131,8 @@ std::optional<QString> lienSurLeChemin(const QString& chemin) {
         if (barre < 0)
             barre = propre.size();
         const QString prefixe = propre.left(barre);
-        if (!prefixe.isEmpty() && prefixe != "." && prefixe != ".." &&
-            QFileInfo(prefixe).isSymLink() && !lienPermis(prefixe))
+        if (!prefixe.isEmpty() && prefixe != "." && prefixe != ".." && estLien(prefixe) &&
+            !lienPermis(prefixe))
             return prefixe;
         fin = barre + 1;
     }

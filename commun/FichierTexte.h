@@ -56,7 +56,11 @@ EmpreinteFichier empreinteDe(const QString& chemin);
 // of the class from it).
 inline const QString dossierElevesDeLaClasse = QStringLiteral("Eleves/KORALI/");
 
-// The first symbolic link met along the path, the path itself included; none when there is
+// Whether the path's last name is a link itself: a symbolic link, or on Windows a junction or
+// any other reparse point.
+bool estLien(const QString& chemin);
+
+// The first link (estLien) met along the path, the path itself included; none when there is
 // none. Every folder the path names is looked at, so a linked folder is found too, but for the
 // class folder the program works in (its working directory) and the folders above it: that
 // path is the administrator's choice (a class on a share, a bigger disk), and is followed.

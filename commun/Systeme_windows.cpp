@@ -3,9 +3,11 @@
 
 #include <QDir>
 #include <cerrno>
+#include <cstring>
 #include <iterator>
 
 #include <windows.h>
+#include <winioctl.h>
 
 namespace systeme {
 
@@ -71,6 +73,47 @@ HANDLE enPoignee(std::intptr_t p) {
     return reinterpret_cast<HANDLE>(p);
 }
 
+// Whether a mount point's reparse data names a volume (a disk an administrator mounted in a
+// folder, not a junction to another folder).
+bool monteUnVolume(const QString& chemin) {
+    HANDLE h = CreateFileW(
+        nomSysteme(chemin).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    alignas(DWORD) char donnees[MAXIMUM_REPARSE_DATA_BUFFER_SIZE];
+    DWORD lus = 0;
+    const bool lu = DeviceIoControl(h, FSCTL_GET_REPARSE_POINT, nullptr, 0, donnees, sizeof donnees,
+                                    &lus, nullptr);
+    CloseHandle(h);
+    // The header (tag, length, reserved), then the offsets and lengths of the names.
+    if (!lu || lus < 16)
+        return false;
+    WORD debut = 0, longueur = 0;
+    std::memcpy(&debut, donnees + 8, 2);
+    std::memcpy(&longueur, donnees + 10, 2);
+    if (16u + debut + longueur > lus)
+        return false;
+    const QString cible = QString::fromWCharArray(
+        reinterpret_cast<const wchar_t*>(donnees + 16 + debut), longueur / 2);
+    return cible.startsWith(QStringLiteral("\\??\\Volume{"), Qt::CaseInsensitive);
+}
+
+// Whether the reparse point at the path sends to another name: a symbolic link, a junction, a
+// Linux link; tag 0 is how Wine shows a Unix symbolic link (and a Unix mount point, which it
+// does not tell apart).
+bool nommeUnAutreEndroit(const QString& chemin) {
+    WIN32_FIND_DATAW trouve{};
+    HANDLE recherche = FindFirstFileW(nomSysteme(chemin).c_str(), &trouve);
+    if (recherche == INVALID_HANDLE_VALUE)
+        return true; // unknown: not followed
+    FindClose(recherche);
+    const DWORD etiquette = trouve.dwReserved0;
+    if (etiquette == IO_REPARSE_TAG_MOUNT_POINT)
+        return !monteUnVolume(chemin);
+    return etiquette == 0 || IsReparseTagNameSurrogate(etiquette);
+}
+
 } // namespace
 
 int derniereErreur() {
@@ -106,10 +149,11 @@ Nature natureSansSuivre(const QString& chemin, qint64* taille) {
     }
     if (taille)
         *taille = (qint64(donnees.nFileSizeHigh) << 32) | donnees.nFileSizeLow;
-    // A link or a junction is a reparse point; so is a file the system keeps elsewhere (a
-    // cloud copy), which is no plain file either.
+    // A link or a junction is a reparse point that names another place; so is a file the system
+    // keeps elsewhere (a cloud copy), which is no plain file either, but no link: a folder of
+    // OneDrive is followed like any folder.
     if (donnees.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        return Nature::lien;
+        return nommeUnAutreEndroit(chemin) ? Nature::lien : Nature::autre;
     if (donnees.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
         return Nature::autre;
     return Nature::fichier;

@@ -212,8 +212,7 @@ QStringList demenagerDossiersDuProgramme(const QString& dossierEleves) {
         return restes;
     for (const QString& nom : nomsDesDossiersDuProgramme()) {
         const QString ancien = dossierEleves + nom;
-        const QFileInfo info(ancien);
-        if (info.isSymLink() || !info.isDir())
+        if (estLien(ancien) || !QFileInfo(ancien).isDir())
             continue;
         const QString nouveau = dossierDuProgramme(dossierEleves) + nom;
         if (lienSurLeChemin(nouveau))

@@ -34,3 +34,12 @@ inline void ecrireOctets(const QString& chemin, const QByteArray& octets) {
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(octets);
 }
+
+// A folder that leads to another, as any account can make one where it may write: a symbolic
+// link on Debian; on Windows a junction (mklink /J), or under Wine, which makes none, a Unix
+// symbolic link, which Wine shows as a reparse point. Both paths in the same folder.
+bool lierDossier(const QString& cible, const QString& lien); // in OutilsFichiers.cpp
+// Whether the test runs under Wine (the Windows program's tests, on the Debian machine).
+bool sousWine();
+// Takes a folder's link (lierDossier) away, never what it leads to.
+void retirerLien(const QString& lien);

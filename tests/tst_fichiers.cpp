@@ -227,12 +227,10 @@ void TestFichiers::lignesBrutes() {
 }
 
 void TestFichiers::liensSurLeChemin() {
-#ifdef Q_OS_WIN
-    QSKIP("Propre à POSIX (droits, liens, limites de taille, processus) : essayé sous Debian.");
-#else
+    // On Windows a junction, which any account makes in a folder it may write.
     QDir(dossier_->path()).mkpath("vrai/Param");
     ecrire(chemin("vrai/Param/a.param"), "non\r\n");
-    QVERIFY(QFile::link(chemin("vrai"), chemin("lie")));
+    QVERIFY(lierDossier(chemin("vrai"), chemin("lie")));
     QCOMPARE(lienSurLeChemin(chemin("vrai/Param/a.param")), std::nullopt);
     QCOMPARE(lienSurLeChemin(chemin("lie/Param/a.param")), chemin("lie"));
     QVERIFY(estFichierOrdinaire(chemin("vrai/Param/a.param")));
@@ -241,7 +239,8 @@ void TestFichiers::liensSurLeChemin() {
     QVERIFY_THROWS_EXCEPTION(ErreurFichier, ecrireLignes(chemin("lie/Param/b.param"), {"x"}));
     QVERIFY(!QFile::exists(chemin("vrai/Param/b.param")));
     QCOMPARE(listerEleves(chemin("lie/Param/")), QStringList{});
-#endif
+    retirerLien(chemin("lie"));
+    QVERIFY(QFile::exists(chemin("vrai/Param/a.param")));
 }
 
 void TestFichiers::seulsLesFichiersOrdinaires() {
@@ -712,6 +711,8 @@ void TestFichiers::dossierTemporaireInutilisable() {
 void TestFichiers::autreSystemeDeFichiers() {
     // The pupils' folder on a file system of its own (a share mounted there): the save goes
     // through the folder beside the file, on its file system, and leaves nothing else there.
+    if (sousWine())
+        QSKIP("Wine montre un point de montage comme un lien, que le programme ne suit pas.");
     QTemporaryDir ailleurs(QStringLiteral("/dev/shm/suites-XXXXXX"));
     if (!ailleurs.isValid())
         QSKIP("Pas de second système de fichiers ici (/dev/shm).");
