@@ -1,5 +1,6 @@
 #include "DossierClasse.h"
 
+#include "DroitsWindows.h"
 #include "Erreurs.h"
 #include "FichierTexte.h"
 #include "Systeme.h"
@@ -67,6 +68,12 @@ ChoixDuDossier choisirLeDossier(const QProcessEnvironment& environnement) {
     const QString chemin = cheminConfigurationEcole(environnement);
     if (!QFileInfo::exists(chemin))
         return {systeme::dossierDeClasseParDefaut(environnement), {}, {}};
+    // A configuration a pupil's account could write would send the class anywhere.
+    if (const auto ouverte = configurationOuverteAuxEleves(chemin))
+        return {{},
+                {},
+                QStringLiteral("Le fichier de configuration de l'école ne peut pas être suivi : ") +
+                    *ouverte + u'.'};
     ConfigurationEcole configuration;
     try {
         // A folder named in bytes that are not UTF-8 would become another folder, with "�" in

@@ -69,8 +69,12 @@ int definirLeCodeDansUneFenetre(int& argc, char** argv) {
                                            "enregistré. Recommencez."));
     const QString fichier = QDir::toNativeSeparators(fichierCodeEnseignant);
     try {
-        if (!creerDossiers(QFileInfo(fichierCodeEnseignant).absolutePath()))
-            throw Erreur(QStringLiteral("son dossier ne peut pas être créé"));
+        // The folder shut first: a pupil's account could otherwise put its own code there.
+        if (const int code = systeme::fermerDossierDeConfiguration(
+                QFileInfo(fichierCodeEnseignant).absolutePath()))
+            throw Erreur(QStringLiteral("son dossier ne peut pas être créé ni fermé aux comptes "
+                                        "des élèves (%1)")
+                             .arg(raisonDeLEchec(code)));
         ecrireFichier(fichierCodeEnseignant, empreinteDuCode(code) + '\n');
     } catch (const Erreur& e) {
         return direEtSortir(argc, argv,
@@ -86,6 +90,30 @@ int definirLeCodeDansUneFenetre(int& argc, char** argv) {
                                  .arg(fichier));
     return 0;
 }
+
+// Shuts the configuration's folder to the pupils' accounts (the installer does it for all the
+// computer's accounts, silently; an administrator may do it again after making the folder by
+// hand, and is told in a window).
+int protegerLaConfiguration(int& argc, char** argv, bool enSilence) {
+    const QString dossier = QDir::toNativeSeparators(
+        systeme::dossierDeLaConfiguration(QProcessEnvironment::systemEnvironment()));
+    const int code = systeme::fermerDossierDeConfiguration(dossier);
+    if (enSilence)
+        return code == 0 ? 0 : 1;
+    if (code != 0)
+        return direEtSortir(argc, argv,
+                            QStringLiteral("Le dossier « %1 » n'a pas pu être fermé aux comptes "
+                                           "des élèves : %2\nLancez la commande depuis une invite "
+                                           "de commandes ouverte en administrateur.")
+                                .arg(dossier, raisonDeLEchec(code)));
+    fenetres(argc, argv);
+    QMessageBox::information(nullptr, QStringLiteral("Suites numériques"),
+                             QStringLiteral("Le dossier « %1 » est fermé : seuls les "
+                                            "administrateurs peuvent changer la configuration de "
+                                            "l'école et le code de l'enseignant.")
+                                 .arg(dossier));
+    return 0;
+}
 #endif
 
 } // namespace
@@ -94,6 +122,11 @@ int main(int argc, char** argv) {
     // For the administrator: the line to store for a teacher's code, read on the input.
     //   suites-numeriques-lanceur --definir-code > /etc/suites-numeriques/code-enseignant
     // On Windows, asked in a window and written in its place.
+#ifdef Q_OS_WIN
+    if ((argc == 2 || (argc == 3 && QByteArray(argv[2]) == "--silencieux")) &&
+        QByteArray(argv[1]) == "--proteger-configuration")
+        return protegerLaConfiguration(argc, argv, argc == 3);
+#endif
     if (argc == 2 && QByteArray(argv[1]) == "--definir-code") {
 #ifdef Q_OS_WIN
         return definirLeCodeDansUneFenetre(argc, argv);

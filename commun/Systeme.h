@@ -107,4 +107,15 @@ void ignorerLimiteDeTailleFatale();
 // true on Windows, where such a name can never be a pupil's file.
 bool nomsDeWindowsSeulement();
 
+// Who, among the accounts of pupils, may change this file or folder (see DroitsWindows.h), in a
+// teacher's words; none when only the system and the administrators may. On Debian none: the
+// configuration lies in /etc, which is root's.
+std::optional<QString> compteOrdinaireQuiPeutChanger(const QString& chemin);
+
+// Shuts the configuration's folder, made if absent: the administrators its owners, every account
+// reading it, only the system and the administrators changing it or what it holds (the files in
+// it are the administrators' too). 0, or the failure's code (an account that is no
+// administrator's). On Debian nothing is done: 0.
+int fermerDossierDeConfiguration(const QString& dossier);
+
 } // namespace systeme

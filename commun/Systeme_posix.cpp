@@ -165,4 +165,12 @@ bool nomsDeWindowsSeulement() {
     return false;
 }
 
+std::optional<QString> compteOrdinaireQuiPeutChanger(const QString&) {
+    return std::nullopt;
+}
+
+int fermerDossierDeConfiguration(const QString&) {
+    return 0;
+}
+
 } // namespace systeme

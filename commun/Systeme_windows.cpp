@@ -1,12 +1,17 @@
 // The system's side of the program on Windows (Win32).
 #include "Systeme.h"
 
+#include "DroitsWindows.h"
+
 #include <QDir>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
 
 #include <windows.h>
+// After windows.h, which they need.
+#include <aclapi.h>
+#include <sddl.h>
 #include <winioctl.h>
 
 namespace systeme {
@@ -307,6 +312,83 @@ QString nomDeCetOrdinateur() {
 
 bool nomsDeWindowsSeulement() {
     return true;
+}
+
+namespace {
+
+// The account running the program, as its SID, and whether it runs as an administrator (a
+// filtered administrator's account does not: its administrators' group only keeps others out).
+std::pair<QString, bool> compteCourant() {
+    QString sid;
+    HANDLE jeton = nullptr;
+    if (OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &jeton)) {
+        alignas(TOKEN_USER) char tampon[256];
+        DWORD taille = 0;
+        if (GetTokenInformation(jeton, TokenUser, tampon, sizeof tampon, &taille)) {
+            LPWSTR texte = nullptr;
+            if (ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(tampon)->User.Sid, &texte)) {
+                sid = QString::fromWCharArray(texte);
+                LocalFree(texte);
+            }
+        }
+        CloseHandle(jeton);
+    }
+    BYTE administrateurs[SECURITY_MAX_SID_SIZE];
+    DWORD taille = sizeof administrateurs;
+    BOOL membre = FALSE;
+    if (CreateWellKnownSid(WinBuiltinAdministratorsSid, nullptr, administrateurs, &taille))
+        CheckTokenMembership(nullptr, administrateurs, &membre);
+    return {sid, membre != FALSE};
+}
+
+} // namespace
+
+std::optional<QString> compteOrdinaireQuiPeutChanger(const QString& chemin) {
+    const SECURITY_INFORMATION quoi = OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+    PSECURITY_DESCRIPTOR descripteur = nullptr;
+    std::wstring nom = nomSysteme(chemin);
+    if (GetNamedSecurityInfoW(nom.data(), SE_FILE_OBJECT, quoi, nullptr, nullptr, nullptr, nullptr,
+                              &descripteur) != ERROR_SUCCESS)
+        return QStringLiteral("des comptes inconnus (ses droits ne peuvent pas être lus)");
+    LPWSTR texte = nullptr;
+    const bool converti = ConvertSecurityDescriptorToStringSecurityDescriptorW(
+        descripteur, SDDL_REVISION_1, quoi, &texte, nullptr);
+    LocalFree(descripteur);
+    if (!converti)
+        return QStringLiteral("des comptes inconnus (ses droits ne peuvent pas être lus)");
+    const QString sddl = QString::fromWCharArray(texte);
+    LocalFree(texte);
+    const auto [sid, administrateur] = compteCourant();
+    return compteOrdinaireQuiPeutEcrire(sddl, sid, administrateur);
+}
+
+int fermerDossierDeConfiguration(const QString& dossier) {
+    if (!QDir().mkpath(dossier))
+        return echec();
+    PSECURITY_DESCRIPTOR descripteur = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(
+            droitsDeLaConfiguration.toStdWString().c_str(), SDDL_REVISION_1, &descripteur, nullptr))
+        return echec();
+    BOOL present = FALSE, parDefaut = FALSE;
+    PACL liste = nullptr;
+    PSID proprietaire = nullptr;
+    GetSecurityDescriptorDacl(descripteur, &present, &liste, &parDefaut);
+    GetSecurityDescriptorOwner(descripteur, &proprietaire, &parDefaut);
+    // The folder's entries reach the files it holds; their owner is set one by one.
+    std::wstring nom = nomSysteme(dossier);
+    DWORD code = SetNamedSecurityInfoW(nom.data(), SE_FILE_OBJECT,
+                                       OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION |
+                                           PROTECTED_DACL_SECURITY_INFORMATION,
+                                       proprietaire, nullptr, liste, nullptr);
+    for (const QString& fichier : QDir(dossier).entryList(QDir::Files | QDir::Hidden)) {
+        if (code != ERROR_SUCCESS)
+            break;
+        std::wstring chemin = nomSysteme(dossier + u'/' + fichier);
+        code = SetNamedSecurityInfoW(chemin.data(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION,
+                                     proprietaire, nullptr, nullptr, nullptr);
+    }
+    LocalFree(descripteur);
+    return code == ERROR_SUCCESS ? 0 : enCode(code);
 }
 
 } // namespace systeme

@@ -1,5 +1,7 @@
 #include "CodeEnseignant.h"
 
+#include "DroitsWindows.h"
+
 #include "Erreurs.h"
 #include "FichierTexte.h"
 #include "Systeme.h"
@@ -157,6 +159,9 @@ std::optional<QByteArray> lireEmpreinteDuCode(const QString& chemin) {
         throw inutilisable(QStringLiteral("ce n'est pas un petit fichier ordinaire. "
                                           "L'administrateur doit le refaire avec "
                                           "« suites-numeriques-lanceur --definir-code »"));
+    // A code a pupil's account could write would be the pupil's own.
+    if (const auto ouverte = configurationOuverteAuxEleves(chemin))
+        throw inutilisable(*ouverte);
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         throw inutilisable(QStringLiteral("ce compte ne peut pas le lire. L'administrateur doit "

@@ -47,26 +47,6 @@ bool jonction(const QString& cible, const QString& lien) {
     return fait;
 }
 
-// Runs a Debian program from /bin under Wine, in a folder (named whole: the system would look
-// for « ln.exe »).
-bool programmeDeDebian(const QString& dossier, const QStringList& mots) {
-    QStringList cites;
-    for (const QString& mot : mots)
-        cites << u'"' + mot + u'"';
-    std::wstring ligne = cites.join(u' ').toStdWString();
-    const std::wstring programme = L"Z:\\bin\\" + mots.first().toStdWString();
-    const std::wstring ici = QDir::toNativeSeparators(dossier).toStdWString();
-    STARTUPINFOW demarrage{};
-    demarrage.cb = sizeof demarrage;
-    PROCESS_INFORMATION processus{};
-    if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        ici.c_str(), &demarrage, &processus))
-        return false;
-    CloseHandle(processus.hThread);
-    CloseHandle(processus.hProcess);
-    return true;
-}
-
 } // namespace
 #endif
 
@@ -75,9 +55,9 @@ bool lierDossier(const QString& cible, const QString& lien) {
     if (jonction(cible, lien))
         return true;
     // Wine makes no junction, but runs a Debian program, and shows its link as a reparse point.
-    if (!programmeDeDebian(QFileInfo(lien).absolutePath(),
-                           {QStringLiteral("ln"), QStringLiteral("-s"), QFileInfo(cible).fileName(),
-                            QFileInfo(lien).fileName()}))
+    if (!commandeDeDebian(QFileInfo(lien).absolutePath(),
+                          {QStringLiteral("ln"), QStringLiteral("-s"), QFileInfo(cible).fileName(),
+                           QFileInfo(lien).fileName()}))
         return false;
     // Wine does not wait for a Debian program: its link is looked for, a bounded while.
     for (int essai = 0; essai < 500 && !QFileInfo::exists(lien); ++essai)
@@ -102,11 +82,36 @@ void retirerLien(const QString& lien) {
     // A junction goes as an empty folder; Wine's Unix link by Debian's own command.
     if (RemoveDirectoryW(QDir::toNativeSeparators(lien).toStdWString().c_str()))
         return;
-    programmeDeDebian(QFileInfo(lien).absolutePath(),
-                      {QStringLiteral("rm"), QFileInfo(lien).fileName()});
+    commandeDeDebian(QFileInfo(lien).absolutePath(),
+                     {QStringLiteral("rm"), QFileInfo(lien).fileName()});
     for (int essai = 0; essai < 500 && QFileInfo::exists(lien); ++essai)
         Sleep(10);
 #else
     QFile::remove(lien);
+#endif
+}
+
+bool commandeDeDebian(const QString& dossier, const QStringList& mots) {
+#ifdef Q_OS_WIN
+    // Named whole: the system would look for « ln.exe ».
+    QStringList cites;
+    for (const QString& mot : mots)
+        cites << u'"' + mot + u'"';
+    std::wstring ligne = cites.join(u' ').toStdWString();
+    const std::wstring programme = L"Z:\\bin\\" + mots.first().toStdWString();
+    const std::wstring ici = QDir::toNativeSeparators(dossier).toStdWString();
+    STARTUPINFOW demarrage{};
+    demarrage.cb = sizeof demarrage;
+    PROCESS_INFORMATION processus{};
+    if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        ici.c_str(), &demarrage, &processus))
+        return false;
+    CloseHandle(processus.hThread);
+    CloseHandle(processus.hProcess);
+    return true;
+#else
+    Q_UNUSED(dossier);
+    Q_UNUSED(mots);
+    return false;
 #endif
 }

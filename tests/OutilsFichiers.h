@@ -43,3 +43,7 @@ bool lierDossier(const QString& cible, const QString& lien); // in OutilsFichier
 bool sousWine();
 // Takes a folder's link (lierDossier) away, never what it leads to.
 void retirerLien(const QString& lien);
+// Starts a Debian command of /bin in a folder, under Wine, which runs Debian's programs too
+// (« chmod », « ln »), but does not wait for them: the caller looks for what it does. False
+// when it could not start, and on any other system.
+bool commandeDeDebian(const QString& dossier, const QStringList& mots);

@@ -2,7 +2,9 @@
 // parameter files and the listing of the players' directory.
 #include "CheminsEleve.h"
 #include "ChoixDeLEleve.h"
+#include "CodeEnseignant.h"
 #include "DroitsDuGroupe.h"
+#include "DroitsWindows.h"
 #include "Erreurs.h"
 #include "FichierEleve.h"
 #include "FichierParametres.h"
@@ -76,6 +78,9 @@ private slots:
     void lignesBrutes_data();
     void lignesBrutes();
     void liensSurLeChemin();
+    void droitsSousWindows_data();
+    void droitsSousWindows();
+    void configurationOuverteATous();
     void seulsLesFichiersOrdinaires();
     void fichierOrdinaire_data();
     void fichierOrdinaire();
@@ -241,6 +246,107 @@ void TestFichiers::liensSurLeChemin() {
     QCOMPARE(listerEleves(chemin("lie/Param/")), QStringList{});
     retirerLien(chemin("lie"));
     QVERIFY(QFile::exists(chemin("vrai/Param/a.param")));
+}
+
+void TestFichiers::droitsSousWindows_data() {
+    // Security descriptors as Windows writes them out; the running account is a pupil's
+    // (S-1-5-21-1-2-3-1105) unless the row says it is an administrator's (…-500).
+    QTest::addColumn<QString>("sddl");
+    QTest::addColumn<bool>("administrateur");
+    QTest::addColumn<QString>("qui"); // empty: only the administrators may change it
+    const QString ferme = ::droitsDeLaConfiguration;
+    QTest::newRow("fermé par l'installateur") << ferme << false << "";
+    QTest::newRow("fermé, avec le propriétaire des fichiers à venir")
+        << "O:BAG:SYD:PAI(A;OICIIO;FA;;;CO)(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)"
+        << false << "";
+    // A folder made in C:\ProgramData by hand: it inherits « Users may add files ».
+    QTest::newRow("hérité de ProgramData")
+        << "O:BAG:SYD:AI(A;OICIIOID;FA;;;CO)(A;OICIID;FA;;;SY)(A;OICIID;FA;;;BA)"
+           "(A;OICIID;0x1200a9;;;BU)(A;CIID;DCLCRPCR;;;BU)"
+        << false << "Utilisateurs";
+    QTest::newRow("posé par un élève")
+        << "O:S-1-5-21-1-2-3-1105G:S-1-5-21-1-2-3-513D:AI(A;ID;FA;;;S-1-5-21-1-2-3-1105)"
+           "(A;ID;FA;;;SY)(A;ID;FA;;;BA)"
+        << false << "ce compte";
+    QTest::newRow("posé par un autre élève")
+        << "O:S-1-5-21-1-2-3-1107D:PAI(A;;FA;;;S-1-5-21-1-2-3-1107)" << false << "son propriétaire";
+    QTest::newRow("ouvert à tous") << "O:BAD:(A;;FA;;;WD)" << false << "Tout le monde";
+    QTest::newRow("ouvert aux utilisateurs authentifiés")
+        << "O:SYD:(A;;0x1301bf;;;AU)(A;;FA;;;BA)" << false << "Utilisateurs authentifiés";
+    QTest::newRow("ouvert aux utilisateurs du domaine")
+        << "O:BAD:(A;;FW;;;S-1-5-21-9-8-7-513)" << false << "Utilisateurs du domaine";
+    QTest::newRow("écriture générique") << "O:BAD:(A;;GW;;;BU)" << false << "Utilisateurs";
+    QTest::newRow("droits changés par les invités")
+        << "O:BAD:(A;;WD;;;BG)(A;;FA;;;BA)" << false << "Invités";
+    QTest::newRow("sans liste : personne n'est tenu dehors")
+        << "O:BAD:NO_ACCESS_CONTROL" << false << "Tout le monde";
+    QTest::newRow("sans liste du tout") << "O:BA" << false << "Tout le monde";
+    QTest::newRow("illisible") << "n'importe quoi" << false << "Tout le monde";
+    QTest::newRow("un droit inconnu compte pour tous")
+        << "O:BAD:(A;;ZZ;;;BU)" << false << "Utilisateurs";
+    QTest::newRow("lecture seule pour tous")
+        << "O:SYD:P(A;;FA;;;SY)(A;;FA;;;BA)(A;;FR;;;WD)(A;;FX;;;IU)" << false << "";
+    QTest::newRow("un refus ne compte pas") << "O:BAD:(D;;FA;;;WD)(A;;FA;;;BA)" << false << "";
+    QTest::newRow("la liste d'audit n'est pas celle des droits")
+        << "O:BAD:(A;;FA;;;BA)S:(AU;SA;FA;;;WD)" << false << "";
+    QTest::newRow("l'installateur de Windows")
+        << "O:S-1-5-80-956008885-3418522649-1831038044-1853292631-2271478464D:"
+           "(A;;FA;;;S-1-5-80-956008885-3418522649-1831038044-1853292631-2271478464)"
+        << false << "";
+    // The running account may change what it owns only as an administrator.
+    QTest::newRow("à l'administrateur qui lance le programme")
+        << "O:S-1-5-21-1-2-3-500D:(A;;FA;;;S-1-5-21-1-2-3-500)(A;;FA;;;SY)" << true << "";
+    QTest::newRow("à un administrateur, lu par un élève")
+        << "O:S-1-5-21-1-2-3-500D:(A;;FA;;;S-1-5-21-1-2-3-500)(A;;FA;;;SY)" << false
+        << "son propriétaire";
+    // As Wine shows a file of mode 644 and one of mode 666, to its account (an administrator).
+    QTest::newRow("Wine, 644")
+        << "O:S-1-5-21-1-2-3-500G:S-1-5-21-0-0-0-513D:(A;;FA;;;SY)(A;;FA;;;S-1-5-21-1-2-3-500)"
+           "(A;;0x1200a9;;;WD)"
+        << true << "";
+    QTest::newRow("Wine, 666")
+        << "O:S-1-5-21-1-2-3-500G:S-1-5-21-0-0-0-513D:(A;;FA;;;SY)(A;;FA;;;S-1-5-21-1-2-3-500)"
+           "(A;;0x1301ff;;;WD)"
+        << true << "Tout le monde";
+}
+
+void TestFichiers::droitsSousWindows() {
+    QFETCH(QString, sddl);
+    QFETCH(bool, administrateur);
+    QFETCH(QString, qui);
+    const QString compte = administrateur ? "S-1-5-21-1-2-3-500" : "S-1-5-21-1-2-3-1105";
+    QCOMPARE(compteOrdinaireQuiPeutEcrire(sddl, compte, administrateur).value_or(QString()), qui);
+}
+
+void TestFichiers::configurationOuverteATous() {
+    // The teacher's code in a folder every account may write: a pupil's account could put its
+    // own code there, so the teacher's commands stay shut, and the administrator is told how to
+    // shut the folder. Only Windows reads such rights (here, Wine shows a mode 777 as open to
+    // Everyone); Debian's configuration lies in /etc, which is root's.
+    const QString code = chemin("Configuration/code-enseignant");
+    QVERIFY(QDir().mkpath(chemin("Configuration")));
+    ecrire(code, empreinteDuCode("1234") + '\n');
+    QVERIFY(lireEmpreinteDuCode(code).has_value());
+    QCOMPARE(configurationOuverteAuxEleves(code), std::nullopt);
+    if (!sousWine())
+        QSKIP("Les droits de Windows ne se lisent que sous Windows (essayé sous Wine).");
+    QVERIFY(commandeDeDebian(chemin("."), {"chmod", "777", "Configuration"}));
+    QTRY_VERIFY(configurationOuverteAuxEleves(code).has_value());
+    const auto ouverte = configurationOuverteAuxEleves(code);
+    QVERIFY(ouverte.has_value());
+    QVERIFY2(ouverte->contains("« Tout le monde »") &&
+                 ouverte->contains("--proteger-configuration"),
+             qPrintable(*ouverte));
+    try {
+        lireEmpreinteDuCode(code);
+        QFAIL("un code que tous peuvent changer a été pris");
+    } catch (const ErreurFichier& e) {
+        QVERIFY2(e.texte().contains("restent fermées"), qPrintable(e.texte()));
+    }
+    // Shut again, as the administrator's command does: the code is taken.
+    QCOMPARE(systeme::fermerDossierDeConfiguration(chemin("Configuration")), 0);
+    QCOMPARE(configurationOuverteAuxEleves(code), std::nullopt);
+    QVERIFY(lireEmpreinteDuCode(code).has_value());
 }
 
 void TestFichiers::seulsLesFichiersOrdinaires() {

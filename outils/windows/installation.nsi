@@ -61,6 +61,17 @@ Section "${NOM}"
     WriteRegStr SHCTX "${CLE}" "QuietUninstallString" '"$INSTDIR\desinstaller.exe" /$MultiUser.InstallMode /S'
     WriteRegDWORD SHCTX "${CLE}" "NoModify" 1
     WriteRegDWORD SHCTX "${CLE}" "NoRepair" 1
+    ; For the whole computer, the configuration's folder is shut to the pupils' accounts: by
+    ; default every account may add files in C:\ProgramData's folders (a classes.conf, a code).
+    ${If} $MultiUser.InstallMode == "AllUsers"
+        ExecWait '"$INSTDIR\suites-numeriques-lanceur.exe" --proteger-configuration --silencieux' $0
+        ${If} $0 != 0
+            MessageBox MB_ICONEXCLAMATION "Le dossier de la configuration de l'école \
+                ($APPDATA\${NOM}) n'a pas pu être fermé aux comptes des élèves. \
+                Lancez « suites-numeriques-lanceur.exe --proteger-configuration » en \
+                administrateur." /SD IDOK
+        ${EndIf}
+    ${EndIf}
 SectionEnd
 
 ; Only what the installer put there: the class folder (in the public documents, or the one the

@@ -61,3 +61,10 @@ avant=$(cat "$fichier")
 taper "premier" "second" || echec "la saisie de deux codes différents"
 [ "$(cat "$fichier")" = "$avant" ] || echec "deux codes différents ont changé le fichier"
 echo "Le code de l'enseignant, tapé dans sa fenêtre, est enregistré à sa place (et rien quand les deux diffèrent)."
+
+# The configuration's folder shut again by the administrator's command, silently as the
+# installer runs it: done, and the code kept (the rights themselves Wine does not keep).
+wine "$lanceur" --proteger-configuration --silencieux || echec "« --proteger-configuration » a échoué"
+wineserver --wait
+[ "$(cat "$fichier")" = "$avant" ] || echec "« --proteger-configuration » a changé le code"
+echo "Le dossier de la configuration se ferme par « --proteger-configuration »."

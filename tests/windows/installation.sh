@@ -13,6 +13,7 @@ echec() { echo "ÉCHEC : $*" >&2; exit 1; }
 essayer() {
     local mode=$1 dossier=$2 menu=$3
     wineserver --kill 2>/dev/null || true
+    rm -rf "$c/ProgramData/Suites numériques"
     wine "$installateur" /S "/$mode" || echec "l'installation ($mode) a échoué"
     wineserver --wait
     [ -f "$dossier/suites-numeriques.exe" ] || echec "$mode : le programme n'est pas dans $dossier"
@@ -29,6 +30,12 @@ essayer() {
         kill $attente 2>/dev/null && { echo "aucune fenêtre" >&2; exit 1; }
         wineserver --kill; exit 0' essai "$raccourci" || echec "$mode : le raccourci n'ouvre pas le programme"
     [ -d "$classe/Eleves/KORALI" ] || echec "$mode : le dossier de classe n'a pas été fait"
+    # For the whole computer, the configuration's folder is made by the installer, shut to the
+    # pupils' accounts (rights Wine does not keep: only the folder is looked at here).
+    if [ "$mode" = AllUsers ]; then
+        [ -d "$c/ProgramData/Suites numériques" ] ||
+            echec "$mode : le dossier de la configuration n'a pas été fait"
+    fi
     printf '*_*\r\n1\r\nTes résultats :\r\n' >"$classe/Eleves/KORALI/Zoé"
     wine "$dossier/desinstaller.exe" /S "/$mode" || echec "$mode : la désinstallation a échoué"
     wineserver --wait
