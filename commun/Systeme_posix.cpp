@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,17 +65,37 @@ Nature natureSansSuivre(const QString& chemin, qint64* taille) {
     return S_ISREG(etat.st_mode) ? Nature::fichier : Nature::autre;
 }
 
+namespace {
+
+// A lock of the whole file, of POSIX's records kind: the kind a Windows share's client (cifs)
+// sends to the server as a byte-range lock, and Wine takes for Windows' own; Windows' program
+// locks the same bytes (LockFileEx), so both systems wait for each other.
+int verrouillerTout(int descripteur, short sorte) {
+    struct flock tout {};
+    tout.l_type = sorte;
+    tout.l_whence = SEEK_SET;
+    tout.l_start = 0;
+    tout.l_len = 0; // to the end, however far it goes
+    int code = 0;
+    do
+        code = ::fcntl(descripteur, F_SETLKW, &tout);
+    while (code != 0 && errno == EINTR);
+    return code;
+}
+
+} // namespace
+
 AjoutVerrouille::AjoutVerrouille(const QString& chemin)
     : poignee_(::open(nomSysteme(chemin).constData(),
                       O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)) {
     if (poignee_ >= 0)
-        ::flock(int(poignee_), LOCK_EX);
+        verrouillerTout(int(poignee_), F_WRLCK);
 }
 
 AjoutVerrouille::~AjoutVerrouille() {
     if (poignee_ < 0)
         return;
-    ::flock(int(poignee_), LOCK_UN);
+    verrouillerTout(int(poignee_), F_UNLCK);
     ::close(int(poignee_));
 }
 

@@ -75,12 +75,15 @@ void TestDeuxSystemes::parcoursAuClavier() {
         touche(f, Qt::Key_Return);
         QCOMPARE(f->partie.score, 1);
         avancerJusquAvantLaFin(f);
+        QStringList dits;
         {
             FermeBoites boites;
             tic(f->Timer2);
+            dits = boites.textes;
         }
-        QCOMPARE(lignesDuFichier(QStringLiteral("Eleves/KORALI/Zoé")).last(),
-                 QStringLiteral("Niveau 1 : 1 point(s)."));
+        QVERIFY2(lignesDuFichier(QStringLiteral("Eleves/KORALI/Zoé")).last() ==
+                     QStringLiteral("Niveau 1 : 1 point(s)."),
+                 qPrintable(dits.join(u'\n')));
         f->close();
     }
     // Nothing is left behind but the pupil's files: no lock, no file half written.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the Windows build's tests under Wine: every rule test, as a Windows program, and the
 # voice through Windows' own speech; the same pupil played by the Debian build and by the
-# Windows build, their files compared; the administrator's code typed in its window; the
+# Windows build, their files compared, locally and over an SMB share, with locks and a journal
+# shared by both; the administrator's code typed in its window; the
 # installer, silent, for this account and for the whole computer, and its uninstaller.
 #   tester.sh BUILD QT
 set -euo pipefail
@@ -22,6 +23,13 @@ done
 ctest --output-on-failure --parallel 2 -L 'regles|windows' --timeout 600 || status=$?
 bash "$racine/tests/windows/deux_systemes.sh" "$racine/build/tests/tst_deux_systemes" \
     "$construction/tests/tst_deux_systemes.exe" || status=$?
+wineserver --kill || true
+# The same with the class folder on an SMB share of this machine, and the two systems on it at
+# once (skipped, 77, where SMB cannot be served).
+code=0
+bash "$racine/tests/partage/serveur.sh" bash "$racine/tests/windows/sur_le_partage.sh" \
+    "$racine/build/tests" "$construction/tests" || code=$?
+[ "$code" = 0 ] || [ "$code" = 77 ] || status=$code
 wineserver --kill || true
 bash "$racine/tests/windows/code.sh" "$construction/suites-numeriques-lanceur.exe" || status=$?
 # The installed program finds its libraries beside it, not on Wine's path.

@@ -2,16 +2,20 @@
 # The same pupil played the same way by the Debian build (offscreen) and by the Windows build
 # (under Wine, in an X server): every file the two programs write, byte for byte the same; then
 # each build takes up the other's class folder, and they are the same again.
-#   deux_systemes.sh DEBIAN_TEST WINDOWS_TEST.exe
+#   deux_systemes.sh DEBIAN_TEST WINDOWS_TEST.exe [FOLDER [WINDOWS_FOLDER]]
+# The two class folders are made in FOLDER (a share, mounted), else in /tmp; the Windows build
+# reaches FOLDER as WINDOWS_FOLDER (the same folder on the server's disk) when it is given.
 # Wine's settings (WINEPREFIX, WINEPATH...) come from the caller.
 set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 debian=$1
 windows=$2
-travail=$(mktemp -d)
+travail=$(mktemp -d -p "${3:-${TMPDIR:-/tmp}}")
+travail_windows=$travail
+[ -n "${4:-}" ] && travail_windows="$4/$(basename "$travail")"
 trap 'rm -rf "$travail"' EXIT
 SUITES_DOSSIER_PARCOURS="$travail/debian" QT_QPA_PLATFORM=offscreen "$debian" -silent
-chemin=$travail/windows
+chemin=$travail_windows/windows
 # A message box nobody closes ends the run in a minute, not in Qt Test's five.
 SUITES_DOSSIER_PARCOURS="Z:${chemin//\//\\}" QTEST_FUNCTION_TIMEOUT=60000 \
     bash "$ici/../sous_x.sh" 160 1280x800x24 wine "$windows" -silent
@@ -24,7 +28,7 @@ echo "Les $nombre fichiers écrits sous Debian et sous Windows sont identiques."
 # and the two folders are again the same, byte for byte.
 SUITES_DOSSIER_REPRISE="$travail/windows" QT_QPA_PLATFORM=offscreen "$debian" -silent \
     repriseDuDossier
-chemin=$travail/debian
+chemin=$travail_windows/debian
 SUITES_DOSSIER_REPRISE="Z:${chemin//\//\\}" QTEST_FUNCTION_TIMEOUT=60000 \
     bash "$ici/../sous_x.sh" 160 1280x800x24 wine "$windows" -silent repriseDuDossier
 diff -r "$travail/debian" "$travail/windows"
