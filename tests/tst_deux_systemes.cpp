@@ -6,6 +6,9 @@
 // SUITES_DOSSIER_REPRISE names a folder the other build wrote so: Zoé is taken up there.
 #include "Outils.h"
 
+#include "NomEleve.h"
+#include "Systeme.h"
+
 #include <QDirIterator>
 #include <QPlainTextEdit>
 #include <optional>
@@ -35,6 +38,8 @@ class TestDeuxSystemes : public QObject {
 private slots:
     void parcoursAuClavier();
     void repriseDuDossier();
+    void nomsInscrits_data();
+    void nomsInscrits();
 };
 
 void TestDeuxSystemes::parcoursAuClavier() {
@@ -139,6 +144,72 @@ void TestDeuxSystemes::repriseDuDossier() {
     QVERIFY(journalApres.startsWith(journalAvant));
     QVERIFY(journalApres.size() > journalAvant.size());
     QDir::setCurrent(precedent);
+}
+
+void TestDeuxSystemes::nomsInscrits_data() {
+    // « Léa » is registered first. What Windows cannot hold as a pupil's file of its own is
+    // refused there with a message (or, for « léa », found registered: one file), and registered
+    // on Debian with a word that it cannot go to a Windows computer.
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("sousWindows"); // the message's words; empty: refused silently
+    QTest::addColumn<QString>("sousDebian");  // the note's words
+    QTest::newRow("périphérique") << "NUL"
+                                  << "périphérique"
+                                  << "périphérique";
+    QTest::newRow("périphérique et extension") << "com1.txt"
+                                               << "périphérique"
+                                               << "périphérique";
+    QTest::newRow("point final") << "Léa M."
+                                 << "point"
+                                 << "point";
+    QTest::newRow("espace final") << "Tom "
+                                  << "espace"
+                                  << "espace";
+    QTest::newRow("deux-points") << "Léa:2"
+                                 << "« : »"
+                                 << "« : »";
+    QTest::newRow("point d'interrogation") << "Noé?"
+                                           << "« ? »"
+                                           << "« ? »";
+    QTest::newRow("casse") << "léa"
+                           << ""
+                           << "même fichier que « Léa »";
+}
+
+void TestDeuxSystemes::nomsInscrits() {
+    QFETCH(QString, nom);
+    QFETCH(QString, sousWindows);
+    QFETCH(QString, sousDebian);
+    DossierDeTravail dossier;
+    Fenetre f;
+    f.ui().Edit2->setText(QStringLiteral("Léa"));
+    f.ui().Button5->click();
+    const QByteArray lea = lireOctets(QStringLiteral("Eleves/KORALI/Léa"));
+    QVERIFY(!lea.isEmpty());
+    QStringList dits;
+    {
+        FermeBoites boites;
+        f.ui().Edit2->setText(nom);
+        f.ui().Button5->click();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, 1000);
+        dits = boites.textes;
+    }
+    const QStringList eleves = listerEleves(QStringLiteral("Eleves/KORALI/"));
+    if (systeme::nomsDeWindowsSeulement()) {
+        QCOMPARE(eleves, QStringList{QStringLiteral("Léa")});
+        QCOMPARE(dits.size(), sousWindows.isEmpty() ? 0 : 1);
+        if (!sousWindows.isEmpty())
+            QVERIFY2(dits[0].contains(sousWindows) && dits[0].contains("sous Windows"),
+                     qPrintable(dits[0]));
+    } else {
+        QVERIFY2(eleves.contains(nom), qPrintable(eleves.join(", ")));
+        QCOMPARE(dits.size(), 1);
+        QVERIFY2(dits[0].contains(sousDebian) &&
+                     dits[0].contains("ne pourra pas aller sur un ordinateur Windows"),
+                 qPrintable(dits[0]));
+    }
+    // Léa's file is hers still, whatever the other name became.
+    QCOMPARE(lireOctets(QStringLiteral("Eleves/KORALI/Léa")), lea);
 }
 
 QTEST_MAIN(TestDeuxSystemes)

@@ -621,11 +621,14 @@ void TestRegles::nomsRefuses_data() {
     QTest::addColumn<bool>("deja");
     QTest::addColumn<int>("issue"); // 0 accepted, 1 refused silently, 2 refused with a message
     QTest::newRow("simple") << "Léa" << false << 0;
-    QTest::newRow("deux espaces") << "  " << false << 0;
+    // Windows drops the spaces and dots at the end: « » no file at all, « .temporaires. » the
+    // program's folder. Refused there with a message.
+    const int finRetiree = systeme::nomsDeWindowsSeulement() ? 2 : 0;
+    QTest::newRow("deux espaces") << "  " << false << finRetiree;
     QTest::newRow("Param") << "Param" << false << 2;
     QTest::newRow(".temporaires") << ".temporaires" << false << 2;
     QTest::newRow("param") << "param" << false << 0;
-    QTest::newRow(".temporaires.") << ".temporaires." << false << 0;
+    QTest::newRow(".temporaires.") << ".temporaires." << false << finRetiree;
     QTest::newRow("null") << "null" << false << 0;
     QTest::newRow("vide") << "" << false << 1;
     QTest::newRow("un espace") << " " << false << 1;
