@@ -48,6 +48,10 @@ QByteArray fichierAvecParties(int niveau, int parties, int points) {
 class TestBureau : public QObject {
     Q_OBJECT
 
+    // The choice off, then on, for the same pupil (entrainementOuiEtNon).
+    QVector<int> premiereRangee_;
+    int erreursSans_ = 0;
+
 private slots:
     void init() { dossier_ = std::make_unique<DossierDeTravail>(); }
     void cleanup() { dossier_.reset(); }
@@ -67,6 +71,8 @@ private slots:
     void groupeCommeLePanneau();
     void ficheCibleeDUnEleve();
     void entrainementDansLeJeu();
+    void entrainementOuiEtNon_data();
+    void entrainementOuiEtNon();
     void ficheCibleeDecroissante();
     void pagesDeLEleveEtDuMaitre();
 
@@ -522,6 +528,94 @@ void TestBureau::entrainementDansLeJeu() {
     QVERIFY2(fichier[3].contains("6 point(s)"), qPrintable(fichier[3]));
     f.ui().BitBtn2->click(); // « Continuer »
     QVERIFY(!f->partie.ciblesEntrainement.contains(GenreErreur::PassageDizaine));
+}
+
+void TestBureau::entrainementOuiEtNon_data() {
+    QTest::addColumn<bool>("cible");
+    QTest::newRow("sans entraînement ciblé") << false;
+    QTest::newRow("avec entraînement ciblé") << true;
+}
+
+void TestBureau::entrainementOuiEtNon() {
+    // The same pupil, the same habit, the same draws, the choice off then on. Léa's habit is
+    // written from how a child errs, not from the program: where a ten is crossed she keeps the
+    // tens of the number before (39, 30 for 40; 41, 49 for 39), then corrects. Off, no row is
+    // aimed; on, one row in two is, and asks for the crossing where she errs; either way each of
+    // her mistakes is named « passage de la dizaine ».
+    QFETCH(bool, cible);
+    inscrireEleve("Léa");
+    ecrireOctets("Eleves/Journal/Léa.csv",
+                 enteteDuJournal() + "2026-12-14T09:30:05;1;croissante;1;38 39 40 41 42;1 1 0 0 "
+                                     "1;= = 30 31 =;= = 0 0 =\r\n");
+    FenetreSuivi suivi("Eleves/KORALI/", "Eleves/KORALI/Param/");
+    if (cible)
+        QCOMPARE(suivi.entrainementCiblePour({"Léa"}, true), QStringList{});
+    Fenetre f;
+    f->hasard.changerSource([] { return 20270105u; });
+    for (int i = 0; i < 3; ++i)
+        tic(f->Timer4);
+    choisir(f, "Léa");
+    f.ui().BitBtn1->click();
+    f.ui().BitBtn8->click();
+    int visees = 0;
+    int erreurs = 0;
+    for (int rangee = 1; rangee <= 8; ++rangee) {
+        const QVector<int> n = f->partie.suite;
+        const QVector<bool> donnees = f->partie.casesDonnees();
+        if (rangee == 1) {
+            // Drawn before any aim: the same row both ways.
+            if (!cible)
+                premiereRangee_ = n;
+            else
+                QCOMPARE(n, premiereRangee_);
+        }
+        const bool visee = f->partie.viseeDeLaRangee.has_value();
+        QCOMPARE(visee, cible && rangee % 2 == 0);
+        visees += visee ? 1 : 0;
+        bool demande = false; // a box to fill where her habit shows
+        bool fausse = false;
+        for (int k = 0; k < f->partie.nbCases; ++k) {
+            if (donnees[k])
+                continue;
+            // She counts from the box before, or for box 1 back from box 2 when it is given.
+            const int depuis = k > 0 ? k - 1 : donnees.value(1) ? 1 : -1;
+            int reponse = n[k];
+            if (depuis >= 0 && n[depuis] / 10 != n[k] / 10) {
+                demande = true;
+                reponse = n[depuis] / 10 * 10 + n[k] % 10;
+            }
+            fausse = fausse || reponse != n[k];
+            f->caseNumero(k + 1)->setText(QString::number(reponse));
+        }
+        if (visee) {
+            QCOMPARE(*f->partie.viseeDeLaRangee, GenreErreur::PassageDizaine);
+            QVERIFY2(demande,
+                     qPrintable(QStringLiteral("rangée %1 : %2")
+                                    .arg(rangee)
+                                    .arg(QDebug::toString(n) + QDebug::toString(donnees))));
+        }
+        f.ui().BitBtn6->click();
+        if (fausse) {
+            ++erreurs;
+            repondreJuste(f);
+            f.ui().BitBtn6->click();
+        }
+        while (f->Timer4->isActive())
+            tic(f->Timer4);
+    }
+    QCOMPARE(visees, cible ? 4 : 0);
+    // Every mistake of hers is a ten crossed, in the overview as in the journal.
+    suivi.actualiser();
+    QVERIFY2(suivi.classe()[0].erreurMarquante.startsWith("passage de la dizaine"),
+             qPrintable(suivi.classe()[0].erreurMarquante));
+    // The aimed rows give her habit more chances to show than the plain ones.
+    if (!cible)
+        erreursSans_ = erreurs;
+    else
+        QVERIFY2(
+            erreurs > erreursSans_,
+            qPrintable(
+                QStringLiteral("%1 rangées fausses avec, %2 sans").arg(erreurs).arg(erreursSans_)));
 }
 
 void TestBureau::ficheCibleeDecroissante() {
