@@ -73,7 +73,7 @@ ChoixDuDossier choisirLeDossier(const QProcessEnvironment& environnement) {
         return {{},
                 {},
                 QStringLiteral("Le fichier de configuration de l'école ne peut pas être suivi : ") +
-                    *ouverte + u'.'};
+                    *ouverte};
     ConfigurationEcole configuration;
     try {
         // A folder named in bytes that are not UTF-8 would become another folder, with "�" in

@@ -137,12 +137,16 @@ std::optional<QString> configurationOuverteAuxEleves(const QString& fichier) {
         const auto qui = systeme::compteOrdinaireQuiPeutChanger(chemin);
         if (!qui)
             continue;
+        // The command whole, with its place, for the administrator to copy (Ctrl+C in the box).
+        const QString lanceur = QFileInfo(systeme::cheminDeCeProgramme()).absolutePath() +
+                                QStringLiteral("/suites-numeriques-lanceur.exe");
         return QStringLiteral("« %1 » peut être changé par « %2 », et pas seulement par les "
                               "administrateurs : un compte d'élève pourrait y écrire. Un "
-                              "administrateur doit fermer ce dossier : dans une invite de "
-                              "commandes ouverte en administrateur, « suites-numeriques-lanceur"
-                              ".exe --proteger-configuration » (dans le dossier du programme)")
-            .arg(QDir::toNativeSeparators(chemin), *qui);
+                              "administrateur doit fermer le dossier « %3 », dans une invite de "
+                              "commandes ouverte en administrateur :\n\"%4\" "
+                              "--proteger-configuration")
+            .arg(QDir::toNativeSeparators(chemin), *qui,
+                 QDir::toNativeSeparators(info.absolutePath()), QDir::toNativeSeparators(lanceur));
     }
     return std::nullopt;
 }

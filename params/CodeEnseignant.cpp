@@ -161,7 +161,10 @@ std::optional<QByteArray> lireEmpreinteDuCode(const QString& chemin) {
                                           "« suites-numeriques-lanceur --definir-code »"));
     // A code a pupil's account could write would be the pupil's own.
     if (const auto ouverte = configurationOuverteAuxEleves(chemin))
-        throw inutilisable(*ouverte);
+        throw ErreurFichier(QStringLiteral("Le fichier du code de l'enseignant ne peut pas être "
+                                           "cru, et les commandes de l'enseignant restent "
+                                           "fermées : ") +
+                            *ouverte);
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         throw inutilisable(QStringLiteral("ce compte ne peut pas le lire. L'administrateur doit "

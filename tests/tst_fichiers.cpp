@@ -341,7 +341,9 @@ void TestFichiers::configurationOuverteATous() {
         lireEmpreinteDuCode(code);
         QFAIL("un code que tous peuvent changer a été pris");
     } catch (const ErreurFichier& e) {
-        QVERIFY2(e.texte().contains("restent fermées"), qPrintable(e.texte()));
+        QVERIFY2(e.texte().contains("restent fermées") &&
+                     e.texte().contains("--proteger-configuration"),
+                 qPrintable(e.texte()));
     }
     // Shut again, as the administrator's command does: the code is taken.
     QCOMPARE(systeme::fermerDossierDeConfiguration(chemin("Configuration")), 0);
