@@ -70,11 +70,11 @@ int definirLeCodeDansUneFenetre(int& argc, char** argv) {
     const QString fichier = QDir::toNativeSeparators(fichierCodeEnseignant);
     try {
         // The folder shut first: a pupil's account could otherwise put its own code there.
-        if (const int code = systeme::fermerDossierDeConfiguration(
+        if (const int echec = systeme::fermerDossierDeConfiguration(
                 QFileInfo(fichierCodeEnseignant).absolutePath()))
             throw Erreur(QStringLiteral("son dossier ne peut pas être créé ni fermé aux comptes "
                                         "des élèves (%1)")
-                             .arg(raisonDeLEchec(code)));
+                             .arg(raisonDeLEchec(echec)));
         ecrireFichier(fichierCodeEnseignant, empreinteDuCode(code) + '\n');
     } catch (const Erreur& e) {
         return direEtSortir(argc, argv,
@@ -95,9 +95,10 @@ int definirLeCodeDansUneFenetre(int& argc, char** argv) {
 // computer's accounts, silently; an administrator may do it again after making the folder by
 // hand, and is told in a window).
 int protegerLaConfiguration(int& argc, char** argv, bool enSilence) {
-    const QString dossier = QDir::toNativeSeparators(
-        systeme::dossierDeLaConfiguration(QProcessEnvironment::systemEnvironment()));
-    const int code = systeme::fermerDossierDeConfiguration(dossier);
+    const QString chemin =
+        systeme::dossierDeLaConfiguration(QProcessEnvironment::systemEnvironment());
+    const QString dossier = QDir::toNativeSeparators(chemin); // as the administrator reads it
+    const int code = systeme::fermerDossierDeConfiguration(chemin);
     if (enSilence)
         return code == 0 ? 0 : 1;
     if (code != 0)
